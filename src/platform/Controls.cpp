@@ -1,0 +1,78 @@
+#include "platform/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QPixmap& picture) {
+  FPicture = picture;
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (FPicture.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(rect(), FPicture);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+  FPressed = event->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasPressed = FPressed;
+  FPressed = false;
+  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked();
+}
+
+TPanel::TPanel(QWidget* parent, const QColor& color) : QFrame(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  SetColor(color);
+}
+
+void TPanel::SetColor(const QColor& color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, color.isValid() ? color : pal.color(QPalette::Button));
+  setPalette(pal);
+}
+
+TShape::TShape(QWidget* parent, const QColor& fill, const QColor& outline)
+    : QWidget(parent), FFill(fill), FOutline(outline) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), FFill);
+  painter.setPen(FOutline);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QPushButton(parent) {
+  setCheckable(true);
+  setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+}
+
+void TSpeedButton::Click() { Q_EMIT clicked(isChecked()); }
+
+void SetCaption(QLabel* label, const QString& text) {
+  label->setTextFormat(Qt::PlainText);
+  label->setText(DisplayText(text));
+}
+
+TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+// Small controls the windows are laid out with, where Qt has no exact twin.
+namespace platform {
+
+// A picture stretched to its box. It paints the same whether enabled or not
+// (a disabled die is still a die) and reports clicks only while enabled.
+class TImage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return FPicture; }
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap FPicture;
+  bool FPressed = false;
+};
+
+// A panel without bevel that paints its own background.
+class TPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TPanel(QWidget* parent = nullptr, const QColor& color = QColor());
+  void SetColor(const QColor& color);
+};
+
+// A filled rectangle with an outline: the hold bars, rules and boxes.
+class TShape : public QWidget {
+  Q_OBJECT
+ public:
+  TShape(QWidget* parent, const QColor& fill, const QColor& outline);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor FFill;
+  QColor FOutline;
+};
+
+// A toggle button whose Down state is its checked state. Click() runs the
+// click handlers without toggling, as the die pictures need.
+class TSpeedButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TSpeedButton(QWidget* parent = nullptr);
+  bool Down() const { return isChecked(); }
+  void SetDown(bool down) { setChecked(down); }
+  void Click();
+};
+
+// Sets a caption as plain text, so that a player's name never turns into
+// markup, with the game's "\r" line breaks shown as line breaks.
+void SetCaption(QLabel* label, const QString& text);
+
+// A label that reports clicks.
+class TClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TClickLabel(QWidget* parent = nullptr);
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform

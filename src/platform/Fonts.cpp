@@ -1,0 +1,33 @@
+#include "platform/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace platform {
+
+void RegisterFonts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Debian's wine fonts carry a Tahoma twin that fontconfig does not index.
+  for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  // The stand-ins for the heavy faces get their weight from the font's weight.
+  if (family == QLatin1String("Arial Black")) font.setWeight(QFont::Black);
+  else if (family == QLatin1String("Segoe UI Semibold") && !bold) font.setWeight(QFont::DemiBold);
+  return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+// The layouts name Windows faces. They stay named in the code and are mapped
+// once, at start, onto the closest faces that are installed.
+namespace platform {
+
+void RegisterFonts();
+
+// A font by the layout's terms: family, character height in pixels, bold.
+QFont LayoutFont(const QString& family, int pixelHeight, bool bold = false);
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Sound effects as the game asks for them: a file name and a few flags.
+namespace platform {
+
+enum SoundFlags : unsigned {
+  SND_SYNC = 0x0000,       // return only when the sound has ended
+  SND_ASYNC = 0x0001,      // return at once; the sound plays on
+  SND_NODEFAULT = 0x0002,  // a missing or unplayable file stays silent
+  SND_FILENAME = 0x20000   // the name is a file path
+};
+
+// Starting a sound stops the one that plays. An empty file name only stops.
+// Without SND_NODEFAULT a file that cannot be played gives the default sound.
+// No sound device means silence, never an error.
+bool PlaySoundW(const QString& fileName, unsigned flags);
+
+struct PlayedSound {
+  QString file;   // empty for "stop"
+  unsigned flags = 0;
+};
+
+// Test seam: while a recorder is set, nothing reaches the device; every call
+// is recorded, and a blocking play holds the caller for blockingMs.
+struct SoundRecorder {
+  std::vector<PlayedSound> played;
+  int blockingMs = 0;
+  std::vector<QString> Files() const;  // the played file names, stops left out
+};
+void SetSoundRecorder(SoundRecorder* recorder);
+
+// Releases the audio device; called once at exit.
+void ShutdownSound();
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Sound.h"
+#include "ui/Main.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // One look on every desktop: the layout's colours and metrics assume it.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quintaro"));
+  platform::RegisterFonts();
+  platform::SetApplicationTitle(QStringLiteral("Quintaro"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
+
+  // The global reference is set first: the new-game dialog that FormCreate
+  // opens writes the players' names into the main window through it.
+  frmMain = new TfrmMain;
+  frmMain->setAttribute(Qt::WA_DeleteOnClose);
+  frmMain->FormCreate();
+  frmMain->show();
+  const int result = QApplication::exec();
+  platform::ShutdownSound();
+  return result;
+}

@@ -1,0 +1,58 @@
+#include "support/Fixture.h"
+
+#include <QDialog>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/Random.h"
+
+namespace {
+std::deque<std::function<void(QDialog*)>>& ModalHandlers() {
+  static std::deque<std::function<void(QDialog*)>> handlers;
+  return handlers;
+}
+}  // namespace
+
+QString GameDir() { return QStringLiteral(QUINTARO_GAME_DIR); }
+
+void QuintaroTest::SetUp() {
+  FProfile = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(FProfile->isValid());
+  setenv("XDG_CONFIG_HOME", FProfile->path().toLocal8Bit().constData(), 1);
+  platform::SetDialogResponder(&dialogs);
+  platform::SetSoundRecorder(&sounds);
+  platform::SetExeDirOverride(GameDir());
+  platform::RandSeed(20261220u);
+  ModalHandlers().clear();
+  platform::SetModalHook([](QDialog* window) {
+    auto& handlers = ModalHandlers();
+    if (handlers.empty()) {
+      ADD_FAILURE() << "unexpected modal window: " << window->metaObject()->className();
+      window->reject();
+      return;
+    }
+    auto handler = std::move(handlers.front());
+    handlers.pop_front();
+    handler(window);
+  });
+}
+
+void QuintaroTest::TearDown() {
+  EXPECT_EQ(dialogs.Pending(), 0) << "expected message boxes never came";
+  EXPECT_EQ(PendingModalHandlers(), 0) << "expected modal windows never came";
+  ModalHandlers().clear();
+  platform::SetModalHook(nullptr);
+  platform::SetDialogResponder(nullptr);
+  platform::SetSoundRecorder(nullptr);
+  platform::SetExeDirOverride(QString());
+  FProfile.reset();
+}
+
+void QuintaroTest::OnModal(std::function<void(QDialog*)> handler) {
+  ModalHandlers().push_back(std::move(handler));
+}
+
+int QuintaroTest::PendingModalHandlers() const { return static_cast<int>(ModalHandlers().size()); }

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/Sound.h"
+#include "support/ScriptedDialogs.h"
+
+class QDialog;
+
+// Every test gets a fresh profile folder (the store lives under it), scripted
+// message boxes, recorded sounds, a fixed random seed and the built assets.
+class QuintaroTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The profile folder that stands in for the user's configuration directory.
+  QString ProfileDir() const { return FProfile->path(); }
+
+  // Acts inside each modal window in turn, in place of a player. A window
+  // that no handler expects fails the test and is closed.
+  void OnModal(std::function<void(QDialog*)> handler);
+  int PendingModalHandlers() const;
+
+  ScriptedDialogs dialogs;
+  platform::SoundRecorder sounds;
+
+ private:
+  std::unique_ptr<QTemporaryDir> FProfile;
+};
+
+// The folder of the built game, with its Images/ and Sounds/.
+QString GameDir();
