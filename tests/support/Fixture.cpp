@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
+#include "platform/Colors.h"
+#include "ui/Main.h"
 
 namespace {
 std::deque<std::function<void(QDialog*)>>& ModalHandlers() {
@@ -56,3 +58,22 @@ void QuintaroTest::OnModal(std::function<void(QDialog*)> handler) {
 }
 
 int QuintaroTest::PendingModalHandlers() const { return static_cast<int>(ModalHandlers().size()); }
+
+void MainWindowDeleter::operator()(TfrmMain* window) const {
+  if (frmMain == window) frmMain = nullptr;
+  delete window;
+}
+
+MainWindowPtr QuintaroTest::MakeMainWindow() {
+  MainWindowPtr window(new TfrmMain);
+  frmMain = window.get();
+  window->FAppDir = GameDir();
+  window->FFontHintColor = platform::clTeal;
+  window->FFontSetColor = platform::clNavy;
+  window->WireControlArrays();
+  window->LockScoreCells();
+  window->LoadAssets();
+  window->ResetScoreSheet();
+  window->RefreshScoreSheet();
+  return window;
+}

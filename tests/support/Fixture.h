@@ -9,6 +9,13 @@
 #include "support/ScriptedDialogs.h"
 
 class QDialog;
+class TfrmMain;
+
+// Frees the main window and clears the global reference to it.
+struct MainWindowDeleter {
+  void operator()(TfrmMain* window) const;
+};
+using MainWindowPtr = std::unique_ptr<TfrmMain, MainWindowDeleter>;
 
 // Every test gets a fresh profile folder (the store lives under it), scripted
 // message boxes, recorded sounds, a fixed random seed and the built assets.
@@ -24,6 +31,10 @@ class QuintaroTest : public ::testing::Test {
   // that no handler expects fails the test and is closed.
   void OnModal(std::function<void(QDialog*)> handler);
   int PendingModalHandlers() const;
+
+  // The main window as its creation handler leaves it, short of preparing the
+  // store and opening the first game; frmMain points at it while it lives.
+  MainWindowPtr MakeMainWindow();
 
   ScriptedDialogs dialogs;
   platform::SoundRecorder sounds;
