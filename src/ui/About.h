@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+namespace platform { class TPanel; class TClickLabel; }
+
+// The maker's address, opened from the About window's texts.
+extern const char* const kMakerAddress;
+
+class TfrmAbout : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmAbout(QWidget* owner);
+
+  void FormClick();
+  void Label1Click();
+
+  platform::TPanel* Panel1 = nullptr;
+  platform::TClickLabel* Label2 = nullptr;
+  platform::TClickLabel* Label3 = nullptr;
+  platform::TClickLabel* Label4 = nullptr;
+  platform::TClickLabel* Label5 = nullptr;
+};
+
+extern TfrmAbout* frmAbout;

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace platform { class TImage; }
+
+// The dialog every game begins with: solo or with a friend, and the names.
+class TfrmNew : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmNew(QWidget* owner);
+
+  void FormCreate();
+  void FormShow();
+  void rdoPlayer1Click();
+  void edtPlayer1Change();
+  void btnOKClick();
+  void LoadPlayerNames();
+  void SavePlayerNames();
+
+  platform::TImage* Image1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QRadioButton* rdoPlayer1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* edtPlayer1 = nullptr;
+  QRadioButton* rdoPlayer2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* edtPlayer2 = nullptr;
+  QPushButton* btnOK = nullptr;
+};
+
+extern TfrmNew* frmNew;

@@ -1,0 +1,21 @@
+#pragma once
+#include <QDialog>
+
+class QTimer;
+namespace platform { class TImage; }
+
+// The celebration of a five of a kind: a picture and a fanfare, then gone.
+class TfrmQuintaro : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmQuintaro(QWidget* owner);
+
+  void Timer1Timer();
+  void Timer2Timer();
+
+  platform::TImage* Image1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+};
+
+extern TfrmQuintaro* frmQuintaro;
