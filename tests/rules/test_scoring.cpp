@@ -18,6 +18,8 @@ std::string Describe(const TDice& d) {
   return s;
 }
 
+void PrintTo(const ScoringCase& c, std::ostream* os) { *os << Describe(c.dice); }
+
 class ScoreDiceTable : public ::testing::TestWithParam<ScoringCase> {};
 
 TEST_P(ScoreDiceTable, EveryCategory) {

@@ -16,6 +16,7 @@ struct TotalsCase {
   int upper, bonus, lower, grand;
   bool hasUpper, hasLower;
 };
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
 
 class SheetTotals : public ::testing::TestWithParam<TotalsCase> {};
 

@@ -1,0 +1,96 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "platform/Caret.h"
+#include "support/Fixture.h"
+#include "ui/Main.h"
+
+namespace {
+class MainWindow : public QuintaroTest {
+ protected:
+  void SetUp() override {
+    QuintaroTest::SetUp();
+    w = MakeMainWindow();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  void TearDown() override {
+    w.reset();
+    QuintaroTest::TearDown();
+  }
+  std::vector<TEdit*> AllCells() const {
+    std::vector<TEdit*> cells(w->FCells.begin(), w->FCells.end());
+    for (TEdit* t : {w->edtUTotalScore, w->edtUBonus, w->edtUTotal, w->edtUpperTotal, w->edtLowerTotal, w->edtGrandTotal})
+      cells.push_back(t);
+    return cells;
+  }
+  MainWindowPtr w;
+};
+
+TEST_F(MainWindow, FixedSizeWindowThatCanBeMinimisedButNotMaximised) {
+  EXPECT_EQ(w->size(), QSize(925, 470));
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(w->windowTitle(), "Quintaro");
+}
+
+TEST_F(MainWindow, EveryCellIsReadOnlyAndOutOfTheTabOrder) {
+  for (TEdit* cell : AllCells()) {
+    EXPECT_TRUE(cell->isReadOnly());
+    EXPECT_FALSE(cell->focusPolicy() & Qt::TabFocus);
+  }
+}
+
+TEST_F(MainWindow, FocusStartsOnTheSinkAndTabVisitsOnlyTheButtons) {
+  EXPECT_EQ(QApplication::focusWidget(), w->Button1);
+  w->btnClearHolds->setEnabled(true);
+  std::set<QWidget*> visited;
+  for (int i = 0; i < 20; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.insert(QApplication::focusWidget());
+  }
+  const std::set<QWidget*> expected{w->btnClearHolds, w->Button1, w->btnNew, w->btnHighScores, w->btnMute, w->btnAbout};
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindow, ClickOnATotalCellLeavesNoFocusAndNoCaretOnTheSheet) {
+  for (TEdit* total : {w->edtUTotalScore, w->edtUBonus, w->edtUTotal, w->edtLowerTotal, w->edtGrandTotal}) {
+    QTest::mouseClick(total, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->Button1);
+    // The caret went the moment the cell took the focus, before it passed on.
+    EXPECT_TRUE(platform::CaretHidden(total));
+  }
+  for (TEdit* cell : AllCells()) EXPECT_FALSE(cell->hasFocus());
+}
+
+TEST_F(MainWindow, HintsOnTheVisibleButtonsAndNoneOnThePictures) {
+  EXPECT_EQ(w->btnNew->toolTip(), "Start New Game");
+  EXPECT_EQ(w->btnHighScores->toolTip(), "View High Scores");
+  EXPECT_EQ(w->btnMute->toolTip(), "Sound On/Off");
+  EXPECT_EQ(w->btnAbout->toolTip(), "About");
+  for (QWidget* picture : {static_cast<QWidget*>(w->imgDiceRoll), static_cast<QWidget*>(w->imgDice1)})
+    EXPECT_TRUE(picture->toolTip().isEmpty());
+}
+
+TEST_F(MainWindow, UndoNeverShowsAndTheCaptionRowIsSoloAtFirst) {
+  EXPECT_FALSE(w->btnUndo->isVisible());
+  EXPECT_FALSE(w->btnUndo->isEnabled());
+  EXPECT_FALSE(w->pnlOtherPlayer->isVisible());
+  EXPECT_TRUE(w->Panel1->isVisible());
+  EXPECT_TRUE(w->Panel5->isVisible());
+  // Between New Game and the trophy the window's own background shows.
+  EXPECT_EQ(w->childAt(770, 440), nullptr);
+}
+
+TEST_F(MainWindow, RendersForALook) {
+  const QString out = QDir(QStringLiteral(QUINTARO_GAME_DIR)).filePath(QStringLiteral("../renders"));
+  QDir().mkpath(out);
+  EXPECT_TRUE(w->grab().save(out + QStringLiteral("/main-window.png")));
+}
+}  // namespace
