@@ -17,6 +17,9 @@ enum SoundFlags : unsigned {
 // No sound device means silence, never an error.
 bool PlaySoundW(const QString& fileName, unsigned flags);
 
+// Whether the device still has sound queued to play (false while recording).
+bool SoundPlaying();
+
 struct PlayedSound {
   QString file;   // empty for "stop"
   unsigned flags = 0;
@@ -31,7 +34,8 @@ struct SoundRecorder {
 };
 void SetSoundRecorder(SoundRecorder* recorder);
 
-// Releases the audio device; called once at exit.
+// Releases the audio device; called once at exit. The next sound opens it
+// again, so a changed SDL_AUDIODRIVER takes effect after this.
 void ShutdownSound();
 
 }  // namespace platform
