@@ -1,4 +1,57 @@
-// Placeholder bodies until this subsystem lands; each is replaced by its real one.
+#include "store/Bootstrap.h"
+
+#include <optional>
+
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
+#include "store/TypedReads.h"
 #include "ui/Main.h"
 
-void TfrmMain::EnsureRegistryDefaults() {}
+using platform::TRegistry;
+
+namespace {
+
+void EnsureStringValue(TRegistry& Registry, const QString& ValueName) {
+  if (!HasStringType(Registry, ValueName)) Registry.WriteString(ValueName, QString());
+}
+
+void EnsureIntegerValue(TRegistry& Registry, const QString& ValueName) {
+  if (!HasIntegerType(Registry, ValueName)) Registry.WriteInteger(ValueName, 0);
+}
+
+}  // namespace
+
+void EnsureStoreDefaults() {
+  std::optional<QString> failure;
+  {
+    TRegistry Registry;
+    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    try {
+      // A key that does not open holds no lock, so its message can show at once.
+      if (Registry.OpenKey(kCurPlayerKey, true)) {
+        EnsureStringValue(Registry, kPlayer1Value);
+        EnsureStringValue(Registry, kPlayer2Value);
+        Registry.CloseKey();
+      } else {
+        platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User"));
+      }
+      if (Registry.OpenKey(kHighScoresKey, true)) {
+        for (int Row = 1; Row <= kHighScoreRows; ++Row) {
+          EnsureStringValue(Registry, HSName(Row));
+          EnsureIntegerValue(Registry, HSValue(Row));
+          EnsureStringValue(Registry, HSDate(Row));
+        }
+        Registry.CloseKey();
+      } else {
+        platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores"));
+      }
+    } catch (const platform::ERegistryException& E) {
+      failure = E.Message();
+    }
+  }  // freeing the object keeps the values written before a failure and releases the store
+  if (failure)
+    platform::ShowMessage(QStringLiteral("Could not set up the game's registry settings:\r\n") + *failure);
+}
+
+void TfrmMain::EnsureRegistryDefaults() { EnsureStoreDefaults(); }

@@ -1,4 +1,4 @@
-// Placeholder bodies until this subsystem lands; each is replaced by its real one.
+#include "store/HighScoreTable.h"
 #include "ui/Main.h"
 
-int TfrmMain::InsertHighScore(const QString&, int) { return 0; }
+int TfrmMain::InsertHighScore(const QString& EntryName, int Total) { return InsertHighScoreEntry(EntryName, Total); }

@@ -1,0 +1,91 @@
+#include "store/HighScoreTable.h"
+
+#include <QLocale>
+#include <optional>
+
+#include "platform/Dialogs.h"
+#include "store/Text.h"
+#include "store/TypedReads.h"
+
+using platform::TRegistry;
+
+namespace {
+
+std::function<QDate()>& TodayOverride() {
+  static std::function<QDate()> today;
+  return today;
+}
+
+void WriteHighScoreTable(TRegistry& Registry, const THighScoreTable& Table) {
+  // Every row goes back, so each one leaves with the accepted types and an
+  // empty row with score 0 and no date.
+  for (int Row = 1; Row <= kHighScoreRows; ++Row) {
+    const THighScoreRow& Entry = Table[Row];
+    const bool Filled = !Entry.Name.isEmpty();
+    Registry.WriteString(HSName(Row), Entry.Name);
+    Registry.WriteInteger(HSValue(Row), Filled ? Entry.Score : 0);
+    Registry.WriteString(HSDate(Row), Filled ? Entry.Date : QString());
+  }
+}
+
+}  // namespace
+
+THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
+  THighScoreTable Table;
+  for (int Row = 1; Row <= kHighScoreRows; ++Row) {
+    THighScoreRow& Entry = Table[Row];
+    Entry.Name = ReadStringValue(Registry, HSName(Row));
+    if (Entry.Name.isEmpty()) continue;
+    Entry.Score = ReadIntegerValue(Registry, HSValue(Row));
+    Entry.Date = ReadStringValue(Registry, HSDate(Row));
+  }
+  return Table;
+}
+
+int FindHighScorePlace(const THighScoreTable& Table, int Total) {
+  for (int Row = 1; Row <= kHighScoreRows; ++Row)
+    if (Table[Row].Score < Total) return Row;
+  return 0;
+}
+
+void EnterHighScore(THighScoreTable& Table, int Place, const THighScoreRow& Entry) {
+  for (int Row = kHighScoreRows; Row > Place; --Row) Table[Row] = Table[Row - 1];
+  Table[Place] = Entry;
+}
+
+int InsertHighScoreEntry(const QString& EntryName, int Total) {
+  if (TrimBlanks(EntryName).isEmpty()) return 0;
+  std::optional<QString> failure;
+  int Place = 0;
+  {
+    TRegistry Registry;
+    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    if (!Registry.OpenKey(kHighScoresKey, true)) {
+      platform::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
+      return 0;
+    }
+    THighScoreTable Table = ReadHighScoreTable(Registry);
+    Place = FindHighScorePlace(Table, Total);
+    if (Place == 0) return 0;
+    // The name as given: the trimmed copy only tells a blank name.
+    EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
+    try {
+      WriteHighScoreTable(Registry, Table);
+      Registry.CloseKey();
+    } catch (const platform::ERegistryException& E) {
+      failure = E.Message();
+    }
+  }  // freeing the object keeps the values written before a failure and releases the store
+  if (failure) {
+    platform::ShowMessage(QStringLiteral("Could not save the high score:\r\n") + *failure);
+    return 0;
+  }
+  return Place;
+}
+
+QString HighScoreDateText() {
+  const QDate Today = TodayOverride() ? TodayOverride()() : QDate::currentDate();
+  return QLocale::system().toString(Today, QStringLiteral("dd MMM yyyy"));
+}
+
+void SetHighScoreToday(std::function<QDate()> Today) { TodayOverride() = std::move(Today); }

@@ -1,0 +1,41 @@
+#include "store/PlayerNames.h"
+
+#include <optional>
+
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
+#include "store/Text.h"
+#include "store/TypedReads.h"
+
+using platform::TRegistry;
+
+void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
+  TRegistry Registry(platform::KEY_READ);
+  Registry.RootKey = platform::HKEY_CURRENT_USER;
+  if (!Registry.OpenKeyReadOnly(kCurPlayerKey)) return;
+  const QString Name = CutToUnits(ReadStringValue(Registry, kPlayer1Value), kMaxNameLength);
+  const QString Name2 = CutToUnits(ReadStringValue(Registry, kPlayer2Value), kMaxNameLength);
+  if (!Name.isEmpty()) Player1Text = Name;
+  if (!Name2.isEmpty()) Player2Text = Name2;
+}
+
+void SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
+  std::optional<QString> failure;
+  {
+    TRegistry Registry;
+    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    try {
+      if (!Registry.OpenKey(kCurPlayerKey, true)) {
+        platform::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
+        return;
+      }
+      Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));
+      Registry.WriteString(kPlayer2Value, TrimBlanks(Player2Text));
+      Registry.CloseKey();
+    } catch (const platform::ERegistryException& E) {
+      failure = E.Message();
+    }
+  }  // freeing the object keeps "Name" when "Name2" failed, and releases the store
+  if (failure) platform::ShowMessage(QStringLiteral("Could not save the player names:\r\n") + *failure);
+}
