@@ -1,6 +1,45 @@
-// Placeholder bodies until this subsystem lands; each is replaced by its real one.
+// The pictures beside the executable: loaded once when the main window is
+// created, with one message for all that are missing or cannot be read.
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/Dialogs.h"
 #include "ui/Main.h"
 
-bool TfrmMain::LoadAsset(QPixmap&, const QString&) { return false; }
-void TfrmMain::LoadBitmapAsset(QPixmap&, const QString&) {}
-void TfrmMain::LoadAssets() {}
+bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
+  const QString path = FAppDir + RelPath;
+  bool loaded = false;
+  if (QFileInfo(path).isFile()) {
+    // The reader looks at the contents, not the name, and gives a null image
+    // for anything it cannot decode: a damaged file counts as a missing one.
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+      Picture = QPixmap::fromImage(image);
+      loaded = !Picture.isNull();
+    }
+  }
+  if (!loaded) FMissingAssets += QStringLiteral("\r\n") + RelPath;
+  return loaded;
+}
+
+void TfrmMain::LoadBitmapAsset(QPixmap& Bitmap, const QString& RelPath) {
+  QPixmap picture;
+  if (LoadAsset(picture, RelPath)) Bitmap = picture;
+}
+
+void TfrmMain::LoadAssets() {
+  FMissingAssets.clear();
+  for (int i = 1; i <= 6; ++i) {
+    FDieFaces[i] = QPixmap();
+    LoadBitmapAsset(FDieFaces[i], QStringLiteral("Images/Dice%1.jpg").arg(i));
+  }
+  FRollPic = QPixmap();
+  LoadAsset(FRollPic, QStringLiteral("Images/DiceRoll.jpg"));
+  FRollPicPressed = QPixmap();
+  LoadAsset(FRollPicPressed, QStringLiteral("Images/DiceRoll2.jpg"));
+  imgDiceRoll->SetPicture(FRollPic);
+  if (!FMissingAssets.isEmpty())
+    platform::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);
+}

@@ -1,7 +1,40 @@
-// Placeholder bodies until this subsystem lands; each is replaced by its real one.
+// The sound effects and the sound on/off button. Effects are files beside
+// the executable; a missing one is simply not heard.
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "media/Glyph.h"
+#include "platform/Sound.h"
 #include "ui/Main.h"
 
-void TfrmMain::PlaySoundFile(const QString&, bool) {}
-void TfrmMain::DiceClickSound(bool) {}
-void TfrmMain::PlaySelectSound() {}
-void TfrmMain::btnMuteClick() {}
+void TfrmMain::PlaySoundFile(const QString& Name, bool Async) {
+  if (pMute) return;
+  // A field, not a local: the path must outlive a sound that plays on.
+  FSoundFile = FAppDir + QStringLiteral("Sounds/") + Name;
+  unsigned flags = platform::SND_FILENAME | platform::SND_NODEFAULT;
+  if (Async) flags |= platform::SND_ASYNC;
+  platform::PlaySoundW(FSoundFile, flags);
+}
+
+void TfrmMain::DiceClickSound(bool IsHold) {
+  PlaySoundFile(IsHold ? QStringLiteral("Hold.wav") : QStringLiteral("Release.wav"), true);
+}
+
+void TfrmMain::PlaySelectSound() { PlaySoundFile(QStringLiteral("Select.wav"), true); }
+
+void TfrmMain::btnMuteClick() {
+  pMute = !pMute;
+  QString glyphFile;
+  if (pMute) {
+    platform::PlaySoundW(QString(), 0);  // cut off whatever still plays
+    glyphFile = FAppDir + QStringLiteral("Images/Mute.bmp");
+  } else {
+    glyphFile = FAppDir + QStringLiteral("Images/Sound.bmp");
+  }
+  // Without the file, or with one that cannot be read, the button keeps the glyph it has.
+  if (QFileInfo(glyphFile).isFile()) {
+    const QPixmap glyph = media::LoadGlyph(glyphFile);
+    if (!glyph.isNull()) btnMute->setIcon(QIcon(glyph));
+  }
+  btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+}

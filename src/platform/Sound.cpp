@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cmath>
@@ -30,6 +31,20 @@ struct Device {
 };
 Device gDevice;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card SDL falls back on ALSA, whose library prints each of
+// its failures to stderr. To the game that case is plain silence, so the
+// library's reports are switched off before SDL loads it; it stays loaded
+// (SDL gets the same copy) so that the setting lasts.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreAlsaError);
+}
+
 int BufferMs() { return (kBufferFrames * 1000 + kRate - 1) / kRate; }
 
 // A device that cannot be opened (no sound card, no sound server, a driver
@@ -43,6 +58,7 @@ SDL_AudioDeviceID OpenDevice() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
   // A clip whose data ends early is damaged: better silent than half played.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec want{};
   want.freq = kRate;

@@ -1,0 +1,198 @@
+// The sound stand-in against SDL's dummy driver, which plays nothing but
+// drains its queue in real time: the timings below are those of real playback.
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/Sound.h"
+#include "support/Fixture.h"
+
+using namespace platform;
+
+namespace {
+
+void PutU16(QByteArray& b, unsigned v) {
+  b.append(static_cast<char>(v & 0xff));
+  b.append(static_cast<char>((v >> 8) & 0xff));
+}
+void PutU32(QByteArray& b, unsigned v) {
+  PutU16(b, v & 0xffff);
+  PutU16(b, v >> 16);
+}
+
+// A 16-bit mono tone; `claimedMs` lets the header promise more than it holds.
+QByteArray ToneWav(int ms, int claimedMs = -1) {
+  const int rate = 22050;
+  const int frames = rate * ms / 1000;
+  const int claimedFrames = rate * (claimedMs < 0 ? ms : claimedMs) / 1000;
+  QByteArray wav("RIFF");
+  PutU32(wav, 36 + claimedFrames * 2);
+  wav.append("WAVEfmt ");
+  PutU32(wav, 16);
+  PutU16(wav, 1);
+  PutU16(wav, 1);
+  PutU32(wav, rate);
+  PutU32(wav, rate * 2);
+  PutU16(wav, 2);
+  PutU16(wav, 16);
+  wav.append("data");
+  PutU32(wav, claimedFrames * 2);
+  for (int i = 0; i < frames; ++i)
+    PutU16(wav, static_cast<unsigned>(static_cast<int>(8000 * std::sin(i * 0.1))) & 0xffff);
+  return wav;
+}
+
+class SoundPlayback : public QuintaroTest {
+ protected:
+  void SetUp() override {
+    QuintaroTest::SetUp();
+    SetSoundRecorder(nullptr);  // these tests are about the real thing
+    ASSERT_TRUE(FClips.isValid());
+  }
+  void TearDown() override {
+    PlaySoundW(QString(), 0);
+    QuintaroTest::TearDown();
+  }
+
+  QString Clip(const char* name, const QByteArray& contents) {
+    const QString path = FClips.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    return path;
+  }
+
+  // Milliseconds the call took.
+  static qint64 Timed(const QString& file, unsigned flags, bool* result = nullptr) {
+    QElapsedTimer timer;
+    timer.start();
+    const bool played = PlaySoundW(file, flags);
+    if (result) *result = played;
+    return timer.elapsed();
+  }
+
+  static bool StopsWithin(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (SoundPlaying()) {
+      if (timer.elapsed() > ms) return false;
+      QThread::msleep(5);
+    }
+    return true;
+  }
+
+ private:
+  QTemporaryDir FClips;
+};
+
+TEST_F(SoundPlayback, BlockingPlayReturnsWhenTheClipHasEnded) {
+  const QString clip = Clip("tone.wav", ToneWav(300));
+  bool played = false;
+  const qint64 ms = Timed(clip, SND_FILENAME | SND_NODEFAULT, &played);
+  EXPECT_TRUE(played);
+  EXPECT_GE(ms, 280);
+  EXPECT_LT(ms, 300 + 250);
+  EXPECT_FALSE(SoundPlaying());
+}
+
+TEST_F(SoundPlayback, AsynchronousPlayReturnsAtOnceAndPlaysOn) {
+  const QString clip = Clip("tone.wav", ToneWav(400));
+  EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC), 100);
+  EXPECT_TRUE(SoundPlaying());
+  EXPECT_TRUE(StopsWithin(1000));
+}
+
+TEST_F(SoundPlayback, NewSoundCutsOffThePlayingOne) {
+  const QString longClip = Clip("long.wav", ToneWav(1500));
+  const QString shortClip = Clip("short.wav", ToneWav(100));
+  PlaySoundW(longClip, SND_FILENAME | SND_ASYNC);
+  ASSERT_TRUE(SoundPlaying());
+  // Blocking on the second clip waits for it alone, not for the rest of the first.
+  EXPECT_LT(Timed(shortClip, SND_FILENAME), 450);
+  EXPECT_FALSE(SoundPlaying());
+}
+
+TEST_F(SoundPlayback, EmptyNameStopsTheSound) {
+  PlaySoundW(Clip("long.wav", ToneWav(1500)), SND_FILENAME | SND_ASYNC);
+  ASSERT_TRUE(SoundPlaying());
+  bool result = false;
+  EXPECT_LT(Timed(QString(), 0, &result), 100);
+  EXPECT_TRUE(result);
+  EXPECT_FALSE(SoundPlaying());
+}
+
+struct BadClip {
+  const char* name;
+  QByteArray contents;  // null: the file does not exist
+};
+
+TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
+  const QByteArray tone = ToneWav(200);
+  const BadClip cases[] = {
+      {"missing.wav", QByteArray()},
+      {"empty.wav", QByteArray("")},
+      {"text.wav", QByteArray("this is not a sound at all, just some words")},
+      {"header-only.wav", tone.left(44)},
+      {"cut-in-header.wav", tone.left(30)},
+      {"data-cut-short.wav", ToneWav(100, 1000)},
+      {"garbage-after-riff.wav", QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \x10\0\0\0\x07\0", 22) + QByteArray(64, '\xee')},
+  };
+  for (const BadClip& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = c.contents.isNull() ? QDir::temp().filePath(QStringLiteral("no-such-quintaro-clip.wav"))
+                                             : Clip(c.name, c.contents);
+    bool played = true;
+    EXPECT_LT(Timed(path, SND_FILENAME | SND_NODEFAULT, &played), 100);
+    EXPECT_FALSE(played);
+    EXPECT_FALSE(SoundPlaying());
+
+    EXPECT_LT(Timed(path, SND_FILENAME | SND_ASYNC, &played), 100);
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(SoundPlaying()) << "the default sound should play";
+    PlaySoundW(QString(), 0);
+  }
+}
+
+TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
+  ShutdownSound();
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const QString clip = Clip("tone.wav", ToneWav(300));
+  bool played = true;
+  EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT, &played), 200);
+  EXPECT_FALSE(played);
+  EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 200);
+  EXPECT_FALSE(SoundPlaying());
+  ShutdownSound();
+  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(SoundPlayback, RecorderTakesEveryCallAndKeepsTheDeviceQuiet) {
+  SoundRecorder recorder;
+  recorder.blockingMs = 150;
+  SetSoundRecorder(&recorder);
+  const QString clip = Clip("tone.wav", ToneWav(300));
+  EXPECT_GE(Timed(clip, SND_FILENAME | SND_NODEFAULT), 140);  // blocking: held for blockingMs
+  EXPECT_LT(Timed(clip, SND_FILENAME | SND_ASYNC), 50);
+  EXPECT_LT(Timed(QString(), 0), 50);  // a stop never waits
+  EXPECT_FALSE(SoundPlaying());
+  SetSoundRecorder(nullptr);
+
+  ASSERT_EQ(recorder.played.size(), 3u);
+  EXPECT_EQ(recorder.played[0].file, clip);
+  EXPECT_EQ(recorder.played[0].flags, SND_FILENAME | SND_NODEFAULT);
+  EXPECT_EQ(recorder.played[1].flags, SND_FILENAME | SND_ASYNC);
+  EXPECT_TRUE(recorder.played[2].file.isEmpty());
+  EXPECT_EQ(recorder.Files(), (std::vector<QString>{clip, clip}));
+}
+
+}  // namespace
