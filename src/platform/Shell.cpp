@@ -6,7 +6,9 @@
 namespace platform {
 
 void ShellOpen(const QString& address) {
-  QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+  // As the desktop shell does, an address without a scheme is a web address.
+  const QUrl url = QUrl::fromUserInput(address);
+  if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 namespace platform { class TPanel; class TClickLabel; }
 
-// The maker's address, opened from the About window's texts.
+// The maker's address, shown in the About window and opened from its texts.
 extern const char* const kMakerAddress;
 
 class TfrmAbout : public QDialog {
@@ -19,6 +19,14 @@ class TfrmAbout : public QDialog {
   platform::TClickLabel* Label3 = nullptr;
   platform::TClickLabel* Label4 = nullptr;
   platform::TClickLabel* Label5 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool FSurfacePressed = false;
 };
 
 extern TfrmAbout* frmAbout;

@@ -1,10 +1,208 @@
-// Placeholder bodies until the high-scores window lands.
 #include "ui/HighScores.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <array>
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "store/HighScoreLabels.h"
+#include "store/Layout.h"
+#include "ui/Main.h"
+#include "ui/Placement.h"
+
+using platform::LayoutFont;
+
 TfrmHighScores* frmHighScores = nullptr;
-TfrmHighScores::TfrmHighScores(QWidget* owner) : QDialog(owner) {}
-QLabel* TfrmHighScores::FindRowLabel(const QString&, int) const { return nullptr; }
-void TfrmHighScores::LoadHighScores() {}
-void TfrmHighScores::FormCreate() {}
-void TfrmHighScores::FormShow() {}
-void TfrmHighScores::btnNewGameClick() {}
-void TfrmHighScores::btnCloseClick() {}
+
+namespace {
+const QString kTahoma = QStringLiteral("Tahoma");
+
+// Row n's labels stand level with rank n, two of the rank column's lines down.
+constexpr std::array<int, kHighScoreRows> kRowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
+constexpr int kRankLinePitch = 19;
+constexpr int kScoreRightEdge = 235;  // under the right edge of "Score"
+
+// The rank column keeps its lines 19 px apart whatever the face's own line
+// spacing is, so that each rank stays level with its row.
+class TRankColumn : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+      painter.drawText(QRect(0, i * kRankLinePitch, width(), kRankLinePitch), Qt::AlignLeft | Qt::AlignTop, lines[i]);
+  }
+};
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::WindowText, color);
+  widget->setPalette(pal);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font, const QColor& color,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new QLabel(parent);
+  platform::SetCaption(label, text);
+  label->setGeometry(box);
+  label->setFont(font);
+  label->setAlignment(align);
+  SetTextColor(label, color);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& box) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(box);
+  button->setFont(LayoutFont(kTahoma, 13, true));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+// The table's view of the window.
+class TRowLabels : public THighScoreLabels {
+ public:
+  explicit TRowLabels(const TfrmHighScores& window) : FWindow(window) {}
+  QLabel* FindRowLabel(const QString& Prefix, int Row) override { return FWindow.FindRowLabel(Prefix, Row); }
+
+ private:
+  const TfrmHighScores& FWindow;
+};
+}  // namespace
+
+TfrmHighScores::TfrmHighScores(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Quintaro - High Scores"));
+  resize(519, 493);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kFormGrey);
+  setPalette(pal);
+  setFont(LayoutFont(kTahoma, 11));
+
+  pnlPlayerScore = new platform::TPanel(this);
+  pnlPlayerScore->setGeometry(8, 8, 404, 49);
+  MakeLabel(pnlPlayerScore, QStringLiteral("The Top 10"), pnlPlayerScore->rect(), LayoutFont(kTahoma, 24, true),
+            platform::clNavy, Qt::AlignCenter);
+
+  Panel1 = new platform::TPanel(this);
+  Panel1->setGeometry(8, 62, 404, 423);
+  const QFont heading = LayoutFont(kTahoma, 19, true);
+  MakeLabel(Panel1, QStringLiteral("Name"), QRect(45, 14, 55, 23), heading, platform::clNavy);
+  MakeLabel(Panel1, QStringLiteral("Score"), QRect(182, 14, 53, 23), heading, platform::clNavy,
+            Qt::AlignRight | Qt::AlignTop);
+  MakeLabel(Panel1, QStringLiteral("Date"), QRect(274, 14, 44, 23), heading, platform::clNavy);
+
+  Label1 = new TRankColumn(Panel1);
+  platform::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"
+                                              "8.\r\n\r\n9.\r\n\r\n10."));
+  Label1->setGeometry(14, 47, 23, 361);
+  Label1->setFont(LayoutFont(kTahoma, 16));
+
+  const QFont rowFont = LayoutFont(kTahoma, 16, true);
+  const std::array<QRect, 3> columns{QRect(45, 0, 99, 19), QRect(157, 0, 78, 19), QRect(274, 0, 91, 19)};
+  for (int row = 1; row <= kHighScoreRows; ++row) {
+    for (std::size_t field = 0; field < columns.size(); ++field) {
+      const Qt::Alignment align = field == 1 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+      QLabel* label = MakeLabel(Panel1, QString(), columns[field].translated(0, kRowTops[row - 1]), rowFont,
+                                platform::clWindowText(), align);
+      label->setObjectName(kRowLabelPrefixes[field] + QString::number(row));
+      label->hide();
+    }
+  }
+
+  btnNewGame = MakeButton(this, QStringLiteral("&New Game"), QRect(419, 15, 92, 33));
+  btnClose = MakeButton(this, QStringLiteral("&Close"), QRect(418, 63, 94, 33));
+  btnClose->hide();
+  setTabOrder(btnNewGame, btnClose);
+
+  connect(btnNewGame, &QPushButton::clicked, this, &TfrmHighScores::btnNewGameClick);
+  connect(btnClose, &QPushButton::clicked, this, &TfrmHighScores::btnCloseClick);
+
+  FormCreate();
+}
+
+QLabel* TfrmHighScores::FindRowLabel(const QString& Prefix, int Row) const {
+  return findChild<QLabel*>(Prefix + QString::number(Row));
+}
+
+void TfrmHighScores::LoadHighScores() {
+  TRowLabels rows(*this);
+  ::LoadHighScores(rows);
+  FitRowLabels();
+}
+
+// The row labels are sized to their texts: names and dates grow to the right
+// of their headings, scores to the left of the right edge of "Score".
+void TfrmHighScores::FitRowLabels() {
+  for (int row = 1; row <= kHighScoreRows; ++row) {
+    for (const QString& prefix : kRowLabelPrefixes) {
+      QLabel* label = FindRowLabel(prefix, row);
+      if (!label || label->isHidden()) continue;
+      const int left = label->x();
+      label->adjustSize();
+      if (prefix == kRowLabelPrefixes[1])
+        label->move(kScoreRightEdge - label->width(), label->y());
+      else
+        label->move(left, label->y());
+    }
+  }
+}
+
+void TfrmHighScores::FormCreate() {
+  GameInProgress = false;
+  LoadHighScores();
+}
+
+void TfrmHighScores::FormShow() {
+  if (GameInProgress) {
+    btnNewGame->hide();
+    btnClose->move(btnClose->x(), btnNewGame->y());
+  }
+  if (NewTopScorePlace >= 1 && NewTopScorePlace <= kHighScoreRows) {
+    for (const QString& prefix : kRowLabelPrefixes) {
+      QLabel* label = FindRowLabel(prefix, NewTopScorePlace);
+      if (!label) continue;
+      SetTextColor(label, platform::clBlue);
+      QFont font = label->font();
+      font.setBold(true);
+      label->setFont(font);
+    }
+  }
+  // In the narrow window Close is out of sight but still takes Enter.
+  for (QPushButton* button : {btnNewGame, btnClose}) {
+    if (button->isVisibleTo(this)) {
+      button->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+}
+
+void TfrmHighScores::btnNewGameClick() {
+  frmMain->isStartNewGame = true;
+  close();
+}
+
+void TfrmHighScores::btnCloseClick() {
+  frmMain->isStartNewGame = false;
+  close();
+}
+
+void TfrmHighScores::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // The opener may narrow the window before it is shown; the player may not.
+  setFixedSize(size());
+  CentreOnScreen(this);
+  FormShow();
+}

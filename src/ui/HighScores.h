@@ -7,6 +7,7 @@ class QPushButton;
 namespace platform { class TPanel; }
 
 // The top ten: a viewer from the trophy button, or the end of a player's game.
+// Its size is the opener's to set until it is shown; from then on it is fixed.
 class TfrmHighScores : public QDialog {
   Q_OBJECT
  public:
@@ -22,10 +23,18 @@ class TfrmHighScores : public QDialog {
   void btnNewGameClick();
   void btnCloseClick();
 
+  // The title panel's caption is its one direct child label.
   platform::TPanel* pnlPlayerScore = nullptr;
   platform::TPanel* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;  // the rank column
   QPushButton* btnNewGame = nullptr;
   QPushButton* btnClose = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FitRowLabels();
 };
 
 extern TfrmHighScores* frmHighScores;

@@ -1,11 +1,185 @@
-// Placeholder bodies until the new-game dialog lands.
 #include "ui/New.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "store/Layout.h"
+#include "store/PlayerNames.h"
+#include "store/Text.h"
+#include "ui/Main.h"
+#include "ui/Placement.h"
+
+using platform::LayoutFont;
+
 TfrmNew* frmNew = nullptr;
-TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner) {}
-void TfrmNew::FormCreate() {}
-void TfrmNew::FormShow() {}
-void TfrmNew::rdoPlayer1Click() {}
-void TfrmNew::edtPlayer1Change() {}
-void TfrmNew::btnOKClick() {}
-void TfrmNew::LoadPlayerNames() {}
-void TfrmNew::SavePlayerNames() {}
+
+namespace {
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kArial = QStringLiteral("Arial");
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette pal = widget->palette();
+  pal.setColor(role, color);
+  widget->setPalette(pal);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font) {
+  auto* label = new QLabel(parent);
+  platform::SetCaption(label, text);
+  label->setGeometry(box);
+  label->setFont(font);
+  return label;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const QRect& box) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(box);
+  edit->setFont(LayoutFont(kArial, 16, true));
+  return edit;
+}
+
+QRadioButton* MakeModeButton(QWidget* parent, const QString& text, const QRect& box) {
+  auto* button = new QRadioButton(text, parent);
+  button->setGeometry(box);
+  button->setFont(LayoutFont(kTahoma, 13, true));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+}  // namespace
+
+TfrmNew::TfrmNew(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("Quintaro - New Game"));
+  setFixedSize(749, 536);
+  SetColor(this, QPalette::Window, platform::clBtnFace());
+  setFont(LayoutFont(kTahoma, 11));
+
+  Image1 = new platform::TImage(this);
+  Image1->setGeometry(0, 0, 750, 285);
+  Image1->SetPicture(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+
+  Label3 = MakeLabel(this, QStringLiteral("Version: 1.0.2"), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
+  Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  SetColor(Label3, QPalette::WindowText, platform::clGrayText());
+
+  GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
+  GroupBox1->setGeometry(80, 312, 441, 201);
+  GroupBox1->setFont(LayoutFont(kTahoma, 13, true));
+
+  rdoPlayer1 = MakeModeButton(GroupBox1, QStringLiteral("Play Solo"), QRect(45, 40, 97, 17));
+  rdoPlayer1->setChecked(true);
+  Label1 = MakeLabel(GroupBox1, QStringLiteral("Player 1"), QRect(181, 40, 48, 16), LayoutFont(kArial, 13));
+  edtPlayer1 = MakeNameEdit(GroupBox1, QRect(173, 62, 241, 25));
+  rdoPlayer2 = MakeModeButton(GroupBox1, QStringLiteral("With Friend"), QRect(45, 119, 97, 17));
+  Label2 = MakeLabel(GroupBox1, QStringLiteral("Player 2"), QRect(181, 118, 48, 16), LayoutFont(kArial, 13));
+  edtPlayer2 = MakeNameEdit(GroupBox1, QRect(173, 140, 241, 25));
+  edtPlayer2->setEnabled(false);
+  SetColor(edtPlayer2, QPalette::Base, platform::clBtnFace());
+
+  btnOK = new QPushButton(QStringLiteral("Start"), this);
+  btnOK->setGeometry(569, 335, 137, 33);
+  btnOK->setFont(LayoutFont(kTahoma, 13, true));
+  btnOK->setCursor(Qt::PointingHandCursor);
+  btnOK->setDefault(true);
+  btnOK->setEnabled(false);
+
+  setTabOrder(rdoPlayer1, rdoPlayer2);
+  setTabOrder(rdoPlayer2, edtPlayer1);
+  setTabOrder(edtPlayer1, edtPlayer2);
+  setTabOrder(edtPlayer2, btnOK);
+
+  // The two buttons exclude each other, so the second one toggles on every
+  // change of mode, and only then.
+  connect(rdoPlayer2, &QRadioButton::toggled, this, &TfrmNew::rdoPlayer1Click);
+  connect(edtPlayer1, &QLineEdit::textChanged, this, &TfrmNew::edtPlayer1Change);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
+
+  FormCreate();
+}
+
+void TfrmNew::FormCreate() {
+  edtPlayer1->setMaxLength(kMaxNameLength);
+  edtPlayer2->setMaxLength(kMaxNameLength);
+  LoadPlayerNames();
+}
+
+void TfrmNew::FormShow() {
+  if (!edtPlayer2->text().isEmpty())
+    rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
+  else
+    edtPlayer1->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmNew::rdoPlayer1Click() {
+  if (rdoPlayer1->isChecked()) {
+    edtPlayer2->clear();
+    edtPlayer2->setEnabled(false);
+    SetColor(edtPlayer2, QPalette::Base, platform::clBtnFace());
+    edtPlayer1->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  edtPlayer2->setEnabled(true);
+  SetColor(edtPlayer2, QPalette::Base, platform::clWhite);
+  if (edtPlayer1->text().isEmpty())
+    edtPlayer1->setFocus(Qt::OtherFocusReason);
+  else if (edtPlayer2->text().isEmpty())
+    edtPlayer2->setFocus(Qt::OtherFocusReason);
+  else
+    edtPlayer1->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!TrimBlanks(edtPlayer1->text()).isEmpty()); }
+
+void TfrmNew::btnOKClick() {
+  if (TrimBlanks(edtPlayer1->text()).isEmpty()) {
+    edtPlayer1->setFocus(Qt::OtherFocusReason);
+    platform::ShowMessage(QStringLiteral("Require a name for Player 1"));
+    return;
+  }
+  if (rdoPlayer2->isChecked() && TrimBlanks(edtPlayer2->text()).isEmpty()) {
+    edtPlayer2->setFocus(Qt::OtherFocusReason);
+    platform::ShowMessage(QStringLiteral("Require a name for Player 2"));
+    return;
+  }
+  frmMain->DiceClickSound(true);
+  frmMain->pPlayer1 = TrimBlanks(edtPlayer1->text());
+  frmMain->pPlayer2 = TrimBlanks(edtPlayer2->text());
+  frmMain->pnlOtherPlayer->setVisible(!frmMain->pPlayer2.isEmpty());
+  SavePlayerNames();
+  accept();
+}
+
+void TfrmNew::LoadPlayerNames() {
+  QString player1 = edtPlayer1->text();
+  QString player2 = edtPlayer2->text();
+  ::LoadPlayerNames(player1, player2);
+  // A stored first name runs edtPlayer1Change, which enables Start.
+  if (player1 != edtPlayer1->text()) edtPlayer1->setText(player1);
+  if (player2 != edtPlayer2->text()) edtPlayer2->setText(player2);
+}
+
+void TfrmNew::SavePlayerNames() { ::SavePlayerNames(edtPlayer1->text(), edtPlayer2->text()); }
+
+void TfrmNew::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  CentreOnScreen(this);
+  FormShow();
+}
+
+void TfrmNew::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void TfrmNew::keyPressEvent(QKeyEvent* event) {
+  // Escape would cancel a dialog; this one has nothing to cancel to.
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
+}

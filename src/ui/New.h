@@ -9,6 +9,7 @@ class QRadioButton;
 namespace platform { class TImage; }
 
 // The dialog every game begins with: solo or with a friend, and the names.
+// Start is its only way out: it has no close box, and Escape does nothing.
 class TfrmNew : public QDialog {
   Q_OBJECT
  public:
@@ -32,6 +33,11 @@ class TfrmNew : public QDialog {
   QLabel* Label2 = nullptr;
   QLineEdit* edtPlayer2 = nullptr;
   QPushButton* btnOK = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TfrmNew* frmNew;

@@ -1,6 +1,64 @@
-// Placeholder bodies until the celebration window lands.
 #include "ui/Quintaro.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Sound.h"
+#include "ui/Main.h"
+#include "ui/Placement.h"
+
 TfrmQuintaro* frmQuintaro = nullptr;
-TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner) {}
-void TfrmQuintaro::Timer1Timer() {}
-void TfrmQuintaro::Timer2Timer() {}
+
+TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+  setFixedSize(649, 272);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, platform::clBtnFace());
+  setPalette(pal);
+
+  Image1 = new platform::TImage(this);
+  Image1->setGeometry(0, 0, 649, 272);
+  Image1->SetPicture(QPixmap(QStringLiteral(":/pictures/celebration.jpg")));
+
+  // Both count from the window's creation, not from its showing.
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(4000);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, &TfrmQuintaro::Timer1Timer);
+  connect(Timer2, &QTimer::timeout, this, &TfrmQuintaro::Timer2Timer);
+  Timer1->start();
+  Timer2->start();
+}
+
+void TfrmQuintaro::Timer2Timer() {
+  Timer2->stop();
+  // Played blocking and without SND_NODEFAULT: a missing fanfare still sounds,
+  // and Timer1, due meanwhile, closes the window as soon as it has ended.
+  if (!frmMain->pMute)
+    platform::PlaySoundW(platform::ExeDir() + QStringLiteral("Sounds/Quintaro.wav"), platform::SND_FILENAME);
+}
+
+void TfrmQuintaro::Timer1Timer() {
+  Timer1->stop();
+  FClosing = true;
+  close();
+}
+
+void TfrmQuintaro::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) CentreOnScreen(this);
+}
+
+void TfrmQuintaro::closeEvent(QCloseEvent* event) {
+  if (FClosing)
+    QDialog::closeEvent(event);
+  else
+    event->ignore();
+}
+
+void TfrmQuintaro::keyPressEvent(QKeyEvent* event) { event->accept(); }

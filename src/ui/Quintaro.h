@@ -5,6 +5,7 @@ class QTimer;
 namespace platform { class TImage; }
 
 // The celebration of a five of a kind: a picture and a fanfare, then gone.
+// It closes by its timer alone: the player can neither click nor key it away.
 class TfrmQuintaro : public QDialog {
   Q_OBJECT
  public:
@@ -16,6 +17,14 @@ class TfrmQuintaro : public QDialog {
   platform::TImage* Image1 = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool FClosing = false;
 };
 
 extern TfrmQuintaro* frmQuintaro;

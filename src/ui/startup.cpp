@@ -1,7 +1,27 @@
-// Placeholder bodies until this subsystem lands; each is replaced by its real one.
+#include "platform/Application.h"
+#include "platform/Colors.h"
+#include "platform/Random.h"
 #include "ui/Main.h"
 
 TfrmMain* frmMain = nullptr;
 
-void TfrmMain::FormCreate() {}
-TfrmMain::~TfrmMain() = default;
+// Runs before the main window is first shown: whatever it reports, and the
+// first new-game dialog, are on the screen by themselves.
+void TfrmMain::FormCreate() {
+  platform::Randomize();
+  pMute = false;
+  FAppDir = platform::ExeDir();
+  FFontHintColor = platform::clTeal;
+  FFontSetColor = platform::clNavy;
+  WireControlArrays();
+  LockScoreCells();
+  LoadAssets();
+  EnsureRegistryDefaults();
+  NewGame();
+}
+
+// The pictures are values and the controls children, so they go with the
+// window; nothing is written anywhere when the program ends.
+TfrmMain::~TfrmMain() {
+  if (frmMain == this) frmMain = nullptr;
+}
