@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // One look on every desktop: the layout's colours and metrics assume it.
   QApplication::setStyle(QStringLiteral("Fusion"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quintaro"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
   platform::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
