@@ -1,0 +1,179 @@
+// How faithfully the dice keep the tumble's pace. A roll of five dice is timed
+// with the real timers from the end of the roll handler to the last face of
+// die 5, against its ideal of 1,080 ms; one tick's work (a new face and the
+// immediate repaint of one die) must stay far below its 20 ms interval.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "rules/Categories.h"
+#include "ui/Main.h"
+
+namespace {
+
+constexpr double kIdealRollMs = 1080.0;
+
+// Start-up reports missing pictures; a bench has nobody to answer it.
+class AnswerOk : public platform::DialogResponder {
+ public:
+  platform::BoxAnswer Respond(const platform::BoxRequest&) override { return platform::BoxAnswer::Ok; }
+};
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// Runs the event loop for a while, as a player's idle moment would.
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeoutMs) Wait(5);
+  return done();
+}
+
+platform::SoundRecorder gSounds;
+AnswerOk gAnswers;
+
+struct ClosesMainWindow {
+  void operator()(TfrmMain* window) const {
+    frmMain = nullptr;
+    delete window;
+  }
+};
+using MainWindow = std::unique_ptr<TfrmMain, ClosesMainWindow>;
+
+// The main window as its creation leaves it, shown, with no game dialog.
+MainWindow MakeWindow() {
+  MainWindow window(new TfrmMain);
+  frmMain = window.get();
+  window->FAppDir = platform::ExeDir();
+  window->WireControlArrays();
+  window->LockScoreCells();
+  window->LoadAssets();
+  window->ResetScoreSheet();
+  // A rolled five of a kind would open its celebration window and wait for a player.
+  window->FScores[0][catQuintaro] = 0;
+  window->show();
+  Wait(50);
+  return window;
+}
+
+void BM_RollOfFiveDice(benchmark::State& state) {
+  auto w = MakeWindow();
+  // The rattle holds the thread as the real one would; the tumble is timed after it.
+  gSounds.blockingMs = 150;
+  QElapsedTimer clock;
+  QEventLoop loop;
+  qint64 stoppedNs = 0;
+  QObject::connect(w->tmrDice5, &QTimer::timeout, &loop, [&] {
+    if (w->tmrDice5->isActive()) return;
+    stoppedNs = clock.nsecsElapsed();
+    loop.quit();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+
+  double worstRatio = 0;
+  for (auto _ : state) {
+    w->StartTurn();
+    stoppedNs = 0;
+    w->imgDiceRollClick();
+    clock.start();
+    guard.start(5000);
+    loop.exec();
+    guard.stop();
+    if (stoppedNs == 0 || w->FRolling) {
+      state.SkipWithError("the roll never settled");
+      break;
+    }
+    const double ms = static_cast<double>(stoppedNs) / 1e6;
+    state.SetIterationTime(ms / 1e3);
+    state.counters["ratio"] = ms / kIdealRollMs;
+    worstRatio = std::max(worstRatio, ms / kIdealRollMs);
+  }
+  gSounds.blockingMs = 0;
+  state.counters["worst_ratio"] = worstRatio;
+}
+BENCHMARK(BM_RollOfFiveDice)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_OneTick(benchmark::State& state) {
+  auto w = MakeWindow();
+  PaintCounter paints;
+  w->imgDice3->show();
+  w->imgDice3->installEventFilter(&paints);
+  w->FRolling = true;
+  for (auto _ : state) {
+    // Held short of its slow-downs and its last tick, die 3 only changes face.
+    w->FRolls[3] = 1;
+    w->TumbleTick(3);
+  }
+  w->FRolling = false;
+  if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("a tick did not repaint its die");
+}
+BENCHMARK(BM_OneTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Not a timing: between rolls the dice area must be still. Any running timer
+// or repaint is reported as an error.
+void BM_IdleBetweenRolls(benchmark::State& state) {
+  auto w = MakeWindow();
+  w->StartTurn();
+  w->imgDiceRollClick();
+  if (!WaitUntil([&] { return !w->FRolling; }, 5000)) state.SkipWithError("the roll never settled");
+  Wait(30);  // the last tick's own paint
+  PaintCounter paints;
+  for (QWidget* die : {static_cast<QWidget*>(w->imgDice1), static_cast<QWidget*>(w->imgDice2),
+                       static_cast<QWidget*>(w->imgDice3), static_cast<QWidget*>(w->imgDice4),
+                       static_cast<QWidget*>(w->imgDice5), static_cast<QWidget*>(w->imgDiceRoll)})
+    die->installEventFilter(&paints);
+  for (auto _ : state) Wait(250);
+  int running = 0;
+  for (int i = 1; i <= 5; ++i) running += w->FDiceTimers[i]->isActive() ? 1 : 0;
+  state.counters["paints"] = paints.count;
+  state.counters["running_timers"] = running;
+  if (paints.count != 0 || running != 0) state.SkipWithError("the dice area is busy between rolls");
+}
+BENCHMARK(BM_IdleBetweenRolls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  platform::SetSoundRecorder(&gSounds);
+  platform::SetDialogResponder(&gAnswers);
+  platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
+  platform::RandSeed(20261220u);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  platform::SetSoundRecorder(nullptr);
+  platform::SetDialogResponder(nullptr);
+  return 0;
+}
