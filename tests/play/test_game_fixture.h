@@ -1,0 +1,90 @@
+#pragma once
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "support/Fixture.h"
+#include "ui/HighScores.h"
+#include "ui/Main.h"
+#include "ui/New.h"
+#include "ui/Quintaro.h"
+
+using Kind = ScriptedDialogs::Kind;
+using Answer = ScriptedDialogs::Answer;
+using CellClick = void (TfrmMain::*)();
+
+// A main window on screen with a game in progress, driven as a player would:
+// the dice are placed where a roll would leave them, cells are clicked through
+// their handlers, and the modal windows are answered in place of the player.
+class GameTest : public QuintaroTest {
+ protected:
+  void SetUp() override {
+    QuintaroTest::SetUp();
+    w = MakeMainWindow();
+    w->show();
+    Activate();
+  }
+  void TearDown() override {
+    w.reset();
+    QuintaroTest::TearDown();
+  }
+
+  // The new-game dialog, answered as its Start button would: it leaves the names.
+  void ExpectNewGameDialog(const QString& player1, const QString& player2) {
+    OnModal([this, player1, player2](QDialog* d) {
+      EXPECT_NE(qobject_cast<TfrmNew*>(d), nullptr) << d->metaObject()->className();
+      w->pPlayer1 = player1;
+      w->pPlayer2 = player2;
+      d->accept();
+    });
+  }
+  void StartGame(const QString& player1, const QString& player2 = QString()) {
+    ExpectNewGameDialog(player1, player2);
+    w->NewGame();
+    Activate();
+  }
+
+  // The offscreen platform does not hand the activation back when a modal
+  // window closes, as a desktop does; focus checks need it.
+  void Activate() {
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+
+  // The celebration, closed at once; the roll picture has gone by then.
+  void ExpectCelebration() {
+    OnModal([this](QDialog* d) {
+      EXPECT_NE(qobject_cast<TfrmQuintaro*>(d), nullptr) << d->metaObject()->className();
+      EXPECT_TRUE(w->imgDiceRoll->isHidden());
+      d->reject();
+    });
+  }
+
+  // The dice come to rest after the given roll of the turn, as the last tick leaves them.
+  void Settle(const TDice& dice, int roll) {
+    w->FDice = dice;
+    w->FRollsTaken = roll;
+    w->FRolling = false;
+    w->ClearHints();
+    w->EvaluateRoll();
+  }
+
+  // A turn that uses all three rolls, then clicks a cell (none for a five of a kind).
+  void PlayTurn(const TDice& dice, CellClick click) {
+    Settle(dice, 3);
+    if (click) (w.get()->*click)();
+  }
+
+  int SelectSounds() const {
+    int n = 0;
+    for (const QString& f : sounds.Files()) n += f.endsWith(QStringLiteral("Select.wav"));
+    return n;
+  }
+
+  static QString Shown(const QString& gameText) { return platform::DisplayText(gameText); }
+
+  MainWindowPtr w;
+};
