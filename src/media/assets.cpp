@@ -2,8 +2,8 @@
 // created, with one message for all that are missing or cannot be read.
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 
+#include "media/Pictures.h"
 #include "platform/Dialogs.h"
 #include "ui/Main.h"
 
@@ -11,10 +11,8 @@ bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
   const QString path = FAppDir + RelPath;
   bool loaded = false;
   if (QFileInfo(path).isFile()) {
-    // The reader looks at the contents, not the name, and gives a null image
-    // for anything it cannot decode: a damaged file counts as a missing one.
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    // A damaged file counts as a missing one.
+    const QImage image = media::ReadPicture(path);
     if (!image.isNull()) {
       Picture = QPixmap::fromImage(image);
       loaded = !Picture.isNull();

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "media/Glyph.h"
+#include "media/Pictures.h"
 #include "platform/Sound.h"
 #include "ui/Main.h"
 

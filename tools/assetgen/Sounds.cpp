@@ -100,8 +100,8 @@ Samples DiceRattle(int dice, std::uint64_t seed) {
   Rng rng(seed);
   Samples out;
   // Shaken in the hand: the dice clack against each other, more often the more there are.
-  const double shakeEnd = dice >= 3 ? 0.24 : 0.16;
-  const int clacks = dice >= 3 ? 4 * dice : 3 * dice + 1;
+  const double shakeEnd = dice >= 3 ? 0.24 : 0.14;
+  const int clacks = dice >= 3 ? 4 * dice : 2 * dice + 1;
   for (int i = 0; i < clacks; ++i) {
     const double at = shakeEnd * (i + rng.Range(0.0, 0.8)) / clacks;
     MixAt(out, Impact(rng, rng.Range(0.15, 0.4), false), at);
