@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <sqlite3.h>
+
+#include "StoreTest.h"
+#include "store/Bootstrap.h"
+#include "store/Layout.h"
+#include "store/PlayerNames.h"
+
+// Copies of the game in separate processes: forked children that run the
+// store and nothing of the GUI, and leave with _exit so that nothing of the
+// test program runs twice.
+namespace {
+
+// A message box in a child means the store failed it; the exit code tells.
+class ExitOnAnyBox : public platform::DialogResponder {
+ public:
+  platform::BoxAnswer Respond(const platform::BoxRequest&) override { _exit(3); }
+};
+
+[[noreturn]] void InsertForever(int from) {
+  ExitOnAnyBox boxes;
+  platform::SetDialogResponder(&boxes);
+  for (int k = from + 1;; ++k)
+    if (InsertHighScoreEntry("P" + QString::number(k), k) != 1) _exit(4);
+}
+
+// After inserting 1, 2, ..., k in that order, row r holds k - r + 1 under the
+// name "P<total>", or is empty once that would be below 1. Any other table is
+// a torn one; the answer is then -1.
+int Generation(const THighScoreTable& table, const QString& today) {
+  const int k = table[1].Name.isEmpty() ? 0 : table[1].Score;
+  for (int row = 1; row <= kHighScoreRows; ++row) {
+    const int total = k - row + 1;
+    const THighScoreRow expected = total >= 1 ? THighScoreRow{"P" + QString::number(total), total, today} : THighScoreRow{};
+    if (table[row].Name != expected.Name || table[row].Score != expected.Score || table[row].Date != expected.Date)
+      return -1;
+  }
+  return k;
+}
+
+class StoreProcesses : public StoreTest {};
+
+TEST_F(StoreProcesses, AKilledGameLeavesEveryTableWholeOrAbsent) {
+  EnsureStoreDefaults();
+  const QString today = HighScoreDateText();
+  std::mt19937 random(20240305u);
+  std::uniform_int_distribution<int> delayUs(0, 25000);
+  int generation = 0;
+  for (int round = 0; round < 50; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) InsertForever(generation);
+    usleep(static_cast<useconds_t>(delayUs(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child gave up by itself, exit code " << WEXITSTATUS(status);
+
+    const int after = Generation(Table(), today);
+    ASSERT_GE(after, generation) << "round " << round << ": the table is torn or went back";
+    generation = after;
+  }
+  EXPECT_GT(generation, 50) << "the children hardly got to write";
+  // The store still takes writes after all those kills.
+  EXPECT_EQ(InsertHighScoreEntry("P" + QString::number(generation + 1), generation + 1), 1);
+  EXPECT_EQ(Generation(Table(), today), generation + 1);
+}
+
+TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
+  EnsureStoreDefaults();
+  SavePlayerNames("Ann", "Bob");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  QString player1, player2;
+  LoadPlayerNames(player1, player2);
+  EXPECT_EQ(player1, "Ann") << "reading never waits for a writer";
+  dialogs.Expect(ScriptedDialogs::Kind::Message, "Error Opening Registry Value:\rQuintaro - HighScores");
+  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 0) << "gives up after the busy timeout";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
+}
+
+class StoreConcurrentGames : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoreConcurrentGames, KeepExactlyTheTenBestOfEverythingInserted) {
+  const bool bootstrapped = GetParam();
+  if (bootstrapped) EnsureStoreDefaults();
+  constexpr int kGames = 4;
+  constexpr int kEntriesEach = 15;
+  // Distinct totals, so that the ten best do not depend on who came first.
+  auto total = [](int game, int entry) { return (game * kEntriesEach + entry) * 37 % 211; };
+
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int game = 0; game < kGames; ++game) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ExitOnAnyBox boxes;
+      platform::SetDialogResponder(&boxes);
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) < 0) _exit(5);  // end of file: everybody starts at once
+      for (int entry = 0; entry < kEntriesEach; ++entry)
+        InsertHighScoreEntry(QStringLiteral("G%1-%2").arg(game).arg(entry), total(game, entry));
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game failed to write, status " << status;
+  }
+
+  std::vector<std::pair<int, QString>> all;
+  for (int game = 0; game < kGames; ++game)
+    for (int entry = 0; entry < kEntriesEach; ++entry)
+      all.push_back({total(game, entry), QStringLiteral("G%1-%2").arg(game).arg(entry)});
+  std::sort(all.begin(), all.end(), std::greater<>());
+  const THighScoreTable table = Table();
+  for (int row = 1; row <= kHighScoreRows; ++row) {
+    EXPECT_EQ(table[row].Score, all[row - 1].first) << "row " << row;
+    EXPECT_EQ(table[row].Name, all[row - 1].second) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreConcurrentGames, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "onAPreparedStore" : "onAFreshProfile"; });
+
+}  // namespace
