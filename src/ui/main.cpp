@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   frmMain = new TfrmMain;
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
   frmMain->FormCreate();
+  // The window is fixed in size and opens in the middle of the screen.
+  const QRect screen = frmMain->screen()->availableGeometry();
+  frmMain->move(screen.center() - frmMain->rect().center());
   frmMain->show();
   const int result = QApplication::exec();
   platform::ShutdownSound();
