@@ -1,0 +1,89 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Colors.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
+#include "support/Fixture.h"
+#include "ui/Main.h"
+#include "ui/New.h"
+
+namespace {
+using Kind = ScriptedDialogs::Kind;
+
+class StartUp : public QuintaroTest {
+ protected:
+  // The program's entry: the global reference first, then the creation handler.
+  void Start() {
+    main.reset(new TfrmMain);
+    frmMain = main.get();
+    main->FormCreate();
+  }
+  void TearDown() override {
+    main.reset();
+    QuintaroTest::TearDown();
+  }
+  // What the first new-game dialog finds, and a player starting a solo game.
+  void StartSoloAs(const QString& name, std::function<void(TfrmNew*)> check = {}) {
+    OnModal([=, this](QDialog* window) {
+      auto* dialog = qobject_cast<TfrmNew*>(window);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_FALSE(main->isVisible()) << "the main window shows only after the dialog";
+      if (check) check(dialog);
+      dialog->edtPlayer1->setText(name);
+      dialog->btnOK->click();
+    });
+  }
+  MainWindowPtr main;
+};
+
+TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
+  StartSoloAs(QStringLiteral("Ann"), [](TfrmNew* dialog) {
+    platform::TRegistry registry(platform::KEY_READ);
+    ASSERT_TRUE(registry.OpenKeyReadOnly(kCurPlayerKey));
+    EXPECT_EQ(registry.GetDataType(kPlayer2Value), platform::rdString);
+    ASSERT_TRUE(registry.OpenKeyReadOnly(kHighScoresKey));
+    EXPECT_EQ(registry.GetDataType(HSValue(10)), platform::rdInteger);
+    EXPECT_TRUE(dialog->edtPlayer1->text().isEmpty());
+    EXPECT_TRUE(dialog->edtPlayer2->text().isEmpty());
+    EXPECT_TRUE(dialog->rdoPlayer1->isChecked());
+  });
+  Start();
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_FALSE(main->pMute);
+  EXPECT_EQ(main->FAppDir, platform::ExeDir());
+  EXPECT_EQ(main->FFontHintColor, platform::clTeal);
+  EXPECT_EQ(main->FFontSetColor, platform::clNavy);
+  EXPECT_EQ(main->FCells[12], main->edtChance);
+  EXPECT_TRUE(main->edtChance->isReadOnly());
+  EXPECT_FALSE(main->FRollPic.isNull());
+  EXPECT_EQ(main->pPlayer1, "Ann");
+  EXPECT_EQ(main->FTurnNumber, 1);
+  EXPECT_EQ(main->FMaxTurns, 13);
+}
+
+TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
+  QTemporaryDir bare;  // an install that lost its Images folder
+  ASSERT_TRUE(bare.isValid());
+  platform::SetExeDirOverride(bare.path());
+  dialogs.Expect(Kind::Message,
+                 "Some game files are missing or could not be read:"
+                 "\r\nImages/Dice1.jpg\r\nImages/Dice2.jpg\r\nImages/Dice3.jpg\r\nImages/Dice4.jpg"
+                 "\r\nImages/Dice5.jpg\r\nImages/Dice6.jpg\r\nImages/DiceRoll.jpg\r\nImages/DiceRoll2.jpg");
+  StartSoloAs(QStringLiteral("Ann"), [this](TfrmNew*) { EXPECT_EQ(dialogs.Shown().size(), 1u); });
+  Start();
+  EXPECT_EQ(main->pPlayer1, "Ann");
+  EXPECT_EQ(main->FTurnNumber, 1) << "the game goes on with empty pictures";
+}
+
+TEST_F(StartUp, DestroyingTheMainWindowClearsItsGlobalReference) {
+  auto* window = new TfrmMain;
+  frmMain = window;
+  delete window;
+  EXPECT_EQ(frmMain, nullptr);
+}
+}  // namespace
