@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -95,7 +96,6 @@ void BM_RollOfFiveDice(benchmark::State& state) {
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
 
-  double worstRatio = 0;
   for (auto _ : state) {
     w->StartTurn();
     stoppedNs = 0;
@@ -111,16 +111,15 @@ void BM_RollOfFiveDice(benchmark::State& state) {
     const double ms = static_cast<double>(stoppedNs) / 1e6;
     state.SetIterationTime(ms / 1e3);
     state.counters["ratio"] = ms / kIdealRollMs;
-    worstRatio = std::max(worstRatio, ms / kIdealRollMs);
   }
   gSounds.blockingMs = 0;
-  state.counters["worst_ratio"] = worstRatio;
 }
 BENCHMARK(BM_RollOfFiveDice)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(15)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
 
 void BM_OneTick(benchmark::State& state) {
