@@ -150,7 +150,8 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     return true;
   }
   const SDL_AudioDeviceID device = OpenDevice();
-  if (device) SDL_ClearQueuedAudio(device);
+  if (!device) return fileName.isEmpty();
+  SDL_ClearQueuedAudio(device);
   if (fileName.isEmpty()) return true;
 
   Clip clip;
@@ -159,7 +160,6 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     if (flags & SND_NODEFAULT) return false;
     clip = DefaultClip();
   }
-  if (!device) return false;
   if (SDL_QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) return false;
   if (!async) WaitUntilPlayed(device, ClipMs(clip));
   return loaded;
