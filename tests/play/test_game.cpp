@@ -1,6 +1,8 @@
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/Registry.h"
+#include "rules/Scoring.h"
 #include "store/Layout.h"
 #include "test_game_fixture.h"
 
@@ -194,6 +196,50 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   EXPECT_FALSE(w->FGameOver);
   EXPECT_EQ(w->edtGrandTotal->text(), QString());
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(WholeGame, RealRollsSettleIntoHintsAndTheThirdLeavesOnlyTheEntry) {
+  StartGame(QStringLiteral("Ann"));
+  w->FScores[0][catSixes] = 18;
+  auto rollAndSettle = [&] {
+    w->imgDiceRollClick();
+    ASSERT_TRUE(w->FRolling);
+    while (w->FRolling)
+      for (int i = 1; i <= 5; ++i)
+        if (w->FDiceTimers[i]->isActive()) w->TumbleTick(i);
+  };
+  auto expectHintsOfTheDice = [&] {
+    for (int c = 0; c < kCategoryCount; ++c) {
+      if (c == catSixes) continue;
+      const int score = c == catQuintaro ? 0 : ScoreDice(static_cast<std::uint8_t>(c), w->FDice);
+      EXPECT_EQ(w->FCells[c]->text(), score > 0 ? QString::number(score) : QString()) << c;
+    }
+    EXPECT_EQ(w->edtSix->text(), "18");
+  };
+
+  rollAndSettle();
+  EXPECT_EQ(w->lblRoll->text(), "Roll 1");
+  expectHintsOfTheDice();
+
+  w->imgDice2Click();  // hold the second die
+  const int held = w->FDice[1];
+  rollAndSettle();
+  rollAndSettle();
+  EXPECT_EQ(w->FDice[1], held);
+  EXPECT_EQ(w->lblRoll->text(), "Roll 3");
+  EXPECT_TRUE(w->imgDiceRoll->isHidden());
+  expectHintsOfTheDice();
+
+  int sum = 0;
+  for (int face : w->FDice) sum += face;
+  w->edtChanceClick();
+  EXPECT_EQ(w->FScores[0][catChance], sum);
+  EXPECT_EQ(w->FTurnNumber, 2);
+  EXPECT_EQ(w->lblRoll->text(), "Roll Dice");
+  EXPECT_FALSE(w->imgDiceRoll->isHidden());
+  EXPECT_TRUE(w->FDiceImages[2]->isHidden());
+  EXPECT_FALSE(w->FHoldButtons[2]->Down()) << "holds are released for the next turn";
+  EXPECT_TRUE(sounds.Files().back().endsWith("Select.wav"));
 }
 
 }  // namespace
