@@ -1,0 +1,105 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform/Controls.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
+#include "store/PlayerNames.h"
+#include "support/Fixture.h"
+#include "ui/About.h"
+#include "ui/HighScores.h"
+#include "ui/Main.h"
+#include "ui/New.h"
+#include "ui/Quintaro.h"
+
+// The windows as a player sees them. With QUINTARO_RENDER_DIR set, each is
+// also saved there as a PNG, to be looked at beside its layout.
+namespace {
+class WindowRenders : public QuintaroTest {
+ protected:
+  void SetUp() override {
+    QuintaroTest::SetUp();
+    main = MakeMainWindow();
+    main->EnsureRegistryDefaults();
+  }
+  void TearDown() override {
+    main.reset();
+    QuintaroTest::TearDown();
+  }
+  static void Keep(QWidget* window, const char* name) {
+    const char* dir = std::getenv("QUINTARO_RENDER_DIR");
+    if (!dir) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name))));
+  }
+  MainWindowPtr main;
+};
+
+TEST_F(WindowRenders, TheBannerAndTheCelebrationPictureAreBuiltIntoTheirWindows) {
+  TfrmNew fresh(main.get());
+  EXPECT_EQ(fresh.Image1->Picture().size(), QSize(750, 285));
+  TfrmQuintaro celebration(main.get());
+  celebration.Timer1->stop();
+  celebration.Timer2->stop();
+  EXPECT_EQ(celebration.Image1->Picture().size(), QSize(649, 272));
+  EXPECT_EQ(celebration.Image1->geometry(), celebration.rect()) << "the picture covers the window";
+  celebration.show();
+  Keep(&celebration, "celebration.png");
+
+  SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  TfrmNew withFriend(main.get());
+  withFriend.show();
+  EXPECT_EQ(withFriend.size(), QSize(749, 536));
+  Keep(&withFriend, "new-game.png");
+}
+
+TEST_F(WindowRenders, HighScoresAndAbout) {
+  const char* names[] = {"Cid", "Dee", "Ann", "Maximilian Wolfgang", "Eve"};
+  const int scores[] = {301, 250, 187, 95, 7};
+  for (int row = 1; row <= 5; ++row) {
+    platform::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
+    registry.WriteString(HSName(row), QString::fromUtf8(names[row - 1]));
+    registry.WriteInteger(HSValue(row), scores[row - 1]);
+    registry.WriteString(HSDate(row), QStringLiteral("05 Mar 2024"));
+    registry.CloseKey();
+  }
+  TfrmHighScores gameOver(main.get());
+  gameOver.NewTopScorePlace = 3;
+  gameOver.btnClose->show();
+  gameOver.show();
+  EXPECT_EQ(gameOver.size(), QSize(519, 493));
+  Keep(&gameOver, "high-scores.png");
+
+  TfrmHighScores viewer(main.get());
+  viewer.GameInProgress = true;
+  viewer.resize(425, viewer.height());
+  viewer.show();
+  EXPECT_EQ(viewer.size(), QSize(425, 493));
+  Keep(&viewer, "high-scores-viewer.png");
+
+  TfrmHighScores firstOfTwo(main.get());
+  firstOfTwo.btnNewGame->hide();
+  firstOfTwo.resize(425, firstOfTwo.height());
+  firstOfTwo.NewTopScorePlace = 3;
+  firstOfTwo.btnClose->show();
+  firstOfTwo.show();
+  Keep(&firstOfTwo, "high-scores-first-of-two.png");
+
+  TfrmAbout about(main.get());
+  about.show();
+  EXPECT_EQ(about.size(), QSize(319, 177));
+  for (QLabel* label : {static_cast<QLabel*>(about.Label2), static_cast<QLabel*>(about.Label4)})
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString() << " fits its line";
+  Keep(&about, "about.png");
+
+  main->show();
+  Keep(main.get(), "main.png");
+}
+}  // namespace
