@@ -27,6 +27,8 @@ TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
   // Both count from the window's creation, not from its showing.
   Timer1 = new QTimer(this);
   Timer1->setInterval(4000);
+  // A coarse timer may fire up to 5% early; four seconds are the least.
+  Timer1->setTimerType(Qt::PreciseTimer);
   Timer2 = new QTimer(this);
   Timer2->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, &TfrmQuintaro::Timer1Timer);
