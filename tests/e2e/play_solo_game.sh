@@ -85,12 +85,16 @@ wait_gone() {
   fail "window \"$(window_name "$w")\" still open after ${seconds}s"
 }
 
-click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+# No --sync: it never returns when the pointer is already there, and the
+# server handles the move before the click anyway.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 press() { timeout 10 xdotool windowfocus --sync "$1" key "$2" || fail "could not press $2"; }
 
 # --- the main window's layout (client coordinates) ------------------------
 
 roll_x=$((454 + 195 + 38)) roll_y=$((55 + 224 + 38))
+die_y=$((55 + 48 + 38)) bar_y=$((55 + 126 + 2))
+die_x() { local left=(0 17 105 193 281 371); echo $((454 + ${left[$1]} + 38)); }
 # Categories 0-5 are the upper section's cells, 6-12 the lower section's.
 cell_left() { if [ "$1" -lt 6 ]; then echo $((8 + 162)); else echo $((231 + 162)); fi; }
 cell_top() { if [ "$1" -lt 6 ]; then echo $((55 + 48 + 33 * $1)); else echo $((55 + 48 + 33 * ($1 - 6))); fi; }
@@ -108,6 +112,26 @@ entered_count() { local s; s=$(sheet_state | tr -d o); echo "${#s}"; }
 alone() { [ "$(game_windows | grep -cvx "$main")" -eq 0 ]; }
 score_entered() { local n; alone || return 1; n=$(entered_count); alone && [ "$n" -gt "$1" ]; }
 first_open() { local s; s=$(sheet_state); s=${s%%o*}; echo "${#s}"; }
+
+# Holds dice 1 and 2 by clicking their pictures, checks that their hold bars
+# show, keeps the main window mid-game, and rolls the other three again.
+hold_two_and_roll() {
+  local bar1 bar2 bar3
+  click "$main" "$(die_x 1)" "$die_y"
+  click "$main" "$(die_x 2)" "$die_y"
+  xdotool mousemove --window "$main" 700 440
+  local until=$((SECONDS + 10))
+  while :; do
+    # Black bars under the held dice, none under die 3.
+    { read -r bar1; read -r bar2; read -r bar3; } < <("$probe" pixels "$main" \
+      "$(die_x 1)" "$bar_y" "$(die_x 2)" "$bar_y" "$(die_x 3)" "$bar_y")
+    [ "$bar1" = "0 0 0" ] && [ "$bar2" = "0 0 0" ] && [ "$bar3" != "0 0 0" ] && break
+    [ "$SECONDS" -le "$until" ] || fail "holding dice 1 and 2 did not show their hold bars ($bar1 / $bar2 / $bar3)"
+    sleep 0.1
+  done
+  shoot "$main" main-midgame
+  click "$main" "$roll_x" "$roll_y"
+}
 
 # --- one turn --------------------------------------------------------------
 
@@ -145,11 +169,9 @@ play_turn() {
             if [ "$turn" -ge 7 ] && [ -z "$midgame_taken" ]; then
               press "$w" n
               wait_gone "$w" 10
-              xdotool mousemove --window "$main" 700 440
-              sleep 0.3  # the repaint after the box has gone
-              shoot "$main" main-midgame
+              log "turn $turn: answered No; holding dice 1 and 2 and rolling again"
+              hold_two_and_roll
               midgame_taken=1
-              log "turn $turn: answered No, the turn stays open"
             else
               press "$w" Return
               wait_gone "$w" 10
