@@ -10,8 +10,10 @@ void RegisterFonts() {
   if (done) return;
   done = true;
   // Debian's wine fonts carry a Tahoma twin that fontconfig does not index.
-  for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-    if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+  // Only its regular face is taken: the bold file draws no heavier than the
+  // regular one, while Qt's own emboldening of the regular face reads as bold.
+  const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
 
   QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
