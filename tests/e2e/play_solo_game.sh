@@ -219,6 +219,12 @@ mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
+# Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin
+# loads, strndup()s a counted buffer without a terminating null, which
+# strict_string_checks reports although strndup never reads past the count.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}
+fi
 log "X server on $DISPLAY"
 
 "$program" >"$work/game.log" 2>&1 &
