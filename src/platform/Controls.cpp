@@ -44,6 +44,23 @@ void TPanel::SetColor(const QColor& color) {
   setPalette(pal);
 }
 
+void TPanel::SetCaption(const QString& caption) {
+  if (!FCaption) {
+    FCaption = new QLabel(this);
+    FCaption->setAlignment(Qt::AlignCenter);
+    FCaption->setGeometry(rect());
+    FCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  platform::SetCaption(FCaption, caption);
+}
+
+QString TPanel::Caption() const { return FCaption ? FCaption->text() : QString(); }
+
+void TPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (FCaption) FCaption->setGeometry(rect());
+}
+
 TShape::TShape(QWidget* parent, const QColor& fill, const QColor& outline)
     : QWidget(parent), FFill(fill), FOutline(outline) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,6 +79,21 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void TSpeedButton::Click() { Q_EMIT clicked(isChecked()); }
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette pal = widget->palette();
+  pal.setColor(role, color);
+  widget->setPalette(pal);
+}
+
+void SetupLabel(QLabel* label, const QString& text, const QRect& box, const QFont& font, const QColor& color,
+                Qt::Alignment align) {
+  SetCaption(label, text);
+  label->setGeometry(box);
+  label->setFont(font);
+  label->setAlignment(align);
+  if (color.isValid()) SetColor(label, QPalette::WindowText, color);
+}
 
 void SetCaption(QLabel* label, const QString& text) {
   label->setTextFormat(Qt::PlainText);

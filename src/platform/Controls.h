@@ -37,6 +37,16 @@ class TPanel : public QFrame {
  public:
   explicit TPanel(QWidget* parent = nullptr, const QColor& color = QColor());
   void SetColor(const QColor& color);
+
+  // The caption is drawn centred in the panel's font and text colour.
+  void SetCaption(const QString& caption);
+  QString Caption() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QLabel* FCaption = nullptr;
 };
 
 // A filled rectangle with an outline: the hold bars, rules and boxes.
@@ -63,6 +73,22 @@ class TSpeedButton : public QPushButton {
   void SetDown(bool down) { setChecked(down); }
   void Click();
 };
+
+// Sets one colour of a widget's own palette.
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// Lays a label out by the layout's terms: text (plain), box, font, text colour
+// (the inherited one when invalid) and alignment.
+void SetupLabel(QLabel* label, const QString& text, const QRect& box, const QFont& font, const QColor& color,
+                Qt::Alignment align);
+
+template <class Label = QLabel>
+Label* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
+                 const QColor& color = QColor(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new Label(parent);
+  SetupLabel(label, text, box, font, color, align);
+  return label;
+}
 
 // Sets a caption as plain text, so that a player's name never turns into
 // markup, with the game's "\r" line breaks shown as line breaks.

@@ -4,47 +4,24 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "store/Layout.h"
+#include "store/Text.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 
 namespace {
 constexpr int kTurnsPerPlayer = 13;
-constexpr int kNameLength = 30;
 // The high-scores window without its column of buttons, for a game that goes on.
 constexpr int kNarrowScoresWidth = 425;
-
-// Blanks are control characters and spaces, as the top-ten table has them,
-// plus the Unicode spaces a pasted name may carry.
-bool IsBlank(QChar c) { return c.unicode() <= 32 || c.isSpace(); }
-
-// A name is trimmed, then cut to its first characters; a cut never splits a
-// surrogate pair, which would leave a broken character in the stored name.
-QString TidyName(const QString& name) {
-  qsizetype first = 0, last = name.size();
-  while (first < last && IsBlank(name[first])) ++first;
-  while (last > first && IsBlank(name[last - 1])) --last;
-  QString tidy = name.mid(first, last - first);
-  if (tidy.size() > kNameLength) {
-    qsizetype cut = kNameLength;
-    if (tidy[cut - 1].isHighSurrogate()) --cut;
-    tidy.truncate(cut);
-  }
-  return tidy;
-}
-
-void SetPanelCaption(QWidget* panel, const QString& text) {
-  if (auto* caption = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-    platform::SetCaption(caption, text);
-}
 }  // namespace
 
 void TfrmMain::NewGame() {
   StopDice();
   platform::ShowModalWindow(frmNew, this);
 
-  pPlayer1 = TidyName(pPlayer1);
-  pPlayer2 = TidyName(pPlayer2);
+  pPlayer1 = CutToUnits(TrimBlanks(pPlayer1), kMaxNameLength);
+  pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
   if (pPlayer1.isEmpty()) pPlayer1 = QStringLiteral("Player 1");
   const bool twoPlayers = !pPlayer2.isEmpty();
   pnlOtherPlayer->setVisible(twoPlayers);
@@ -139,7 +116,7 @@ void TfrmMain::PlayerFinished() {
         scores.btnNewGame->hide();
         scores.resize(kNarrowScoresWidth, scores.height());
       }
-      SetPanelCaption(scores.pnlPlayerScore, name + QStringLiteral("'s Score ") + QString::number(total));
+      scores.pnlPlayerScore->SetCaption(name + QStringLiteral("'s Score ") + QString::number(total));
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
       scores.btnClose->show();
     });

@@ -22,17 +22,11 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kArialBlack = QStringLiteral("Arial Black");
 
+// Every text of the window opens the maker's address when clicked.
 TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
                        const QColor& color) {
-  auto* label = new TClickLabel(parent);
-  platform::SetCaption(label, text);
-  label->setGeometry(box);
-  label->setFont(font);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* label = platform::MakeLabel<TClickLabel>(parent, text, box, font, color, Qt::AlignHCenter | Qt::AlignTop);
   label->setCursor(Qt::PointingHandCursor);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, color);
-  label->setPalette(pal);
   return label;
 }
 }  // namespace

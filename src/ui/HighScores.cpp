@@ -15,6 +15,7 @@
 #include "ui/Placement.h"
 
 using platform::LayoutFont;
+using platform::MakeLabel;
 
 TfrmHighScores* frmHighScores = nullptr;
 
@@ -43,22 +44,6 @@ class TRankColumn : public QLabel {
   }
 };
 
-void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette pal = widget->palette();
-  pal.setColor(QPalette::WindowText, color);
-  widget->setPalette(pal);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font, const QColor& color,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  auto* label = new QLabel(parent);
-  platform::SetCaption(label, text);
-  label->setGeometry(box);
-  label->setFont(font);
-  label->setAlignment(align);
-  SetTextColor(label, color);
-  return label;
-}
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& box) {
   auto* button = new QPushButton(text, parent);
@@ -92,8 +77,9 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
 
   pnlPlayerScore = new platform::TPanel(this);
   pnlPlayerScore->setGeometry(8, 8, 404, 49);
-  MakeLabel(pnlPlayerScore, QStringLiteral("The Top 10"), pnlPlayerScore->rect(), LayoutFont(kTahoma, 24, true),
-            platform::clNavy, Qt::AlignCenter);
+  pnlPlayerScore->setFont(LayoutFont(kTahoma, 24, true));
+  platform::SetColor(pnlPlayerScore, QPalette::WindowText, platform::clNavy);
+  pnlPlayerScore->SetCaption(QStringLiteral("The Top 10"));
 
   Panel1 = new platform::TPanel(this);
   Panel1->setGeometry(8, 62, 404, 423);
@@ -173,7 +159,7 @@ void TfrmHighScores::FormShow() {
     for (const QString& prefix : kRowLabelPrefixes) {
       QLabel* label = FindRowLabel(prefix, NewTopScorePlace);
       if (!label) continue;
-      SetTextColor(label, platform::clBlue);
+      platform::SetColor(label, QPalette::WindowText, platform::clBlue);
       QFont font = label->font();
       font.setBold(true);
       label->setFont(font);

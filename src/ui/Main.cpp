@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 
 using platform::LayoutFont;
+using platform::MakeLabel;
 using platform::TImage;
 using platform::TPanel;
 using platform::TShape;
@@ -21,19 +22,6 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kArial = QStringLiteral("Arial");
 const QString kSegoe = QStringLiteral("Segoe UI Semibold");
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
-                  const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  auto* label = new QLabel(parent);
-  platform::SetCaption(label, text);
-  label->setGeometry(box);
-  label->setFont(font);
-  label->setAlignment(align);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, color);
-  label->setPalette(pal);
-  return label;
-}
 
 // A row name sized to its text, as the sheet's labels are.
 QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font) {
@@ -48,11 +36,6 @@ QLabel* MakeDescription(QWidget* parent, const QString& text, const QRect& box) 
   return label;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette pal = widget->palette();
-  pal.setColor(QPalette::Text, color);
-  widget->setPalette(pal);
-}
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -196,15 +179,13 @@ void TfrmMain::BuildScoreSheet() {
   for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
                       edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance}) {
     edit->setFont(LayoutFont(kSegoe, 16, true));
-    SetTextColor(edit, platform::clTeal);
+    platform::SetColor(edit, QPalette::Text, platform::clTeal);
     edit->setCursor(Qt::PointingHandCursor);
   }
   for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) {
     edit->setFont(LayoutFont(kSegoe, edit == edtUTotal ? 19 : 16, true));
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, platform::clBtnFace());
-    pal.setColor(QPalette::Text, platform::clNavy);
-    edit->setPalette(pal);
+    platform::SetColor(edit, QPalette::Base, platform::clBtnFace());
+    platform::SetColor(edit, QPalette::Text, platform::clNavy);
     edit->setCursor(Qt::ArrowCursor);
   }
   edtGrandTotal->setFont(LayoutFont(kArial, 19, true));

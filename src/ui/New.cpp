@@ -19,6 +19,8 @@
 #include "ui/Placement.h"
 
 using platform::LayoutFont;
+using platform::MakeLabel;
+using platform::SetColor;
 
 TfrmNew* frmNew = nullptr;
 
@@ -26,19 +28,7 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kArial = QStringLiteral("Arial");
 
-void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette pal = widget->palette();
-  pal.setColor(role, color);
-  widget->setPalette(pal);
-}
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font) {
-  auto* label = new QLabel(parent);
-  platform::SetCaption(label, text);
-  label->setGeometry(box);
-  label->setFont(font);
-  return label;
-}
 
 QLineEdit* MakeNameEdit(QWidget* parent, const QRect& box) {
   auto* edit = new QLineEdit(parent);

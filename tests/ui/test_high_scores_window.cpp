@@ -36,8 +36,7 @@ class HighScoresWindow : public QuintaroTest {
     registry.CloseKey();
   }
   static QString Caption(TfrmHighScores* w) {
-    auto* label = w->pnlPlayerScore->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    return label ? label->text() : QString();
+    return w->pnlPlayerScore->Caption();
   }
   static bool RowShown(TfrmHighScores* w, int row) {
     for (const QString& prefix : kRowLabelPrefixes)
