@@ -27,7 +27,9 @@ game="" xvfb="" watchdog=""
 cleanup() {
   local status=$?
   trap - EXIT TERM
-  [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
+  # The watchdog's sleep goes too: a leftover would keep ctest waiting on
+  # the output pipe long after the game is over.
+  [ -n "$watchdog" ] && { pkill -P "$watchdog" sleep; kill "$watchdog"; } 2>/dev/null
   [ -n "$game" ] && kill "$game" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -37,7 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'echo "FAIL: the game was not over within ${limit}s" >&2; shoot_all timeout; exit 124' TERM
-( sleep "$limit"; kill -TERM $$ ) 2>/dev/null &
+( sleep "$limit"; kill -TERM $$ ) >/dev/null 2>&1 &
 watchdog=$!
 
 log() { echo "[${SECONDS}s] $*"; }
@@ -207,7 +209,7 @@ DESTDIR="$work/root" cmake --install "$build" >"$work/install.log" 2>&1 || { cat
 program="$work/root$bindir/quintaro"
 [ -x "$program" ] || fail "no program at $bindir/quintaro after installing"
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 until=$((SECONDS + 20))
 until grep -q . "$work/display" 2>/dev/null; do
