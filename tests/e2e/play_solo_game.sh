@@ -26,10 +26,12 @@ game="" xvfb="" watchdog=""
 
 cleanup() {
   local status=$?
+  # Every step runs, whichever of the processes has already gone.
+  set +e
   trap - EXIT TERM
   # The watchdog's sleep goes too: a leftover would keep ctest waiting on
   # the output pipe long after the game is over.
-  [ -n "$watchdog" ] && { pkill -P "$watchdog" sleep; kill "$watchdog"; } 2>/dev/null
+  if [ -n "$watchdog" ]; then pkill -P "$watchdog" sleep; kill "$watchdog"; fi 2>/dev/null
   [ -n "$game" ] && kill "$game" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
