@@ -189,12 +189,12 @@ double CpuNs(pid_t pid) {
   return total;
 }
 
-// Peak resident set in KiB.
-double PeakRssKiB(pid_t pid) {
+// A "Name:  123 kB" field of /proc/<pid>/status, in KiB.
+double StatusKiB(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr);
+    if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr);
   return 0;
 }
 
@@ -269,11 +269,16 @@ void BM_Idle10s(benchmark::State& state, const Program& program, const std::stri
     const double before = CpuNs(pid);
     std::this_thread::sleep_for(std::chrono::seconds(10));
     const double cpuMs = (CpuNs(pid) - before) / 1e6;
-    const double rssMiB = PeakRssKiB(pid) / 1024;
+    // The peak, and the part of today's resident set that is the program's
+    // own rather than pages of shared libraries and fonts.
+    const double rssMiB = StatusKiB(pid, "VmHWM") / 1024;
+    const double anonMiB = StatusKiB(pid, "RssAnon") / 1024;
     Stop(pid);
     state.SetIterationTime(10);
     state.counters["idle_cpu_ms"] = cpuMs;
     state.counters["peak_rss_MiB"] = rssMiB;
+    state.counters["anon_MiB"] = anonMiB;
+    gSamples[key + ".anon"].push_back(anonMiB);
     gSamples[key + ".cpu"].push_back(cpuMs);
     gSamples[key + ".rss"].push_back(rssMiB);
   }
@@ -294,8 +299,9 @@ void PrintSummary() {
     std::printf("start-up to the first window: game %.0f ms, reference %.0f ms, ratio %.2f (goal <= 1.5)\n",
                 gameStart, refStart, gameStart / refStart);
   if (refRss > 0)
-    std::printf("peak resident memory:         game %.1f MiB, reference %.1f MiB, ratio %.2f (goal <= 1.5)\n",
-                gameRss, refRss, gameRss / refRss);
+    std::printf("peak resident memory:         game %.1f MiB, reference %.1f MiB, ratio %.2f (goal <= 1.5);"
+                " of it anonymous: %.1f vs %.1f MiB\n",
+                gameRss, refRss, gameRss / refRss, Median(gSamples["game.anon"]), Median(gSamples["reference.anon"]));
   if (!gSamples["game.cpu"].empty())
     std::printf("CPU over 10 s idle:           game %.1f ms, reference %.1f ms, difference %+.1f ms (goal 0)\n",
                 gameCpu, refCpu, gameCpu - refCpu);
