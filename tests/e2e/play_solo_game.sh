@@ -29,9 +29,7 @@ cleanup() {
   # Every step runs, whichever of the processes has already gone.
   set +e
   trap - EXIT TERM
-  # The watchdog's sleep goes too: a leftover would keep ctest waiting on
-  # the output pipe long after the game is over.
-  if [ -n "$watchdog" ]; then pkill -P "$watchdog" sleep; kill "$watchdog"; fi 2>/dev/null
+  [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
   [ -n "$game" ] && kill "$game" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -41,7 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'echo "FAIL: the game was not over within ${limit}s" >&2; shoot_all timeout; exit 124' TERM
-( sleep "$limit"; kill -TERM $$ ) >/dev/null 2>&1 &
+# The watchdog takes its sleep with it when cleanup stops it: a leftover
+# sleep would keep ctest waiting on the output pipe long after the game.
+( trap 'kill "$sleeper"; exit 0' TERM; sleep "$limit" & sleeper=$!; wait "$sleeper" && kill -TERM $$ ) >/dev/null 2>&1 &
 watchdog=$!
 
 log() { echo "[${SECONDS}s] $*"; }
