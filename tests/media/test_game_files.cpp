@@ -122,17 +122,17 @@ struct Clip {
 
 Clip Measure(const QString& name) {
   Clip clip;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
   const QByteArray path = (GameDir() + QStringLiteral("Sounds/") + name).toUtf8();
-  if (!SDL_LoadWAV(path.constData(), &spec, &data, &length)) return clip;
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(spec.channels, 1);
+  if (!SDL_LoadWAV(path.constData(), &format, &data, &length)) return clip;
+  EXPECT_EQ(format.format, AUDIO_S16LSB);
+  EXPECT_EQ(format.channels, 1);
   const auto* samples = reinterpret_cast<const Sint16*>(data);
   const int count = static_cast<int>(length / 2);
-  clip.seconds = static_cast<double>(count) / spec.freq;
-  const int bin = spec.freq / 1000;
+  clip.seconds = static_cast<double>(count) / format.freq;
+  const int bin = format.freq / 1000;
   std::vector<double> levels;
   for (int start = 0; start + bin <= count; start += bin) {
     int loudest = 0;
