@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimer>
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -14,22 +16,30 @@ namespace {
 
 SoundRecorder* gRecorder = nullptr;
 
-// One output device for the whole run, in one fixed format: every clip is
-// converted to it before it is queued, so a clip never has to wait for a
-// device to be reopened.
+// The device is open only while a sound plays: an open device wakes SDL's
+// audio thread every buffer even when its queue is empty (pausing does not
+// stop it), which would cost an idle game CPU time for nothing. Every clip is
+// converted to one fixed format, so reopening is quick and never depends on
+// the clip.
 constexpr int kRate = 44100;
 constexpr Uint8 kChannels = 2;
 constexpr Uint16 kFormat = AUDIO_S16SYS;
-// A small buffer: a sound that is cut off still plays what the device has
-// already taken, so this is how long a stopped sound lingers.
-constexpr Uint16 kBufferFrames = 1024;
+// A small buffer (about 12 ms): a sound that is cut off still plays what the
+// device has already taken, and closing the device lets two buffers drain,
+// so this is how long a stop or a release holds the caller.
+constexpr Uint16 kBufferFrames = 512;
 constexpr int kBytesPerFrame = 2 * kChannels;
 
 struct Device {
-  bool tried = false;  // opening is attempted once; no device means silence for the run
+  bool tried = false;   // SDL is started once; without a device the run stays silent
+  bool usable = false;  // SDL started, and a device can be had
+  bool opened = false;  // a device has been opened in this run
   SDL_AudioDeviceID id = 0;
 };
 Device gDevice;
+// Closes the device once an asynchronous sound has played out; it runs only
+// while such a sound plays.
+QTimer* gDrainTimer = nullptr;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -45,12 +55,19 @@ void QuietAlsa() {
   if (setHandler) setHandler(&IgnoreAlsaError);
 }
 
-int BufferMs() { return (kBufferFrames * 1000 + kRate - 1) / kRate; }
+int BytesMs(Uint32 bytes) { return static_cast<int>(bytes / kBytesPerFrame * 1000 / kRate); }
+
+void CloseDevice() {
+  if (gDrainTimer) gDrainTimer->stop();
+  if (gDevice.id) SDL_CloseAudioDevice(gDevice.id);
+  gDevice.id = 0;
+}
 
 // A device that cannot be opened (no sound card, no sound server, a driver
 // that refuses) is not an error to the player: the game just stays silent.
-SDL_AudioDeviceID OpenDevice() {
-  if (gDevice.tried) return gDevice.id;
+// SDL itself is started on the first sound and kept for the run.
+bool StartSdl() {
+  if (gDevice.tried) return gDevice.usable;
   gDevice.tried = true;
   // Without this SDL installs its own SIGINT/SIGTERM handlers, and the game
   // would no longer stop on Ctrl-C or a polite kill.
@@ -59,18 +76,27 @@ SDL_AudioDeviceID OpenDevice() {
   // A clip whose data ends early is damaged: better silent than half played.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   QuietAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  gDevice.usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return gDevice.usable;
+}
+
+SDL_AudioDeviceID OpenDevice() {
+  if (gDevice.id || !StartSdl()) return gDevice.id;
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = kFormat;
   want.channels = kChannels;
   want.samples = kBufferFrames;
   gDevice.id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (gDevice.id == 0) {
+  if (gDevice.id) {
+    gDevice.opened = true;
+    SDL_PauseAudioDevice(gDevice.id, 0);
+  } else if (!gDevice.opened) {
+    // A driver that has never given a device will not give one later:
+    // asking again before every sound would only slow the game down.
+    gDevice.usable = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return 0;
   }
-  SDL_PauseAudioDevice(gDevice.id, 0);
   return gDevice.id;
 }
 
@@ -128,15 +154,42 @@ int ClipMs(const Clip& clip) {
   return static_cast<int>(clip.size() / kBytesPerFrame * 1000 / kRate);
 }
 
-// Returns when the device has played everything queued, then lets the last
-// buffer it took run out. A device that stalls or goes away cannot hold the
-// caller much past the clip's own length.
-void WaitUntilPlayed(SDL_AudioDeviceID device, int clipMs) {
+// Returns when the device has taken everything queued; closing it then lets
+// the last buffer it took run out. A device that stalls or goes away cannot
+// hold the caller much past the clip's own length.
+void WaitUntilTaken(SDL_AudioDeviceID device, int clipMs) {
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(clipMs) + 1000;
   while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
          SDL_GetTicks64() < deadline)
     SDL_Delay(2);
-  SDL_Delay(static_cast<Uint32>(BufferMs()));
+}
+
+void CheckDrained();
+
+void CheckDrainedIn(int ms) {
+  if (!gDrainTimer) {
+    gDrainTimer = new QTimer;
+    gDrainTimer->setSingleShot(true);
+    QObject::connect(gDrainTimer, &QTimer::timeout, &CheckDrained);
+  }
+  gDrainTimer->start(ms);
+}
+
+// The same end as a blocking play's, reached through the event loop. A
+// device that has stopped taking sound (it went away) is closed as well.
+void CheckDrained() {
+  if (!gDevice.id) return;
+  const Uint32 queued = SDL_GetQueuedAudioSize(gDevice.id);
+  if (queued > 0 && SDL_GetAudioDeviceStatus(gDevice.id) == SDL_AUDIO_PLAYING)
+    CheckDrainedIn(BytesMs(queued) + 2);
+  else
+    CloseDevice();
+}
+
+// A caller without an event loop (a tool, a thread of its own) keeps the
+// device until the next sound or the exit.
+void CloseWhenPlayed(int clipMs) {
+  if (QAbstractEventDispatcher::instance()) CheckDrainedIn(clipMs);
 }
 
 }  // namespace
@@ -149,19 +202,35 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
       std::this_thread::sleep_for(std::chrono::milliseconds(gRecorder->blockingMs));
     return true;
   }
-  const SDL_AudioDeviceID device = OpenDevice();
-  if (!device) return fileName.isEmpty();
-  SDL_ClearQueuedAudio(device);
-  if (fileName.isEmpty()) return true;
+  if (fileName.isEmpty()) {
+    CloseDevice();
+    return true;
+  }
+  if (!StartSdl()) return false;
+  // A sound that follows another reuses the open device.
+  if (gDevice.id) SDL_ClearQueuedAudio(gDevice.id);
 
   Clip clip;
   const bool loaded = LoadClip(fileName, clip);
   if (!loaded) {
-    if (flags & SND_NODEFAULT) return false;
+    if (flags & SND_NODEFAULT) {
+      CloseDevice();
+      return false;
+    }
     clip = DefaultClip();
   }
-  if (SDL_QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) return false;
-  if (!async) WaitUntilPlayed(device, ClipMs(clip));
+  const SDL_AudioDeviceID device = OpenDevice();
+  if (!device) return false;
+  if (SDL_QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) {
+    CloseDevice();
+    return false;
+  }
+  if (async) {
+    CloseWhenPlayed(ClipMs(clip));
+  } else {
+    WaitUntilTaken(device, ClipMs(clip));
+    CloseDevice();
+  }
   return loaded;
 }
 
@@ -169,6 +238,8 @@ bool SoundPlaying() {
   if (gRecorder || !gDevice.id) return false;
   return SDL_GetQueuedAudioSize(gDevice.id) > 0;
 }
+
+bool SoundDeviceOpen() { return gDevice.id != 0; }
 
 std::vector<QString> SoundRecorder::Files() const {
   std::vector<QString> files;
@@ -180,10 +251,10 @@ std::vector<QString> SoundRecorder::Files() const {
 void SetSoundRecorder(SoundRecorder* recorder) { gRecorder = recorder; }
 
 void ShutdownSound() {
-  if (gDevice.id) {
-    SDL_CloseAudioDevice(gDevice.id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  CloseDevice();
+  delete gDrainTimer;
+  gDrainTimer = nullptr;
+  if (gDevice.usable) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   gDevice = Device{};
 }
 

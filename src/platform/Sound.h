@@ -20,6 +20,10 @@ bool PlaySoundW(const QString& fileName, unsigned flags);
 // Whether the device still has sound queued to play (false while recording).
 bool SoundPlaying();
 
+// Whether the audio device is open. It is opened for a sound and released
+// once that sound has ended or been stopped, so an idle game costs nothing.
+bool SoundDeviceOpen();
+
 struct PlayedSound {
   QString file;   // empty for "stop"
   unsigned flags = 0;

@@ -1,6 +1,7 @@
 // The sound stand-in against SDL's dummy driver, which plays nothing but
 // drains its queue in real time: the timings below are those of real playback.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,6 +89,19 @@ class SoundPlayback : public QuintaroTest {
     return true;
   }
 
+  // The device is released from the event loop once an asynchronous sound has
+  // drained, so the loop runs while this waits.
+  static bool ReleasedWithin(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (SoundDeviceOpen()) {
+      if (timer.elapsed() > ms) return false;
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    return true;
+  }
+
  private:
   QTemporaryDir FClips;
 };
@@ -126,6 +140,34 @@ TEST_F(SoundPlayback, EmptyNameStopsTheSound) {
   EXPECT_LT(Timed(QString(), 0, &result), 250);
   EXPECT_TRUE(result);
   EXPECT_FALSE(SoundPlaying());
+}
+
+// An open device keeps SDL's audio thread waking every buffer, so an idle
+// game must hold none; the next sound opens it again.
+TEST_F(SoundPlayback, DeviceIsHeldOnlyWhileASoundPlays) {
+  const QString clip = Clip("tone.wav", ToneWav(150));
+  const QString longClip = Clip("long.wav", ToneWav(1500));
+  EXPECT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT));
+  EXPECT_FALSE(SoundDeviceOpen()) << "after a blocking play";
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+    EXPECT_TRUE(SoundDeviceOpen());
+    EXPECT_TRUE(SoundPlaying());
+    EXPECT_TRUE(ReleasedWithin(2000)) << "after an asynchronous play has drained";
+    EXPECT_FALSE(SoundPlaying());
+  }
+
+  PlaySoundW(longClip, SND_FILENAME | SND_ASYNC);
+  ASSERT_TRUE(SoundDeviceOpen());
+  PlaySoundW(QString(), 0);
+  EXPECT_FALSE(SoundDeviceOpen()) << "after a stop";
+
+  PlaySoundW(longClip, SND_FILENAME | SND_ASYNC);
+  ASSERT_TRUE(SoundDeviceOpen());
+  EXPECT_FALSE(PlaySoundW(QStringLiteral("/no/such/file.wav"), SND_FILENAME | SND_NODEFAULT));
+  EXPECT_FALSE(SoundDeviceOpen()) << "after a silent sound cut the playing one off";
 }
 
 struct BadClip {
@@ -171,6 +213,7 @@ TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
   EXPECT_FALSE(played);
   EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 280);
   EXPECT_FALSE(SoundPlaying());
+  EXPECT_FALSE(SoundDeviceOpen());
   ShutdownSound();
   if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
