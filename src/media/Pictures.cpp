@@ -4,6 +4,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <future>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace media {
 namespace {
@@ -18,9 +23,10 @@ bool JpegIsWhole(const QByteArray& data) {
   return lastScan >= 0 && data.lastIndexOf(QByteArray("\xFF\xD9", 2)) > lastScan;
 }
 
-}  // namespace
+// Only the main thread prefetches and reads; the decoder fulfils the futures.
+std::map<QString, std::future<QImage>> gPrefetched;
 
-QImage ReadPicture(const QString& fileName) {
+QImage Decode(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return QImage();
   QByteArray data = file.readAll();
@@ -30,6 +36,36 @@ QImage ReadPicture(const QString& fileName) {
   QImage image = reader.read();
   if (!image.isNull() && IsJpeg(data) && !JpegIsWhole(data)) return QImage();
   return image;
+}
+
+}  // namespace
+
+namespace {
+// One thread for all: a thread per picture costs more to start than the
+// pictures take to decode, and they contend for the image plugin.
+std::future<void> gDecoder;  // defined after the futures, so joined before they go
+}  // namespace
+
+void PrefetchPictures(const QStringList& fileNames) {
+  using Order = std::vector<std::pair<QString, std::promise<QImage>>>;
+  auto order = std::make_shared<Order>();
+  for (const QString& name : fileNames) {
+    if (gPrefetched.count(name)) continue;
+    order->emplace_back(name, std::promise<QImage>());
+    gPrefetched.emplace(name, order->back().second.get_future());
+  }
+  if (order->empty()) return;
+  gDecoder = std::async(std::launch::async, [order] {
+    for (auto& [name, image] : *order) image.set_value(Decode(name));
+  });
+}
+
+QImage ReadPicture(const QString& fileName) {
+  const auto prefetched = gPrefetched.find(fileName);
+  if (prefetched == gPrefetched.end()) return Decode(fileName);
+  std::future<QImage> image = std::move(prefetched->second);
+  gPrefetched.erase(prefetched);
+  return image.get();
 }
 
 QPixmap LoadGlyph(const QString& fileName) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "media/Pictures.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -55,7 +56,7 @@ TfrmNew::TfrmNew(QWidget* owner)
 
   Image1 = new platform::TImage(this);
   Image1->setGeometry(0, 0, 750, 285);
-  Image1->SetPicture(QPixmap(QStringLiteral(":/pictures/banner.jpg")));
+  Image1->SetPicture(QPixmap::fromImage(media::ReadPicture(QStringLiteral(":/pictures/banner.jpg"))));
 
   Label3 = MakeLabel(this, QStringLiteral("Version: 1.0.2"), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "media/Pictures.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
   platform::RegisterFonts();
+  // Decoded on another thread while the main window is built, which takes
+  // longer than all the pictures together. Started only now: alongside the
+  // font database's first filling it would slow that down as much as it saves.
+  media::PrefetchPictures(media::StartupPictures(platform::ExeDir()));
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
 
