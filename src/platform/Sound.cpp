@@ -41,6 +41,31 @@ Device gDevice;
 // while such a sound plays.
 QTimer* gDrainTimer = nullptr;
 
+// SDL is loaded with the first sound rather than linked: linked, it and the
+// sound and display libraries it pulls in cost every start about 6 ms before
+// main() runs, and memory for as long as the game stays silent.
+#define QUINTARO_SDL_FUNCTIONS(X) X(BuildAudioCVT) X(ClearQueuedAudio) X(CloseAudioDevice) X(ConvertAudio) X(Delay) X(FreeWAV) X(GetAudioDeviceStatus) X(GetQueuedAudioSize) X(GetTicks64) X(InitSubSystem) X(LoadWAV_RW) X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(QuitSubSystem) X(RWFromFile) X(SetHint)
+
+struct SdlLibrary {
+#define QUINTARO_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
+  QUINTARO_SDL_FUNCTIONS(QUINTARO_SDL_POINTER)
+#undef QUINTARO_SDL_POINTER
+};
+SdlLibrary gSdl;
+
+// Without the library, or with one that lacks a function, the game is silent.
+bool LoadSdl() {
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return false;
+  bool complete = true;
+#define QUINTARO_SDL_RESOLVE(name)                                                          \
+  gSdl.name = reinterpret_cast<decltype(gSdl.name)>(dlsym(library, "SDL_" #name)); \
+  complete = complete && gSdl.name != nullptr;
+  QUINTARO_SDL_FUNCTIONS(QUINTARO_SDL_RESOLVE)
+#undef QUINTARO_SDL_RESOLVE
+  return complete;
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card SDL falls back on ALSA, whose library prints each of
@@ -59,7 +84,7 @@ int BytesMs(Uint32 bytes) { return static_cast<int>(bytes / kBytesPerFrame * 100
 
 void CloseDevice() {
   if (gDrainTimer) gDrainTimer->stop();
-  if (gDevice.id) SDL_CloseAudioDevice(gDevice.id);
+  if (gDevice.id) gSdl.CloseAudioDevice(gDevice.id);
   gDevice.id = 0;
 }
 
@@ -69,14 +94,15 @@ void CloseDevice() {
 bool StartSdl() {
   if (gDevice.tried) return gDevice.usable;
   gDevice.tried = true;
+  QuietAlsa();
+  if (!LoadSdl()) return false;
   // Without this SDL installs its own SIGINT/SIGTERM handlers, and the game
   // would no longer stop on Ctrl-C or a polite kill.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
+  gSdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  gSdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
   // A clip whose data ends early is damaged: better silent than half played.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-  QuietAlsa();
-  gDevice.usable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  gSdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  gDevice.usable = gSdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
   return gDevice.usable;
 }
 
@@ -87,15 +113,15 @@ SDL_AudioDeviceID OpenDevice() {
   want.format = kFormat;
   want.channels = kChannels;
   want.samples = kBufferFrames;
-  gDevice.id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  gDevice.id = gSdl.OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (gDevice.id) {
     gDevice.opened = true;
-    SDL_PauseAudioDevice(gDevice.id, 0);
+    gSdl.PauseAudioDevice(gDevice.id, 0);
   } else if (!gDevice.opened) {
     // A driver that has never given a device will not give one later:
     // asking again before every sound would only slow the game down.
     gDevice.usable = false;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gSdl.QuitSubSystem(SDL_INIT_AUDIO);
   }
   return gDevice.id;
 }
@@ -105,15 +131,15 @@ using Clip = std::vector<Uint8>;
 
 bool LoadClip(const QString& fileName, Clip& clip) {
   if (fileName.isEmpty()) return false;
-  SDL_RWops* file = SDL_RWFromFile(fileName.toUtf8().constData(), "rb");
+  SDL_RWops* file = gSdl.RWFromFile(fileName.toUtf8().constData(), "rb");
   if (!file) return false;
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &length)) return false;
+  if (!gSdl.LoadWAV_RW(file, 1, &spec, &data, &length)) return false;
   SDL_AudioCVT cvt{};
   const int needed =
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+      gSdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
   bool ok = needed >= 0 && length > 0;
   if (ok) {
     clip.assign(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult), 0);
@@ -121,13 +147,13 @@ bool LoadClip(const QString& fileName, Clip& clip) {
     if (needed > 0) {
       cvt.buf = clip.data();
       cvt.len = static_cast<int>(length);
-      ok = SDL_ConvertAudio(&cvt) == 0;
+      ok = gSdl.ConvertAudio(&cvt) == 0;
       clip.resize(ok ? static_cast<size_t>(cvt.len_cvt) : 0);
     } else {
       clip.resize(length);
     }
   }
-  SDL_FreeWAV(data);
+  gSdl.FreeWAV(data);
   return ok && !clip.empty();
 }
 
@@ -158,10 +184,10 @@ int ClipMs(const Clip& clip) {
 // the last buffer it took run out. A device that stalls or goes away cannot
 // hold the caller much past the clip's own length.
 void WaitUntilTaken(SDL_AudioDeviceID device, int clipMs) {
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(clipMs) + 1000;
-  while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
-         SDL_GetTicks64() < deadline)
-    SDL_Delay(2);
+  const Uint64 deadline = gSdl.GetTicks64() + static_cast<Uint64>(clipMs) + 1000;
+  while (gSdl.GetQueuedAudioSize(device) > 0 && gSdl.GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
+         gSdl.GetTicks64() < deadline)
+    gSdl.Delay(2);
 }
 
 void CheckDrained();
@@ -179,8 +205,8 @@ void CheckDrainedIn(int ms) {
 // device that has stopped taking sound (it went away) is closed as well.
 void CheckDrained() {
   if (!gDevice.id) return;
-  const Uint32 queued = SDL_GetQueuedAudioSize(gDevice.id);
-  if (queued > 0 && SDL_GetAudioDeviceStatus(gDevice.id) == SDL_AUDIO_PLAYING)
+  const Uint32 queued = gSdl.GetQueuedAudioSize(gDevice.id);
+  if (queued > 0 && gSdl.GetAudioDeviceStatus(gDevice.id) == SDL_AUDIO_PLAYING)
     CheckDrainedIn(BytesMs(queued) + 2);
   else
     CloseDevice();
@@ -208,7 +234,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
   }
   if (!StartSdl()) return false;
   // A sound that follows another reuses the open device.
-  if (gDevice.id) SDL_ClearQueuedAudio(gDevice.id);
+  if (gDevice.id) gSdl.ClearQueuedAudio(gDevice.id);
 
   Clip clip;
   const bool loaded = LoadClip(fileName, clip);
@@ -221,7 +247,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
   }
   const SDL_AudioDeviceID device = OpenDevice();
   if (!device) return false;
-  if (SDL_QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) {
+  if (gSdl.QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) {
     CloseDevice();
     return false;
   }
@@ -236,7 +262,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
 
 bool SoundPlaying() {
   if (gRecorder || !gDevice.id) return false;
-  return SDL_GetQueuedAudioSize(gDevice.id) > 0;
+  return gSdl.GetQueuedAudioSize(gDevice.id) > 0;
 }
 
 bool SoundDeviceOpen() { return gDevice.id != 0; }
@@ -254,7 +280,7 @@ void ShutdownSound() {
   CloseDevice();
   delete gDrainTimer;
   gDrainTimer = nullptr;
-  if (gDevice.usable) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (gDevice.usable) gSdl.QuitSubSystem(SDL_INIT_AUDIO);
   gDevice = Device{};
 }
 
