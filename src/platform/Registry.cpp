@@ -130,8 +130,18 @@ bool CreateStore(sqlite3* db) {
   return created;
 }
 
+// The header and the schema are read in one snapshot: between two separate
+// reads another copy of the game may finish laying out a fresh store, and its
+// tables without its header would pass for somebody else's file.
+TStoreKind IdentifySnapshot(sqlite3* db) {
+  if (!Exec(db, "BEGIN")) return TStoreKind::Damaged;
+  const TStoreKind kind = Identify(db);
+  Exec(db, "COMMIT");
+  return kind;
+}
+
 bool PrepareStore(sqlite3* db, bool mayCreate, bool writable) {
-  TStoreKind kind = Identify(db);
+  TStoreKind kind = IdentifySnapshot(db);
   if (kind == TStoreKind::Fresh && mayCreate && CreateStore(db)) kind = TStoreKind::Ours;
   if (kind != TStoreKind::Ours || !Healthy(db)) return false;
   if (writable) {
