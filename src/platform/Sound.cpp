@@ -133,13 +133,13 @@ bool LoadClip(const QString& fileName, Clip& clip) {
   if (fileName.isEmpty()) return false;
   SDL_RWops* file = gSdl.RWFromFile(fileName.toUtf8().constData(), "rb");
   if (!file) return false;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!gSdl.LoadWAV_RW(file, 1, &spec, &data, &length)) return false;
+  if (!gSdl.LoadWAV_RW(file, 1, &format, &data, &length)) return false;
   SDL_AudioCVT cvt{};
   const int needed =
-      gSdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+      gSdl.BuildAudioCVT(&cvt, format.format, format.channels, format.freq, kFormat, kChannels, kRate);
   bool ok = needed >= 0 && length > 0;
   if (ok) {
     clip.assign(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult), 0);
