@@ -13,20 +13,11 @@ using namespace platform;
 
 namespace {
 
-class SoundEffects : public QuintaroTest {
+class SoundEffects : public MainWindowTest {
  protected:
-  void SetUp() override {
-    QuintaroTest::SetUp();
-    w = MakeMainWindow();
-  }
-  void TearDown() override {
-    w.reset();
-    QuintaroTest::TearDown();
-  }
   QString Sound(const char* name) const { return GameDir() + QStringLiteral("Sounds/") + QLatin1String(name); }
   QImage MuteGlyph() const { return w->btnMute->icon().pixmap(24, 24).toImage(); }
 
-  MainWindowPtr w;
 };
 
 TEST_F(SoundEffects, EachEffectPlaysItsFileAsTheGameAsks) {

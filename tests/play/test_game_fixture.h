@@ -19,17 +19,12 @@ using CellClick = void (TfrmMain::*)();
 // A main window on screen with a game in progress, driven as a player would:
 // the dice are placed where a roll would leave them, cells are clicked through
 // their handlers, and the modal windows are answered in place of the player.
-class GameTest : public QuintaroTest {
+class GameTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    QuintaroTest::SetUp();
-    w = MakeMainWindow();
+    MainWindowTest::SetUp();
     w->show();
     Activate();
-  }
-  void TearDown() override {
-    w.reset();
-    QuintaroTest::TearDown();
   }
 
   // The new-game dialog, answered as its Start button would: it leaves the names.
@@ -86,5 +81,4 @@ class GameTest : public QuintaroTest {
 
   static QString Shown(const QString& gameText) { return platform::DisplayText(gameText); }
 
-  MainWindowPtr w;
 };

@@ -77,3 +77,13 @@ MainWindowPtr QuintaroTest::MakeMainWindow() {
   window->RefreshScoreSheet();
   return window;
 }
+
+void MainWindowTest::SetUp() {
+  QuintaroTest::SetUp();
+  w = MakeMainWindow();
+}
+
+void MainWindowTest::TearDown() {
+  w.reset();
+  QuintaroTest::TearDown();
+}

@@ -43,5 +43,15 @@ class QuintaroTest : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> FProfile;
 };
 
+// A test with a prepared main window in `w`, freed before the fixture's own
+// checks run.
+class MainWindowTest : public QuintaroTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  MainWindowPtr w;
+};
+
 // The folder of the built game, with its Images/ and Sounds/.
 QString GameDir();

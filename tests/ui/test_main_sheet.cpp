@@ -6,23 +6,14 @@
 #include "ui/Main.h"
 
 namespace {
-class MainSheet : public QuintaroTest {
+class MainSheet : public MainWindowTest {
  protected:
-  void SetUp() override {
-    QuintaroTest::SetUp();
-    w = MakeMainWindow();
-  }
-  void TearDown() override {
-    w.reset();
-    QuintaroTest::TearDown();
-  }
   void Enter(int player, std::initializer_list<std::pair<int, int>> entries) {
     for (auto [category, value] : entries) w->FScores[player][category] = value;
   }
   static QColor TextColor(const TEdit* cell) { return cell->palette().color(QPalette::Text); }
   static QColor Background(const TEdit* cell) { return cell->palette().color(QPalette::Base); }
 
-  MainWindowPtr w;
 };
 
 TEST_F(MainSheet, FreshSheetShowsOpenTealCellsAndNoTotals) {

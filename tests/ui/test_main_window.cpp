@@ -10,18 +10,13 @@
 #include "ui/Main.h"
 
 namespace {
-class MainWindow : public QuintaroTest {
+class MainWindow : public MainWindowTest {
  protected:
   void SetUp() override {
-    QuintaroTest::SetUp();
-    w = MakeMainWindow();
+    MainWindowTest::SetUp();
     w->show();
     QApplication::setActiveWindow(w.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
-  void TearDown() override {
-    w.reset();
-    QuintaroTest::TearDown();
   }
   std::vector<TEdit*> AllCells() const {
     std::vector<TEdit*> cells(w->FCells.begin(), w->FCells.end());
@@ -29,7 +24,6 @@ class MainWindow : public QuintaroTest {
       cells.push_back(t);
     return cells;
   }
-  MainWindowPtr w;
 };
 
 TEST_F(MainWindow, FixedSizeWindowThatCanBeMinimisedButNotMaximised) {

@@ -18,20 +18,15 @@
 namespace {
 using Kind = ScriptedDialogs::Kind;
 
-class NewGameDialog : public QuintaroTest {
+class NewGameDialog : public MainWindowTest {
  protected:
-  void SetUp() override {
-    QuintaroTest::SetUp();
-    main = MakeMainWindow();
-  }
   void TearDown() override {
     dialog.reset();
-    main.reset();
-    QuintaroTest::TearDown();
+    MainWindowTest::TearDown();
   }
   // The dialog as NewGame shows it, but left open for the test to look at.
   TfrmNew& Open() {
-    dialog = std::make_unique<TfrmNew>(main.get());
+    dialog = std::make_unique<TfrmNew>(w.get());
     dialog->show();
     return *dialog;
   }
@@ -42,7 +37,6 @@ class NewGameDialog : public QuintaroTest {
     return registry.ReadString(value);
   }
 
-  MainWindowPtr main;
   std::unique_ptr<TfrmNew> dialog;
 };
 
@@ -121,7 +115,7 @@ TEST_F(NewGameDialog, StartRefusesAMissingSecondNameAndStaysOpen) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.edtPlayer2);
   EXPECT_TRUE(sounds.played.empty());
-  EXPECT_TRUE(main->pPlayer1.isEmpty());
+  EXPECT_TRUE(w->pPlayer1.isEmpty());
 }
 
 TEST_F(NewGameDialog, StartRefusesABlankFirstName) {
@@ -155,7 +149,7 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
   for (const Case& c : {Case{nullptr, "", false}, Case{" \tBob  ", "Bob", true}}) {
     SCOPED_TRACE(c.player2);
     sounds.played.clear();
-    main->pnlOtherPlayer->setVisible(!c.panelShown);
+    w->pnlOtherPlayer->setVisible(!c.panelShown);
     TfrmNew& d = Open();
     d.edtPlayer1->setText(QStringLiteral("  Ann  "));
     if (c.typed2) {
@@ -167,9 +161,9 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
     d.btnOK->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(main->pPlayer1, "Ann");
-    EXPECT_EQ(main->pPlayer2, c.player2);
-    EXPECT_EQ(main->pnlOtherPlayer->isVisibleTo(main.get()), c.panelShown);
+    EXPECT_EQ(w->pPlayer1, "Ann");
+    EXPECT_EQ(w->pPlayer2, c.player2);
+    EXPECT_EQ(w->pnlOtherPlayer->isVisibleTo(w.get()), c.panelShown);
     EXPECT_EQ(Stored(kPlayer1Value), "Ann");
     EXPECT_EQ(Stored(kPlayer2Value), c.player2);
     ASSERT_EQ(sounds.Files().size(), 1u);
@@ -178,7 +172,7 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
 }
 
 TEST_F(NewGameDialog, NoSoundOnStartWhileMuted) {
-  main->pMute = true;
+  w->pMute = true;
   TfrmNew& d = Open();
   QTest::keyClicks(d.edtPlayer1, "Ann");
   d.btnOK->click();
@@ -194,7 +188,7 @@ TEST_F(NewGameDialog, EnterPressesStartOnlyWhileEnabled) {
   d.rdoPlayer1->setFocus();
   QTest::keyClick(d.rdoPlayer1, Qt::Key_Return);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(main->pPlayer1, "Ann");
+  EXPECT_EQ(w->pPlayer1, "Ann");
 }
 
 TEST_F(NewGameDialog, NeitherEscapeNorTheWindowManagerCloseIt) {
@@ -215,14 +209,14 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
     seen = qobject_cast<TfrmNew*>(window);
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(frmNew, seen);
-    EXPECT_EQ(seen->parentWidget(), main.get());
+    EXPECT_EQ(seen->parentWidget(), w.get());
     seen->btnOK->click();
   });
-  main->NewGame();
+  w->NewGame();
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(frmNew, nullptr);
-  EXPECT_EQ(main->pPlayer2, "Bob");
-  EXPECT_TRUE(main->pnlOtherPlayer->isVisibleTo(main.get()));
-  EXPECT_TRUE(main->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
+  EXPECT_EQ(w->pPlayer2, "Bob");
+  EXPECT_TRUE(w->pnlOtherPlayer->isVisibleTo(w.get()));
+  EXPECT_TRUE(w->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
 }
 }  // namespace

@@ -21,16 +21,11 @@
 // The windows as a player sees them. With QUINTARO_RENDER_DIR set, each is
 // also saved there as a PNG, to be looked at beside its layout.
 namespace {
-class WindowRenders : public QuintaroTest {
+class WindowRenders : public MainWindowTest {
  protected:
   void SetUp() override {
-    QuintaroTest::SetUp();
-    main = MakeMainWindow();
-    main->EnsureRegistryDefaults();
-  }
-  void TearDown() override {
-    main.reset();
-    QuintaroTest::TearDown();
+    MainWindowTest::SetUp();
+    w->EnsureRegistryDefaults();
   }
   static void Keep(QWidget* window, const char* name) {
     const char* dir = std::getenv("QUINTARO_RENDER_DIR");
@@ -38,13 +33,12 @@ class WindowRenders : public QuintaroTest {
     QDir().mkpath(QString::fromLocal8Bit(dir));
     EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name))));
   }
-  MainWindowPtr main;
 };
 
 TEST_F(WindowRenders, TheBannerAndTheCelebrationPictureAreBuiltIntoTheirWindows) {
-  TfrmNew fresh(main.get());
+  TfrmNew fresh(w.get());
   EXPECT_EQ(fresh.Image1->Picture().size(), QSize(750, 285));
-  TfrmQuintaro celebration(main.get());
+  TfrmQuintaro celebration(w.get());
   celebration.Timer1->stop();
   celebration.Timer2->stop();
   EXPECT_EQ(celebration.Image1->Picture().size(), QSize(649, 272));
@@ -53,7 +47,7 @@ TEST_F(WindowRenders, TheBannerAndTheCelebrationPictureAreBuiltIntoTheirWindows)
   Keep(&celebration, "celebration.png");
 
   SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  TfrmNew withFriend(main.get());
+  TfrmNew withFriend(w.get());
   withFriend.show();
   EXPECT_EQ(withFriend.size(), QSize(749, 536));
   Keep(&withFriend, "new-game.png");
@@ -70,21 +64,21 @@ TEST_F(WindowRenders, HighScoresAndAbout) {
     registry.WriteString(HSDate(row), QStringLiteral("05 Mar 2024"));
     registry.CloseKey();
   }
-  TfrmHighScores gameOver(main.get());
+  TfrmHighScores gameOver(w.get());
   gameOver.NewTopScorePlace = 3;
   gameOver.btnClose->show();
   gameOver.show();
   EXPECT_EQ(gameOver.size(), QSize(519, 493));
   Keep(&gameOver, "high-scores.png");
 
-  TfrmHighScores viewer(main.get());
+  TfrmHighScores viewer(w.get());
   viewer.GameInProgress = true;
   viewer.resize(425, viewer.height());
   viewer.show();
   EXPECT_EQ(viewer.size(), QSize(425, 493));
   Keep(&viewer, "high-scores-viewer.png");
 
-  TfrmHighScores firstOfTwo(main.get());
+  TfrmHighScores firstOfTwo(w.get());
   firstOfTwo.btnNewGame->hide();
   firstOfTwo.resize(425, firstOfTwo.height());
   firstOfTwo.NewTopScorePlace = 3;
@@ -92,14 +86,14 @@ TEST_F(WindowRenders, HighScoresAndAbout) {
   firstOfTwo.show();
   Keep(&firstOfTwo, "high-scores-first-of-two.png");
 
-  TfrmAbout about(main.get());
+  TfrmAbout about(w.get());
   about.show();
   EXPECT_EQ(about.size(), QSize(319, 177));
   for (QLabel* label : {static_cast<QLabel*>(about.Label2), static_cast<QLabel*>(about.Label4)})
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString() << " fits its line";
   Keep(&about, "about.png");
 
-  main->show();
-  Keep(main.get(), "main.png");
+  w->show();
+  Keep(w.get(), "w.png");
 }
 }  // namespace
