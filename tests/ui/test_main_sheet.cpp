@@ -13,7 +13,6 @@ class MainSheet : public MainWindowTest {
   }
   static QColor TextColor(const TEdit* cell) { return cell->palette().color(QPalette::Text); }
   static QColor Background(const TEdit* cell) { return cell->palette().color(QPalette::Base); }
-
 };
 
 TEST_F(MainSheet, FreshSheetShowsOpenTealCellsAndNoTotals) {
