@@ -36,9 +36,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Quintaro - About"));
   setFixedSize(319, 177);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::clBtnFace());
-  setPalette(pal);
+  platform::SetColor(this, QPalette::Window, platform::clBtnFace());
   setFont(LayoutFont(QStringLiteral("Tahoma"), 11));
 
   // The title panel's caption covers the whole panel, so a click anywhere on

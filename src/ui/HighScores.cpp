@@ -70,9 +70,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   setWindowTitle(QStringLiteral("Quintaro - High Scores"));
   resize(519, 493);
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kFormGrey);
-  setPalette(pal);
+  platform::SetColor(this, QPalette::Window, kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
 
   pnlPlayerScore = new platform::TPanel(this);

@@ -61,9 +61,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
   setFixedSize(925, 470);
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kFormGrey);
-  setPalette(pal);
+  platform::SetColor(this, QPalette::Window, kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
 
   BuildCaptionRow();

@@ -16,9 +16,7 @@ TfrmQuintaro* frmQuintaro = nullptr;
 
 TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setFixedSize(649, 272);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::clBtnFace());
-  setPalette(pal);
+  platform::SetColor(this, QPalette::Window, platform::clBtnFace());
 
   Image1 = new platform::TImage(this);
   Image1->setGeometry(0, 0, 649, 272);
