@@ -1,8 +1,9 @@
 // The end-to-end game's eyes: it looks at the X server's windows and at the
 // player's store from outside the running game, as a player would see them.
 //
-//   e2e_probe grab WINDOW FILE.png   the window's pixels as they are on screen
+//   e2e_probe grab WINDOW FILE.png   the window's pixels as they are on screen ("root": the screen)
 //   e2e_probe pixels WINDOW X Y...   "R G B" of each pixel, window coordinates, one a line
+//   e2e_probe pips X Y W H...       pips counted in each box of the screen, one count a line
 //   e2e_probe names                  the stored player names, one a line
 //   e2e_probe scores                 the top ten, "row<TAB>name<TAB>score<TAB>date"
 //   e2e_probe today                  today's date as the top ten writes it
@@ -13,10 +14,12 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
+#include "../media/Pips.h"
 #include "platform/Registry.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
@@ -68,7 +71,16 @@ std::optional<QImage> GrabWindow(xcb_window_t window) {
   return view.copy();
 }
 
+xcb_window_t RootWindow() {
+  XConnection x;
+  return x.ok() ? xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->root : 0;
+}
+
 std::optional<xcb_window_t> ParseWindow(const char* text) {
+  if (std::strcmp(text, "root") == 0) {
+    const xcb_window_t root = RootWindow();
+    return root ? std::optional<xcb_window_t>(root) : std::nullopt;
+  }
   char* end = nullptr;
   const unsigned long id = std::strtoul(text, &end, 0);
   if (!end || *end || id == 0) return std::nullopt;
@@ -100,6 +112,23 @@ int Pixels(int argc, char** argv) {
   return 0;
 }
 
+// Boxes in screen coordinates, as an accessibility client reports where a
+// control lies: the root window holds what the screen shows there.
+int PipsOnScreen(int argc, char** argv) {
+  if (argc < 6 || (argc - 2) % 4) return fail(QStringLiteral("pips takes boxes of four numbers"));
+  const xcb_window_t root = RootWindow();
+  if (!root) return fail(QStringLiteral("no X server"));
+  const auto screen = GrabWindow(root);
+  if (!screen) return fail(QStringLiteral("cannot read the screen"));
+  for (int i = 2; i + 3 < argc; i += 4) {
+    const QRect box(std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
+    if (box.isEmpty() || !screen->rect().contains(box)) return fail(QStringLiteral("box outside the screen"));
+    out() << CountPips(screen->copy(box)) << '\n';
+  }
+  out().flush();
+  return 0;
+}
+
 int Names() {
   platform::TRegistry registry(platform::KEY_READ);
   if (!registry.OpenKeyReadOnly(kCurPlayerKey)) return fail(QStringLiteral("no CurPlayer key"));
@@ -123,11 +152,12 @@ int main(int argc, char** argv) {
   const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   if (command == QLatin1String("grab") && argc == 4) return Grab(argv[2], argv[3]);
   if (command == QLatin1String("pixels") && argc >= 3) return Pixels(argc, argv);
+  if (command == QLatin1String("pips")) return PipsOnScreen(argc, argv);
   if (command == QLatin1String("names") && argc == 2) return Names();
   if (command == QLatin1String("scores") && argc == 2) return Scores();
   if (command == QLatin1String("today") && argc == 2) {
     out() << HighScoreDateText() << Qt::endl;
     return 0;
   }
-  return fail(QStringLiteral("usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | names | scores | today"));
+  return fail(QStringLiteral("usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | pips X Y W H... | names | scores | today"));
 }
