@@ -5,7 +5,6 @@
 
 set(QUINTARO_APP_ID com.example.korvel52.quintaro)
 set(QUINTARO_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/quintaro)
-set(QUINTARO_ICON_SIZES 48 64 128 256)
 
 install(TARGETS quintaro RUNTIME DESTINATION ${QUINTARO_INSTALL_APPDIR})
 install(DIRECTORY ${QUINTARO_RUNTIME_DIR}/Images ${QUINTARO_RUNTIME_DIR}/Sounds
@@ -26,8 +25,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# QUINTARO_ICON_DIR comes from the asset generator, which draws the icon in
-# every size from one large master.
+# QUINTARO_ICON_DIR and QUINTARO_ICON_SIZES come from the asset generator,
+# which draws the icon anew for every size.
 foreach(size ${QUINTARO_ICON_SIZES})
   install(FILES ${QUINTARO_ICON_DIR}/hicolor/${size}x${size}/apps/quintaro.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -64,7 +64,7 @@ fi
 
 # PNG: width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
-for size in 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   icon=$dest$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png
   if [ ! -f "$icon" ]; then
     fail "missing icon $datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"

@@ -37,25 +37,6 @@ void Sparkle(QPainter& painter, QPointF centre, double radius, const QColor& col
 
 }  // namespace
 
-QImage Icon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF square(0, 0, size, size);
-  QPainterPath rounded;
-  rounded.addRoundedRect(square.adjusted(size * 0.02, size * 0.02, -size * 0.02, -size * 0.02),
-                         size * 0.14, size * 0.14);
-  painter.setClipPath(rounded);
-  RedGround(painter, square);
-  const QPainterPath word =
-      paint::Wordmark(kTitle, square.adjusted(size * 0.07, size * 0.2, -size * 0.07, -size * 0.2), kRise);
-  // Lighter than the banner's letters: at small sizes the dot of the i must stay apart.
-  paint::FillHeavy(painter, word.translated(size * 0.008, size * 0.014), QColor(90, 0, 0, 140), size * 0.008);
-  paint::FillHeavy(painter, word, Qt::white, size * 0.008);
-  return image;
-}
-
 QImage Banner() {
   QImage image = paint::Canvas(750, 285, Qt::white);
   QPainter painter(&image);

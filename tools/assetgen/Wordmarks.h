@@ -4,9 +4,6 @@
 // The pictures that carry the game's title.
 namespace wordmarks {
 
-// The application icon: the title in white on a red square, `size` pixels.
-QImage Icon(int size);
-
 // The new-game dialog's banner: heavy black letters rising on white.
 QImage Banner();  // 750 x 285
 

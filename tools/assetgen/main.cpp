@@ -16,6 +16,7 @@
 
 #include "Dice.h"
 #include "Glyphs.h"
+#include "Icon.h"
 #include "Sounds.h"
 #include "Wordmarks.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 // The faces are shown at 76 px; three times that stays sharp on a high-DPI screen.
 constexpr int kDieSize = 228;
-const int kIconSizes[] = {48, 64, 128, 256};
 
 int gFailures = 0;
 
@@ -90,17 +90,14 @@ void WriteResources(const QString& dir) {
     p.drawImage(24, 0, glyphs::Draw(glyphs::Glyph::Undo, 1, Qt::transparent, QColor(128, 128, 128)));
   }
   SaveImage(undo, dir + QStringLiteral("/glyphs/undo.png"), "PNG");
-  SaveImage(wordmarks::Icon(1024).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-            dir + QStringLiteral("/icons/quintaro.png"), "PNG");
+  SaveImage(icon::Draw(128), dir + QStringLiteral("/icons/quintaro.png"), "PNG");
   SaveJpeg(wordmarks::Banner(), dir + QStringLiteral("/pictures/banner.jpg"));
   SaveJpeg(wordmarks::Celebration(), dir + QStringLiteral("/pictures/celebration.jpg"));
 }
 
 void WriteIcons(const QString& dir) {
-  const QImage master = wordmarks::Icon(1024);
-  for (int size : kIconSizes)
-    SaveImage(master.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-              dir + QStringLiteral("/hicolor/%1x%1/apps/quintaro.png").arg(size), "PNG");
+  for (int size : icon::kSizes)
+    SaveImage(icon::Draw(size), dir + QStringLiteral("/hicolor/%1x%1/apps/quintaro.png").arg(size), "PNG");
 }
 
 // Qt warns that a headless build machine has no runtime folder; nothing
