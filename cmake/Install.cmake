@@ -4,6 +4,75 @@
 # under any prefix or DESTDIR and the link still resolves.
 
 set(QUINTARO_APP_ID com.example.korvel52.quintaro)
+set(QUINTARO_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+set(QUINTARO_CONTACT_EMAIL quintaro@korvel52.example.com)
+# Directories made by the installation are world-readable whatever the umask,
+# as a package's must be.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The metainfo takes its release from the version above and its screenshot's
+# size from the README's screenshot, whose address it gives.
+file(READ ${CMAKE_SOURCE_DIR}/docs/screenshot.png quintaro_png_header OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING ${quintaro_png_header} 0 8 quintaro_png_width)
+string(SUBSTRING ${quintaro_png_header} 8 8 quintaro_png_height)
+math(EXPR QUINTARO_SCREENSHOT_WIDTH "0x${quintaro_png_width}")
+math(EXPR QUINTARO_SCREENSHOT_HEIGHT "0x${quintaro_png_height}")
+set(QUINTARO_METAINFO ${CMAKE_BINARY_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml.in ${QUINTARO_METAINFO} @ONLY)
+
+configure_file(${CMAKE_SOURCE_DIR}/data/quintaro.6.in ${CMAKE_BINARY_DIR}/data/quintaro.6 @ONLY)
+
+# The changelog that a Debian package must carry, for this release. Its date
+# is written the way Debian's changelogs write it (RFC 5322); string(TIMESTAMP)
+# formats the release day when SOURCE_DATE_EPOCH names it.
+string(REPLACE "-" ";" quintaro_ymd ${QUINTARO_RELEASE_DATE})
+list(GET quintaro_ymd 0 y)
+list(GET quintaro_ymd 1 m)
+list(GET quintaro_ymd 2 d)
+math(EXPR m "${m}")  # "08" to 8
+math(EXPR d "${d}")
+# Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
+if(m LESS_EQUAL 2)
+  math(EXPR y "${y} - 1")
+  math(EXPR mp "${m} + 9")
+else()
+  math(EXPR mp "${m} - 3")
+endif()
+math(EXPR quintaro_days "${y} / 400 * 146097 + (${y} % 400) * 365 + (${y} % 400) / 4 - (${y} % 400) / 100 + (153 * ${mp} + 2) / 5 + ${d} - 1 - 719468")
+math(EXPR quintaro_epoch "${quintaro_days} * 86400")
+set(quintaro_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${quintaro_epoch})
+string(TIMESTAMP QUINTARO_RELEASE_DATE_RFC "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${quintaro_saved_epoch}")
+configure_file(${CMAKE_SOURCE_DIR}/data/changelog.in ${CMAKE_BINARY_DIR}/data/changelog @ONLY)
+
+# The licence in the machine-readable form Debian reads, its text taken from
+# LICENSE: every line indented by one space, empty lines as " .".
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE quintaro_license_lines)
+list(REMOVE_AT quintaro_license_lines 0 1 2 3)  # the title and the copyright line
+set(QUINTARO_LICENSE_TEXT "")
+foreach(line IN LISTS quintaro_license_lines)
+  if(line STREQUAL "")
+    string(APPEND QUINTARO_LICENSE_TEXT " .\n")
+  else()
+    string(APPEND QUINTARO_LICENSE_TEXT " ${line}\n")
+  endif()
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/data/copyright.in ${CMAKE_BINARY_DIR}/data/copyright @ONLY)
+
+# The manual page and the changelog, compressed as a distribution ships them.
+# gzip -n leaves out the file's name and time: the same text, the same bytes.
+find_program(QUINTARO_GZIP gzip REQUIRED)
+set(quintaro_compressed)
+foreach(doc quintaro.6 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/data/${doc}.gz
+    COMMAND ${QUINTARO_GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/data/${doc} > ${CMAKE_BINARY_DIR}/data/${doc}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/data/${doc}
+    VERBATIM)
+  list(APPEND quintaro_compressed ${CMAKE_BINARY_DIR}/data/${doc}.gz)
+endforeach()
+add_custom_target(quintaro_docs ALL DEPENDS ${quintaro_compressed})
 set(QUINTARO_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/quintaro)
 
 install(TARGETS quintaro RUNTIME DESTINATION ${QUINTARO_INSTALL_APPDIR})
@@ -23,8 +92,7 @@ install(FILES ${quintaro_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUINTARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # QUINTARO_ICON_DIR and QUINTARO_ICON_SIZES come from the asset generator,
 # which draws the icon anew for every size.
 foreach(size ${QUINTARO_ICON_SIZES})
@@ -32,3 +100,7 @@ foreach(size ${QUINTARO_ICON_SIZES})
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${QUINTARO_APP_ID}.png)
 endforeach()
+
+install(FILES ${CMAKE_BINARY_DIR}/data/quintaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/data/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quintaro)

@@ -62,6 +62,11 @@ else
   fail "missing $datadir/metainfo/$app_id.metainfo.xml"
 fi
 
+# The manual page and what Debian asks of every package's documentation.
+for f in man/man6/quintaro.6.gz doc/quintaro/copyright doc/quintaro/changelog.gz; do
+  [ -s "$dest$datadir/$f" ] || fail "missing $datadir/$f"
+done
+
 # PNG: width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
 for size in 16 24 32 48 64 128 256; do

@@ -1,0 +1,35 @@
+# A Debian package of the installation, made with `cpack -G DEB` in the build
+# folder. It holds what `cmake --install` puts under the prefix, with /usr as
+# the prefix and the program's link in /usr/games, where Debian keeps games.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quintaro)
+set(CPACK_PACKAGE_VENDOR Korvel52)
+set(CPACK_PACKAGE_CONTACT "Korvel52 <${QUINTARO_CONTACT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game for one player or two who share a screen")
+# The extended description: Debian's control file keeps it as indented lines.
+set(CPACK_PACKAGE_DESCRIPTION
+  "Roll five dice up to three times a turn, hold the ones you like between
+rolls, and enter the result in one of thirteen categories of your score
+sheet: ones to sixes with a bonus for 63 or more, three and four of a kind,
+full house, straights, five of a kind and chance. Play alone for thirteen
+turns or with a friend for twenty-six; the ten best totals are kept.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program is linked with come from dpkg-shlibdeps. SDL is
+# not among them: the game loads it with its first sound (so that a start
+# does not pay for it), which no tool can see, so it is named here; and the
+# layouts' fonts are data the program looks for by name.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-liberation2, fonts-dejavu-core")
+# The Tahoma twin that the dialogs' layouts were drawn for; without it they
+# fall back on the faces above.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# install() puts the link in bin/ for every other prefix; the package moves it.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake)
+set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})
+
+include(CPack)
