@@ -14,11 +14,14 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "rules/Categories.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace {
 
@@ -68,13 +71,9 @@ using MainWindow = std::unique_ptr<TfrmMain, ClosesMainWindow>;
 MainWindow MakeWindow() {
   MainWindow window(new TfrmMain);
   frmMain = window.get();
-  window->FAppDir = platform::ExeDir();
-  window->WireControlArrays();
-  window->LockScoreCells();
-  window->LoadAssets();
-  window->ResetScoreSheet();
+  window->PrepareWindow(platform::ExeDir());
   // A rolled five of a kind would open its celebration window and wait for a player.
-  window->FScores[0][catQuintaro] = 0;
+  Game(window).FScores[0][catQuintaro] = 0;
   window->show();
   Wait(50);
   return window;
@@ -87,8 +86,8 @@ void BM_RollOfFiveDice(benchmark::State& state) {
   QElapsedTimer clock;
   QEventLoop loop;
   qint64 stoppedNs = 0;
-  QObject::connect(w->tmrDice5, &QTimer::timeout, &loop, [&] {
-    if (w->tmrDice5->isActive()) return;
+  QObject::connect(Ui(w).tmrDice5, &QTimer::timeout, &loop, [&] {
+    if (Ui(w).tmrDice5->isActive()) return;
     stoppedNs = clock.nsecsElapsed();
     loop.quit();
   });
@@ -104,7 +103,7 @@ void BM_RollOfFiveDice(benchmark::State& state) {
     guard.start(5000);
     loop.exec();
     guard.stop();
-    if (stoppedNs == 0 || w->FRolling) {
+    if (stoppedNs == 0 || Game(w).FRolling) {
       state.SkipWithError("the roll never settled");
       break;
     }
@@ -125,15 +124,15 @@ BENCHMARK(BM_RollOfFiveDice)
 void BM_OneTick(benchmark::State& state) {
   auto w = MakeWindow();
   PaintCounter paints;
-  w->imgDice3->show();
-  w->imgDice3->installEventFilter(&paints);
-  w->FRolling = true;
+  Ui(w).imgDice3->show();
+  Ui(w).imgDice3->installEventFilter(&paints);
+  Game(w).FRolling = true;
   for (auto _ : state) {
     // Held short of its slow-downs and its last tick, die 3 only changes face.
-    w->FRolls[3] = 1;
+    Game(w).FRolls[2] = 1;
     w->TumbleTick(3);
   }
-  w->FRolling = false;
+  Game(w).FRolling = false;
   if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("a tick did not repaint its die");
 }
 BENCHMARK(BM_OneTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -144,16 +143,16 @@ void BM_IdleBetweenRolls(benchmark::State& state) {
   auto w = MakeWindow();
   w->StartTurn();
   w->imgDiceRollClick();
-  if (!WaitUntil([&] { return !w->FRolling; }, 5000)) state.SkipWithError("the roll never settled");
+  if (!WaitUntil([&] { return !Game(w).FRolling; }, 5000)) state.SkipWithError("the roll never settled");
   Wait(30);  // the last tick's own paint
   PaintCounter paints;
-  for (QWidget* die : {static_cast<QWidget*>(w->imgDice1), static_cast<QWidget*>(w->imgDice2),
-                       static_cast<QWidget*>(w->imgDice3), static_cast<QWidget*>(w->imgDice4),
-                       static_cast<QWidget*>(w->imgDice5), static_cast<QWidget*>(w->imgDiceRoll)})
+  for (QWidget* die : {static_cast<QWidget*>(Ui(w).imgDice1), static_cast<QWidget*>(Ui(w).imgDice2),
+                       static_cast<QWidget*>(Ui(w).imgDice3), static_cast<QWidget*>(Ui(w).imgDice4),
+                       static_cast<QWidget*>(Ui(w).imgDice5), static_cast<QWidget*>(Ui(w).imgDiceRoll)})
     die->installEventFilter(&paints);
   for (auto _ : state) Wait(250);
   int running = 0;
-  for (int i = 1; i <= 5; ++i) running += w->FDiceTimers[i]->isActive() ? 1 : 0;
+  for (int i = 1; i <= 5; ++i) running += Ui(w).FDiceTimers[i]->isActive() ? 1 : 0;
   state.counters["paints"] = paints.count;
   state.counters["running_timers"] = running;
   if (paints.count != 0 || running != 0) state.SkipWithError("the dice area is busy between rolls");
@@ -165,6 +164,7 @@ BENCHMARK(BM_IdleBetweenRolls)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  SetUpApplication();
   platform::SetSoundRecorder(&gSounds);
   platform::SetDialogResponder(&gAnswers);
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));

@@ -16,10 +16,6 @@ QImage ReadPicture(const QString& fileName);
 // name takes the result; later ones read the file again.
 void PrefetchPictures(const QStringList& fileNames);
 
-// The pictures the main window and the new-game dialog show or report on at
-// start, as ReadPicture expects them, the game's own under appDir.
-QStringList StartupPictures(const QString& appDir);
-
 // A button glyph from a bitmap file, its background made transparent: the
 // background is whatever colour the bottom-left pixel has (white in ours).
 // A file that cannot be read gives a null pixmap.

@@ -13,6 +13,9 @@ inline const QColor clBlue{0, 0, 255};
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clWhite{255, 255, 255};
 
+// The windows' own background, a shade lighter than the system's button face.
+inline const QColor kFormGrey{202, 202, 202};
+
 inline QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
 inline QColor clWindow() { return QApplication::palette().color(QPalette::Base); }
 inline QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }

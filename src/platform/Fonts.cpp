@@ -15,10 +15,10 @@ void RegisterFonts() {
   const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
   if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
 
-  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(kArialBlack, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(kArialRounded, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  QFont::insertSubstitutions(kSegoeSemibold, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {
@@ -26,8 +26,8 @@ QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   // The stand-ins for the heavy faces get their weight from the font's weight.
-  if (family == QLatin1String("Arial Black")) font.setWeight(QFont::Black);
-  else if (family == QLatin1String("Segoe UI Semibold") && !bold) font.setWeight(QFont::DemiBold);
+  if (family == kArialBlack) font.setWeight(QFont::Black);
+  else if (family == kSegoeSemibold && !bold) font.setWeight(QFont::DemiBold);
   return font;
 }
 

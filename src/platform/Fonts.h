@@ -6,6 +6,13 @@
 // once, at start, onto the closest faces that are installed.
 namespace platform {
 
+// The faces the layouts name.
+inline const QString kTahoma = QStringLiteral("Tahoma");
+inline const QString kArial = QStringLiteral("Arial");
+inline const QString kArialBlack = QStringLiteral("Arial Black");
+inline const QString kArialRounded = QStringLiteral("Arial Rounded MT Bold");
+inline const QString kSegoeSemibold = QStringLiteral("Segoe UI Semibold");
+
 void RegisterFonts();
 
 // A font by the layout's terms: family, character height in pixels, bold.

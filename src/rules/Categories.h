@@ -22,5 +22,3 @@ constexpr std::array<std::string_view, kCategoryCount> kCategoryLabels = {
 constexpr std::array<std::string_view, kUpperCount> kUpperDescriptions = {
   "Count and add only ones", "Count and add only twos", "Count and add only threes",
   "Count and add only fours", "Count and add only fives", "Count and add only sixes"};
-
-constexpr bool IsUpperCategory(int category) { return category >= 0 && category < kUpperCount; }

@@ -6,4 +6,3 @@
 using TDice = std::array<std::int32_t, 5>;
 
 constexpr int kDiceCount = 5;
-constexpr int kFaceCount = 6;

@@ -1,7 +1,6 @@
 #include "store/HighScoreTable.h"
 
 #include <QLocale>
-#include <optional>
 
 #include "platform/Dialogs.h"
 #include "store/Text.h"
@@ -10,6 +9,10 @@
 using platform::TRegistry;
 
 namespace {
+
+void ReportUnopenedTable() {
+  platform::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
+}
 
 std::function<QDate()>& TodayOverride() {
   static std::function<QDate()> today;
@@ -42,6 +45,16 @@ THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
   return Table;
 }
 
+std::optional<THighScoreTable> LoadHighScoreTable() {
+  TRegistry Registry(platform::KEY_READ);
+  Registry.RootKey = platform::HKEY_CURRENT_USER;
+  if (!Registry.OpenKeyReadOnly(kHighScoresKey)) {
+    ReportUnopenedTable();
+    return std::nullopt;
+  }
+  return ReadHighScoreTable(Registry);
+}
+
 int FindHighScorePlace(const THighScoreTable& Table, int Total) {
   for (int Row = 1; Row <= kHighScoreRows; ++Row)
     if (Table[Row].Score < Total) return Row;
@@ -61,7 +74,7 @@ int InsertHighScoreEntry(const QString& EntryName, int Total) {
     TRegistry Registry;
     Registry.RootKey = platform::HKEY_CURRENT_USER;
     if (!Registry.OpenKey(kHighScoresKey, true)) {
-      platform::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
+      ReportUnopenedTable();
       return 0;
     }
     THighScoreTable Table = ReadHighScoreTable(Registry);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/Registry.h"
 #include "store/Layout.h"
@@ -27,6 +28,10 @@ int FindHighScorePlace(const THighScoreTable& Table, int Total);
 
 // Moves the rows from Place down by one, dropping row 10, and puts Entry at Place.
 void EnterHighScore(THighScoreTable& Table, int Place, const THighScoreRow& Entry);
+
+// The whole table as stored, for showing; empty when the key does not open
+// (the user has then been told). The store is only read.
+std::optional<THighScoreTable> LoadHighScoreTable();
 
 // Enters a finished game into the top ten: the row it now stands in, or 0
 // when the name is blank, the total beats no row, or the store failed (the

@@ -7,9 +7,10 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
-#include "ui/Main.h"
 #include "ui/Placement.h"
 
+using platform::kArial;
+using platform::kArialBlack;
 using platform::LayoutFont;
 using platform::TClickLabel;
 
@@ -19,8 +20,6 @@ const char* const kMakerAddress = "korvel52.example.com";
 TfrmAbout* frmAbout = nullptr;
 
 namespace {
-const QString kArial = QStringLiteral("Arial");
-const QString kArialBlack = QStringLiteral("Arial Black");
 
 // Every text of the window opens the maker's address when clicked.
 TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
@@ -37,11 +36,11 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   setWindowTitle(QStringLiteral("Quintaro - About"));
   setFixedSize(319, 177);
   platform::SetColor(this, QPalette::Window, platform::clBtnFace());
-  setFont(LayoutFont(QStringLiteral("Tahoma"), 11));
+  setFont(LayoutFont(platform::kTahoma, 11));
 
   // The title panel's caption covers the whole panel, so a click anywhere on
   // the panel is a click on its caption.
-  Panel1 = new platform::TPanel(this, kFormGrey);
+  Panel1 = new platform::TPanel(this, platform::kFormGrey);
   Panel1->setGeometry(0, 0, 319, 57);
   Panel1->setCursor(Qt::PointingHandCursor);
   TClickLabel* title = MakeLabel(Panel1, QStringLiteral("Quintaro"), Panel1->rect(), LayoutFont(kArialBlack, 29, true),
@@ -52,7 +51,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                      LayoutFont(kArialBlack, 13, true), platform::clWindowText());
   Label2->setWordWrap(true);
   Label3 = MakeLabel(this, QStringLiteral("Korvel52"), QRect(124, 98, 67, 22),
-                     LayoutFont(QStringLiteral("Arial Rounded MT Bold"), 19, true), platform::clNavy);
+                     LayoutFont(platform::kArialRounded, 19, true), platform::clNavy);
   // Sized to its text, and kept centred under the label above.
   Label3->adjustSize();
   Label3->move(124 + (67 - Label3->width()) / 2, 98);

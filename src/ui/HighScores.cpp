@@ -9,7 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "store/HighScoreLabels.h"
+#include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
@@ -20,7 +20,7 @@ using platform::MakeLabel;
 TfrmHighScores* frmHighScores = nullptr;
 
 namespace {
-const QString kTahoma = QStringLiteral("Tahoma");
+using platform::kTahoma;
 
 // Row n's labels stand level with rank n, two of the rank column's lines down.
 constexpr std::array<int, kHighScoreRows> kRowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
@@ -52,16 +52,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& box) 
   button->setCursor(Qt::PointingHandCursor);
   return button;
 }
-
-// The table's view of the window.
-class TRowLabels : public THighScoreLabels {
- public:
-  explicit TRowLabels(const TfrmHighScores& window) : FWindow(window) {}
-  QLabel* FindRowLabel(const QString& Prefix, int Row) override { return FWindow.FindRowLabel(Prefix, Row); }
-
- private:
-  const TfrmHighScores& FWindow;
-};
 }  // namespace
 
 TfrmHighScores::TfrmHighScores(QWidget* owner)
@@ -70,7 +60,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   setWindowTitle(QStringLiteral("Quintaro - High Scores"));
   resize(519, 493);
   setAutoFillBackground(true);
-  platform::SetColor(this, QPalette::Window, kFormGrey);
+  platform::SetColor(this, QPalette::Window, platform::kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
 
   pnlPlayerScore = new platform::TPanel(this);
@@ -120,9 +110,23 @@ QLabel* TfrmHighScores::FindRowLabel(const QString& Prefix, int Row) const {
   return findChild<QLabel*>(Prefix + QString::number(Row));
 }
 
+// Every filled row shows at its own row number, exactly as stored, as plain
+// text (names are the players' input); empty rows keep their labels hidden.
 void TfrmHighScores::LoadHighScores() {
-  TRowLabels rows(*this);
-  ::LoadHighScores(rows);
+  const std::optional<THighScoreTable> table = LoadHighScoreTable();
+  if (!table) return;
+  for (int Row = 1; Row <= kHighScoreRows; ++Row) {
+    const THighScoreRow& Entry = (*table)[Row];
+    if (Entry.Name.isEmpty()) continue;
+    const std::array<QString, 3> Texts{Entry.Name, QString::number(Entry.Score), Entry.Date};
+    for (std::size_t Field = 0; Field < Texts.size(); ++Field) {
+      QLabel* Label = FindRowLabel(kRowLabelPrefixes[Field], Row);
+      if (!Label) continue;
+      Label->setTextFormat(Qt::PlainText);
+      Label->setText(Texts[Field]);
+      Label->setVisible(true);
+    }
+  }
   FitRowLabels();
 }
 
@@ -173,12 +177,12 @@ void TfrmHighScores::FormShow() {
 }
 
 void TfrmHighScores::btnNewGameClick() {
-  frmMain->isStartNewGame = true;
+  frmMain->SetStartNewGame(true);
   close();
 }
 
 void TfrmHighScores::btnCloseClick() {
-  frmMain->isStartNewGame = false;
+  frmMain->SetStartNewGame(false);
   close();
 }
 

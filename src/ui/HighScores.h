@@ -1,10 +1,17 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <cstdint>
 
 class QLabel;
 class QPushButton;
 namespace platform { class TPanel; }
+
+// Name, score and date, in the order of a row's three labels; row n's are
+// lblHSName<n>, lblHSVal<n>, lblHSDate<n>.
+inline const std::array<QString, 3> kRowLabelPrefixes{QStringLiteral("lblHSName"), QStringLiteral("lblHSVal"),
+                                                      QStringLiteral("lblHSDate")};
 
 // The top ten: a viewer from the trophy button, or the end of a player's game.
 // Its size is the opener's to set until it is shown; from then on it is fixed.
@@ -12,6 +19,10 @@ class TfrmHighScores : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmHighScores(QWidget* owner);
+
+  // Without its column of buttons: the viewer, and the first player's window
+  // in a game that goes on.
+  static constexpr int kNarrowWidth = 425;
 
   bool GameInProgress = false;
   std::uint8_t NewTopScorePlace = 0;

@@ -19,6 +19,8 @@
 #include "ui/Main.h"
 #include "ui/Placement.h"
 
+using platform::kArial;
+using platform::kTahoma;
 using platform::LayoutFont;
 using platform::MakeLabel;
 using platform::SetColor;
@@ -26,11 +28,6 @@ using platform::SetColor;
 TfrmNew* frmNew = nullptr;
 
 namespace {
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kArial = QStringLiteral("Arial");
-
-
-
 QLineEdit* MakeNameEdit(QWidget* parent, const QRect& box) {
   auto* edit = new QLineEdit(parent);
   edit->setGeometry(box);
@@ -142,9 +139,7 @@ void TfrmNew::btnOKClick() {
     return;
   }
   frmMain->DiceClickSound(true);
-  frmMain->pPlayer1 = TrimBlanks(edtPlayer1->text());
-  frmMain->pPlayer2 = TrimBlanks(edtPlayer2->text());
-  frmMain->pnlOtherPlayer->setVisible(!frmMain->pPlayer2.isEmpty());
+  frmMain->SetPlayers(TrimBlanks(edtPlayer1->text()), TrimBlanks(edtPlayer2->text()));
   SavePlayerNames();
   accept();
 }

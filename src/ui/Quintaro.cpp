@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "media/GameFiles.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -39,8 +40,8 @@ void TfrmQuintaro::Timer2Timer() {
   Timer2->stop();
   // Played blocking and without SND_NODEFAULT: a missing fanfare still sounds,
   // and Timer1, due meanwhile, closes the window as soon as it has ended.
-  if (!frmMain->pMute)
-    platform::PlaySoundW(platform::ExeDir() + QStringLiteral("Sounds/Quintaro.wav"), platform::SND_FILENAME);
+  if (!frmMain->Muted())
+    platform::PlaySoundW(platform::ExeDir() + media::kSoundsFolder + QStringLiteral("Quintaro.wav"), platform::SND_FILENAME);
 }
 
 void TfrmQuintaro::Timer1Timer() {

@@ -1,189 +1,117 @@
-#include <QPushButton>
-#include <QTimer>
+// Games and turns on the plain value: no window, no Qt.
+#include <gtest/gtest.h>
 
-#include "test_game_fixture.h"
+#include "play/Turns.h"
+
+using namespace play;
 
 namespace {
-class Turns : public GameTest {
- protected:
-  // Player `player` is about to make the game's turn `turn`, with every other
-  // category of the sheet scratched, so that the last open one is Chance.
-  void OneEntryLeft(int turn, int player) {
-    w->FTurnNumber = turn;
-    w->FCurrentPlayer = player;
-    w->FScores[player].fill(0);
-    w->FScores[player][catChance] = kEmpty;
-    if (!w->pPlayer2.isEmpty() && turn == w->FMaxTurns) w->FFinishedCount = 1;
+
+TEST(GameTurns, ANewGameEmptiesBothSheetsAndCountsTurnsPerPlayer) {
+  for (const bool two : {false, true}) {
+    TGame game;
+    game.FScores[1][catChance] = 20;
+    game.FHints[catOnes] = 3;
+    game.FCurrentPlayer = 1;
+    game.FGameOver = true;
+    game.FFinishedCount = 2;
+    NewGame(game, two);
+    EXPECT_EQ(game.FGameSerial, 1);
+    EXPECT_EQ(game.FMaxTurns, two ? 26 : 13);
+    EXPECT_EQ(game.FTurnNumber, 1);
+    EXPECT_EQ(game.FCurrentPlayer, 0);
+    EXPECT_EQ(game.FFinishedCount, 0);
+    EXPECT_FALSE(game.FGameOver);
+    EXPECT_EQ(TwoPlayers(game), two);
+    for (const TScoreColumn& column : game.FScores)
+      for (int entry : column) EXPECT_EQ(entry, kEmpty);
+    for (int hint : game.FHints) EXPECT_EQ(hint, kEmpty);
   }
-  // Dice are never worth nothing in Chance, but a total of 0 is possible: the
-  // last cell is scratched. Expect what follows the scratch, then click.
-  void ArrangeChanceScratch() {
-    Settle({1, 2, 3, 4, 6}, 3);
-    w->FHints[catChance] = kEmpty;
-    dialogs.Expect(Kind::Confirmation, "Enter 0 for your Chance?", Answer::Yes);
-  }
-};
-
-struct NameCase {
-  const char* what;
-  QString typed1, typed2;
-  QString player1, player2;
-  int maxTurns;
-};
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
-
-class NewGameNames : public Turns, public ::testing::WithParamInterface<NameCase> {};
-
-TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
-  const NameCase& c = GetParam();
-  StartGame(c.typed1, c.typed2);
-  EXPECT_EQ(w->pPlayer1, c.player1);
-  EXPECT_EQ(w->pPlayer2, c.player2);
-  EXPECT_EQ(w->FMaxTurns, c.maxTurns);
-  EXPECT_EQ(w->pnlOtherPlayer->isHidden(), c.player2.isEmpty());
-  EXPECT_EQ(w->lblPlayerName->text(), "Player 1 - " + c.player1);
-  // Also in a solo game, where its panel is out of sight.
-  EXPECT_EQ(w->lblOtherPlayer->text(), "Player 2\n" + c.player2 + " - 0");
 }
 
-const QString kThirty = QStringLiteral("abcdefghijklmnopqrstuvwxyz1234");
-const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+TEST(GameTurns, StartingATurnForgetsRollsHintsAndHolds) {
+  TGame game;
+  game.FRollsTaken = 3;
+  game.FHints[catChance] = 17;
+  game.FHeld = {true, false, true, true, false};
+  game.FDice = {1, 2, 3, 4, 5};
+  StartTurn(game);
+  EXPECT_EQ(game.FRollsTaken, 0);
+  EXPECT_EQ(game.FHints[catChance], kEmpty);
+  EXPECT_EQ(game.FHeld, (std::array<bool, kDiceCount>{}));
+  EXPECT_EQ(game.FDice, (TDice{1, 2, 3, 4, 5})) << "the dice keep showing their faces";
+}
+
+// From the turn just played to what follows it.
+struct TurnCase {
+  const char* name;
+  bool two;
+  int turn;             // the turn just played
+  int finishedBefore;
+  bool nextTurn;        // AdvanceTurn's answer
+  int finishedAfter;
+  bool gameOver;
+  bool announces;       // the next player is named before the turn moves on
+  bool allFinished;
+};
+
+class TurnTable : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnTable, AdvanceTurnCountsFinishedPlayers) {
+  const TurnCase& c = GetParam();
+  TGame game;
+  NewGame(game, c.two);
+  game.FTurnNumber = c.turn;
+  game.FFinishedCount = c.finishedBefore;
+  EXPECT_EQ(AnnouncesNextPlayer(game), c.announces);
+  EXPECT_EQ(AdvanceTurn(game), c.nextTurn);
+  EXPECT_EQ(game.FTurnNumber, c.turn + 1);
+  EXPECT_EQ(game.FFinishedCount, c.finishedAfter);
+  EXPECT_EQ(game.FGameOver, c.gameOver);
+  EXPECT_EQ(AllPlayersFinished(game), c.allFinished);
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NewGameNames,
-    ::testing::Values(
-        NameCase{"solo, blanks trimmed", "  Ann\t ", "", "Ann", "", 13},
-        NameCase{"a blank second name is a solo game", "Ann", "   ", "Ann", "", 13},
-        NameCase{"empty first name", "", "Bob", "Player 1", "Bob", 26},
-        NameCase{"blank first name", " \t", "", "Player 1", "", 13},
-        NameCase{"cut to 30 after trimming", "  " + kThirty + "XYZ", kThirty, kThirty, kThirty, 26},
-        NameCase{"a cut never splits a character", kThirty.left(29) + kSmile, "", kThirty.left(29), "", 13},
-        NameCase{"a whole character at the end stays", kThirty.left(28) + kSmile, "", kThirty.left(28) + kSmile, "", 13}));
+    Turns, TurnTable,
+    ::testing::Values(TurnCase{"soloFirst", false, 1, 0, true, 0, false, false, false},
+                      TurnCase{"soloTwelfth", false, 12, 0, true, 0, false, false, false},
+                      TurnCase{"soloLast", false, 13, 0, false, 1, true, false, true},
+                      TurnCase{"pairFirst", true, 1, 0, true, 0, false, true, false},
+                      TurnCase{"pairBeforePlayer1sLast", true, 24, 0, true, 0, false, true, false},
+                      // Turn 25 is player 1's last: turn 26 is player 2's alone.
+                      TurnCase{"pairPlayer1sLast", true, 25, 0, true, 1, false, true, false},
+                      TurnCase{"pairLast", true, 26, 1, false, 2, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Turns, NewGameResetsEverythingTheLastGameLeft) {
-  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  w->FScores[0][catOnes] = 3;
-  w->FScores[1][catChance] = 20;
-  w->FCurrentPlayer = 1;
-  w->FTurnNumber = 27;
-  w->FFinishedCount = 2;
-  w->FGameOver = true;
-  w->FRolling = true;
-  w->tmrDice3->start();
-  const int serial = w->FGameSerial;
+TEST(GameTurns, OnlyATwoPlayerGameSwitchesPlayers) {
+  TGame solo;
+  NewGame(solo, false);
+  EXPECT_FALSE(SwitchPlayer(solo));
+  EXPECT_EQ(solo.FCurrentPlayer, 0);
 
-  StartGame(QStringLiteral("Cid"));
-  EXPECT_EQ(w->FGameSerial, serial + 1);
-  EXPECT_EQ(w->FCurrentPlayer, 0);
-  EXPECT_EQ(w->FTurnNumber, 1);
-  EXPECT_EQ(w->FFinishedCount, 0);
-  EXPECT_FALSE(w->FGameOver);
-  EXPECT_FALSE(w->FRolling);
-  EXPECT_FALSE(w->tmrDice3->isActive());
-  for (const TScoreColumn& column : w->FScores)
-    for (int entry : column) EXPECT_EQ(entry, kEmpty);
-  for (TEdit* cell : w->FCells) EXPECT_EQ(cell->text(), QString());
-  EXPECT_TRUE(w->pnlOtherPlayer->isHidden());
-  EXPECT_EQ(w->lblRoll->text(), "Roll Dice");
-  EXPECT_FALSE(w->imgDiceRoll->isHidden());
-  for (int i = 1; i <= 5; ++i) {
-    EXPECT_TRUE(w->FDiceImages[i]->isHidden());
-    EXPECT_FALSE(w->FHoldButtons[i]->isEnabled()) << "nothing can be held before the first roll";
-    EXPECT_FALSE(w->FHoldButtons[i]->Down());
+  TGame pair;
+  NewGame(pair, true);
+  EXPECT_TRUE(SwitchPlayer(pair));
+  EXPECT_EQ(pair.FCurrentPlayer, 1);
+  EXPECT_TRUE(SwitchPlayer(pair));
+  EXPECT_EQ(pair.FCurrentPlayer, 0);
+}
+
+TEST(GameTurns, AWholeTwoPlayerGameAlternatesAndEndsAfterTwentySixTurns) {
+  TGame game;
+  NewGame(game, true);
+  int turnsPlayed[2] = {0, 0};
+  int turns = 0;
+  for (bool more = true; more; ++turns) {
+    ASSERT_LT(turns, 30);
+    ++turnsPlayed[game.FCurrentPlayer];
+    more = AdvanceTurn(game);
+    if (more) SwitchPlayer(game);
   }
-}
-
-TEST_F(Turns, ADialogClosedWithoutStartKeepsTheLastNames) {
-  // The run's first game: nobody named, so a solo game of "Player 1".
-  OnModal([](QDialog* d) { d->reject(); });
-  w->NewGame();
-  EXPECT_EQ(w->pPlayer1, "Player 1");
-  EXPECT_EQ(w->FMaxTurns, 13);
-
-  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  OnModal([](QDialog* d) { d->reject(); });
-  w->NewGame();
-  EXPECT_EQ(w->pPlayer1, "Ann");
-  EXPECT_EQ(w->pPlayer2, "Bob");
-  EXPECT_EQ(w->FMaxTurns, 26);
-}
-
-TEST_F(Turns, NewGameButtonAsksOnlyWhileAGameIsInProgress) {
-  StartGame(QStringLiteral("Ann"));
-  Settle({1, 2, 3, 4, 6}, 1);
-  const int serial = w->FGameSerial;
-
-  dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::No);
-  w->btnNewClick();
-  EXPECT_EQ(w->FGameSerial, serial);
-  EXPECT_EQ(w->FRollsTaken, 1);
-  EXPECT_EQ(w->edtChance->text(), "16") << "the turn goes on as it was";
-
-  dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::Yes);
-  ExpectNewGameDialog(QStringLiteral("Ann"), QString());
-  w->btnNewClick();
-  EXPECT_EQ(w->FGameSerial, serial + 1);
-  EXPECT_EQ(w->FRollsTaken, 0);
-
-  // Over: no question.
-  w->FTurnNumber = 14;
-  w->FGameOver = true;
-  ExpectNewGameDialog(QStringLiteral("Ann"), QString());
-  w->btnNewClick();
-  EXPECT_EQ(w->FGameSerial, serial + 2);
-  EXPECT_FALSE(w->FGameOver);
-}
-
-TEST_F(Turns, NoPlaceInTheTopTenAsksPlayAgain_NoClosesTheWindow) {
-  StartGame(QStringLiteral("Ann"));
-  OneEntryLeft(13, 0);
-  ArrangeChanceScratch();
-  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
-  w->edtChanceClick();
-  EXPECT_EQ(dialogs.Shown().back().caption, "Play again?");
-  EXPECT_EQ(w->lblRoll->text(), "Game Over");
-  EXPECT_FALSE(w->isVisible());
-}
-
-TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlayerOne) {
-  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  w->FScores[1].fill(0);
-  w->FScores[1][catChance] = kEmpty;
-  OneEntryLeft(25, 0);
-
-  // Player 1 finishes without a place: no window and no question, only the turn's announcement.
-  ArrangeChanceScratch();
-  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
-  w->edtChanceClick();
-  EXPECT_EQ(w->FFinishedCount, 1);
-  EXPECT_EQ(w->FCurrentPlayer, 1);
-  EXPECT_EQ(w->lblPlayerName->text(), "Player 2 - Bob");
-  EXPECT_FALSE(w->FGameOver);
-
-  ArrangeChanceScratch();
-  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::Yes);
-  ExpectNewGameDialog(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  w->edtChanceClick();
-  EXPECT_EQ(w->FCurrentPlayer, 0);
-  EXPECT_EQ(w->lblPlayerName->text(), "Player 1 - Ann");
-  EXPECT_EQ(w->FTurnNumber, 1);
-  EXPECT_TRUE(w->isVisible());
-}
-
-TEST_F(Turns, AGameEndsAfterItsTurnsEvenWithACategoryLeftOpen) {
-  StartGame(QStringLiteral("Ann"));
-  // Twelve turns played, two of them spent on further five of a kinds.
-  w->FTurnNumber = 13;
-  w->FScores[0] = {3, 6, 9, 12, 15, 18, 20, 22, kEmpty, kEmpty, 40, 150, 21};
-  ExpectCelebration();
-  OnModal([](QDialog* d) { d->reject(); });  // the high-scores window, closed
-  Settle({5, 5, 5, 5, 5}, 1);
-  EXPECT_EQ(w->FScores[0][catQuintaro], 250);
-  EXPECT_TRUE(w->FGameOver);
-  EXPECT_EQ(w->FScores[0][catFullHouse], kEmpty);
-  EXPECT_EQ(w->edtFullHouse->text(), QString());
-  EXPECT_EQ(w->edtGrandTotal->text(), QString::number(w->GrandTotal(0)));
-  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(turns, 26);
+  EXPECT_EQ(turnsPlayed[0], 13);
+  EXPECT_EQ(turnsPlayed[1], 13);
+  EXPECT_TRUE(AllPlayersFinished(game));
 }
 
 }  // namespace

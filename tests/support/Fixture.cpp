@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
-#include "platform/Colors.h"
 #include "ui/Main.h"
 
 namespace {
@@ -67,14 +66,7 @@ void MainWindowDeleter::operator()(TfrmMain* window) const {
 MainWindowPtr QuintaroTest::MakeMainWindow() {
   MainWindowPtr window(new TfrmMain);
   frmMain = window.get();
-  window->FAppDir = GameDir();
-  window->FFontHintColor = platform::clTeal;
-  window->FFontSetColor = platform::clNavy;
-  window->WireControlArrays();
-  window->LockScoreCells();
-  window->LoadAssets();
-  window->ResetScoreSheet();
-  window->RefreshScoreSheet();
+  window->PrepareWindow(GameDir());
   return window;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "support/Fixture.h"
 #include "ui/About.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
 
@@ -51,7 +52,7 @@ class SecondaryWindows : public QuintaroTest {
 };
 
 TEST_F(SecondaryWindows, SilentCelebrationClosesAfterFourSecondsWhateverThePlayerDoes) {
-  main->pMute = true;
+  Session(main).pMute = true;
   const qint64 stayed = Celebrate([](TfrmQuintaro* w) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->size(), QSize(649, 272));

@@ -6,10 +6,11 @@
 
 #include "platform/Colors.h"
 #include "platform/Registry.h"
-#include "store/HighScoreLabels.h"
+#include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
 #include "ui/HighScores.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 
@@ -48,15 +49,16 @@ class HighScoresWindow : public QuintaroTest {
   }
   // The main window just after a player has played the thirteenth turn.
   void FinishPlayer(const QString& name, int total, bool twoPlayers, int finished) {
-    main->pPlayer1 = name;
-    main->pPlayer2 = twoPlayers ? QStringLiteral("Bob") : QString();
-    main->FScores[0].fill(kEmpty);
-    main->FScores[0][12] = total;
-    main->FCurrentPlayer = 0;
-    main->FFinishedCount = finished;
-    main->FMaxTurns = twoPlayers ? 26 : 13;
-    main->FTurnNumber = twoPlayers ? 26 : 14;
-    main->FGameOver = !twoPlayers;
+    Session(main).pPlayer1 = name;
+    Session(main).pPlayer2 = twoPlayers ? QStringLiteral("Bob") : QString();
+    Game(main).FScores[0].fill(kEmpty);
+    Game(main).FScores[0][12] = total;
+    Game(main).FCurrentPlayer = 0;
+    Game(main).FPlayerCount = twoPlayers ? 2 : 1;
+    Game(main).FFinishedCount = finished;
+    Game(main).FMaxTurns = twoPlayers ? 26 : 13;
+    Game(main).FTurnNumber = twoPlayers ? 26 : 14;
+    Game(main).FGameOver = !twoPlayers;
   }
   // Ann's 187 lands in row 3, below two better scores.
   void TwoBetterScores() {
@@ -96,7 +98,7 @@ TEST_F(HighScoresWindow, RowsShowAsStoredWithScoresRightAlignedUnderTheHeading) 
 }
 
 TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
-  main->isStartNewGame = true;
+  Session(main).isStartNewGame = true;
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -115,7 +117,7 @@ TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
   });
   main->btnHighScoresClick();
   EXPECT_EQ(frmHighScores, nullptr);
-  EXPECT_TRUE(main->isStartNewGame);
+  EXPECT_TRUE(Session(main).isStartNewGame);
   EXPECT_TRUE(main->findChildren<TfrmHighScores*>().isEmpty());
 }
 
@@ -147,8 +149,8 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameNewGameHasTheFocusAndStartsAnotherGa
     next->btnOK->click();
   });
   main->PlayerFinished();
-  EXPECT_TRUE(main->isStartNewGame);
-  EXPECT_EQ(main->FTurnNumber, 1) << "a new game has started";
+  EXPECT_TRUE(Session(main).isStartNewGame);
+  EXPECT_EQ(Game(main).FTurnNumber, 1) << "a new game has started";
   EXPECT_EQ(main->GrandTotal(0), 0);
 }
 
@@ -167,7 +169,7 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameCloseOrTheCloseBoxEndsTheProgram) {
         w->btnClose->click();
     });
     main->PlayerFinished();
-    EXPECT_FALSE(main->isStartNewGame);
+    EXPECT_FALSE(Session(main).isStartNewGame);
     EXPECT_FALSE(main->isVisible()) << "the main window has closed";
   }
 }
@@ -176,7 +178,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
   TwoBetterScores();
   FinishPlayer(QStringLiteral("Ann"), 187, true, 1);
   main->show();
-  main->isStartNewGame = true;
+  Session(main).isStartNewGame = true;
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -191,7 +193,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
     if (w->isVisible()) w->close();
   });
   main->PlayerFinished();
-  EXPECT_FALSE(main->isStartNewGame);
+  EXPECT_FALSE(Session(main).isStartNewGame);
   EXPECT_TRUE(main->isVisible()) << "player 2 plays on";
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Caret.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 
 namespace {
@@ -19,8 +20,8 @@ class MainWindow : public MainWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
   std::vector<TEdit*> AllCells() const {
-    std::vector<TEdit*> cells(w->FCells.begin(), w->FCells.end());
-    for (TEdit* t : {w->edtUTotalScore, w->edtUBonus, w->edtUTotal, w->edtUpperTotal, w->edtLowerTotal, w->edtGrandTotal})
+    std::vector<TEdit*> cells(Ui(w).FCells.begin(), Ui(w).FCells.end());
+    for (TEdit* t : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal})
       cells.push_back(t);
     return cells;
   }
@@ -42,21 +43,21 @@ TEST_F(MainWindow, EveryCellIsReadOnlyAndOutOfTheTabOrder) {
 }
 
 TEST_F(MainWindow, FocusStartsOnTheSinkAndTabVisitsOnlyTheButtons) {
-  EXPECT_EQ(QApplication::focusWidget(), w->Button1);
-  w->btnClearHolds->setEnabled(true);
+  EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
+  Ui(w).btnClearHolds->setEnabled(true);
   std::set<QWidget*> visited;
   for (int i = 0; i < 20; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.insert(QApplication::focusWidget());
   }
-  const std::set<QWidget*> expected{w->btnClearHolds, w->Button1, w->btnNew, w->btnHighScores, w->btnMute, w->btnAbout};
+  const std::set<QWidget*> expected{Ui(w).btnClearHolds, Ui(w).Button1, Ui(w).btnNew, Ui(w).btnHighScores, Ui(w).btnMute, Ui(w).btnAbout};
   EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindow, ClickOnATotalCellLeavesNoFocusAndNoCaretOnTheSheet) {
-  for (TEdit* total : {w->edtUTotalScore, w->edtUBonus, w->edtUTotal, w->edtLowerTotal, w->edtGrandTotal}) {
+  for (TEdit* total : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal}) {
     QTest::mouseClick(total, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), w->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
     // The caret went the moment the cell took the focus, before it passed on.
     EXPECT_TRUE(platform::CaretHidden(total));
   }
@@ -64,20 +65,20 @@ TEST_F(MainWindow, ClickOnATotalCellLeavesNoFocusAndNoCaretOnTheSheet) {
 }
 
 TEST_F(MainWindow, HintsOnTheVisibleButtonsAndNoneOnThePictures) {
-  EXPECT_EQ(w->btnNew->toolTip(), "Start New Game");
-  EXPECT_EQ(w->btnHighScores->toolTip(), "View High Scores");
-  EXPECT_EQ(w->btnMute->toolTip(), "Sound On/Off");
-  EXPECT_EQ(w->btnAbout->toolTip(), "About");
-  for (QWidget* picture : {static_cast<QWidget*>(w->imgDiceRoll), static_cast<QWidget*>(w->imgDice1)})
+  EXPECT_EQ(Ui(w).btnNew->toolTip(), "Start New Game");
+  EXPECT_EQ(Ui(w).btnHighScores->toolTip(), "View High Scores");
+  EXPECT_EQ(Ui(w).btnMute->toolTip(), "Sound On/Off");
+  EXPECT_EQ(Ui(w).btnAbout->toolTip(), "About");
+  for (QWidget* picture : {static_cast<QWidget*>(Ui(w).imgDiceRoll), static_cast<QWidget*>(Ui(w).imgDice1)})
     EXPECT_TRUE(picture->toolTip().isEmpty());
 }
 
 TEST_F(MainWindow, UndoNeverShowsAndTheCaptionRowIsSoloAtFirst) {
-  EXPECT_FALSE(w->btnUndo->isVisible());
-  EXPECT_FALSE(w->btnUndo->isEnabled());
-  EXPECT_FALSE(w->pnlOtherPlayer->isVisible());
-  EXPECT_TRUE(w->Panel1->isVisible());
-  EXPECT_TRUE(w->Panel5->isVisible());
+  EXPECT_FALSE(Ui(w).btnUndo->isVisible());
+  EXPECT_FALSE(Ui(w).btnUndo->isEnabled());
+  EXPECT_FALSE(Ui(w).pnlOtherPlayer->isVisible());
+  EXPECT_TRUE(Ui(w).Panel1->isVisible());
+  EXPECT_TRUE(Ui(w).Panel5->isVisible());
   // Between New Game and the trophy the window's own background shows.
   EXPECT_EQ(w->childAt(770, 440), nullptr);
 }

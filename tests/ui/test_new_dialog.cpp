@@ -12,6 +12,7 @@
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 
@@ -115,7 +116,7 @@ TEST_F(NewGameDialog, StartRefusesAMissingSecondNameAndStaysOpen) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.edtPlayer2);
   EXPECT_TRUE(sounds.played.empty());
-  EXPECT_TRUE(w->pPlayer1.isEmpty());
+  EXPECT_TRUE(Session(w).pPlayer1.isEmpty());
 }
 
 TEST_F(NewGameDialog, StartRefusesABlankFirstName) {
@@ -149,7 +150,7 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
   for (const Case& c : {Case{nullptr, "", false}, Case{" \tBob  ", "Bob", true}}) {
     SCOPED_TRACE(c.player2);
     sounds.played.clear();
-    w->pnlOtherPlayer->setVisible(!c.panelShown);
+    Ui(w).pnlOtherPlayer->setVisible(!c.panelShown);
     TfrmNew& d = Open();
     d.edtPlayer1->setText(QStringLiteral("  Ann  "));
     if (c.typed2) {
@@ -161,9 +162,9 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
     d.btnOK->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(w->pPlayer1, "Ann");
-    EXPECT_EQ(w->pPlayer2, c.player2);
-    EXPECT_EQ(w->pnlOtherPlayer->isVisibleTo(w.get()), c.panelShown);
+    EXPECT_EQ(Session(w).pPlayer1, "Ann");
+    EXPECT_EQ(Session(w).pPlayer2, c.player2);
+    EXPECT_EQ(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()), c.panelShown);
     EXPECT_EQ(Stored(kPlayer1Value), "Ann");
     EXPECT_EQ(Stored(kPlayer2Value), c.player2);
     ASSERT_EQ(sounds.Files().size(), 1u);
@@ -172,7 +173,7 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
 }
 
 TEST_F(NewGameDialog, NoSoundOnStartWhileMuted) {
-  w->pMute = true;
+  Session(w).pMute = true;
   TfrmNew& d = Open();
   QTest::keyClicks(d.edtPlayer1, "Ann");
   d.btnOK->click();
@@ -188,7 +189,7 @@ TEST_F(NewGameDialog, EnterPressesStartOnlyWhileEnabled) {
   d.rdoPlayer1->setFocus();
   QTest::keyClick(d.rdoPlayer1, Qt::Key_Return);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(w->pPlayer1, "Ann");
+  EXPECT_EQ(Session(w).pPlayer1, "Ann");
 }
 
 TEST_F(NewGameDialog, NeitherEscapeNorTheWindowManagerCloseIt) {
@@ -215,8 +216,8 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
   w->NewGame();
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(frmNew, nullptr);
-  EXPECT_EQ(w->pPlayer2, "Bob");
-  EXPECT_TRUE(w->pnlOtherPlayer->isVisibleTo(w.get()));
+  EXPECT_EQ(Session(w).pPlayer2, "Bob");
+  EXPECT_TRUE(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()));
   EXPECT_TRUE(w->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
 }
 }  // namespace

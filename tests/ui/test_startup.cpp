@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 
@@ -54,16 +55,16 @@ TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
   });
   Start();
   EXPECT_TRUE(dialogs.Shown().empty());
-  EXPECT_FALSE(main->pMute);
-  EXPECT_EQ(main->FAppDir, platform::ExeDir());
-  EXPECT_EQ(main->FFontHintColor, platform::clTeal);
-  EXPECT_EQ(main->FFontSetColor, platform::clNavy);
-  EXPECT_EQ(main->FCells[12], main->edtChance);
-  EXPECT_TRUE(main->edtChance->isReadOnly());
-  EXPECT_FALSE(main->FRollPic.isNull());
-  EXPECT_EQ(main->pPlayer1, "Ann");
-  EXPECT_EQ(main->FTurnNumber, 1);
-  EXPECT_EQ(main->FMaxTurns, 13);
+  EXPECT_FALSE(Session(main).pMute);
+  EXPECT_EQ(Session(main).FAppDir, platform::ExeDir());
+  EXPECT_EQ(Session(main).FFontHintColor, platform::clTeal);
+  EXPECT_EQ(Session(main).FFontSetColor, platform::clNavy);
+  EXPECT_EQ(Ui(main).FCells[12], Ui(main).edtChance);
+  EXPECT_TRUE(Ui(main).edtChance->isReadOnly());
+  EXPECT_FALSE(Session(main).FRollPic.isNull());
+  EXPECT_EQ(Session(main).pPlayer1, "Ann");
+  EXPECT_EQ(Game(main).FTurnNumber, 1);
+  EXPECT_EQ(Game(main).FMaxTurns, 13);
 }
 
 TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
@@ -76,8 +77,8 @@ TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
                  "\r\nImages/Dice5.jpg\r\nImages/Dice6.jpg\r\nImages/DiceRoll.jpg\r\nImages/DiceRoll2.jpg");
   StartSoloAs(QStringLiteral("Ann"), [this](TfrmNew*) { EXPECT_EQ(dialogs.Shown().size(), 1u); });
   Start();
-  EXPECT_EQ(main->pPlayer1, "Ann");
-  EXPECT_EQ(main->FTurnNumber, 1) << "the game goes on with empty pictures";
+  EXPECT_EQ(Session(main).pPlayer1, "Ann");
+  EXPECT_EQ(Game(main).FTurnNumber, 1) << "the game goes on with empty pictures";
 }
 
 TEST_F(StartUp, DestroyingTheMainWindowClearsItsGlobalReference) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "play/test_rolling_support.h"
+#include "ui/mainwindow/test_rolling_support.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -35,7 +35,7 @@ class Rolling : public DiceAreaTest {
     sounds.played.clear();
   }
 
-  bool BarShown(int die) const { return !w->FHoldShapes[die]->isHidden(); }
+  bool BarShown(int die) const { return !Ui(w).FHoldShapes[die]->isHidden(); }
 };
 
 TEST_F(Rolling, RefusedRollsChangeNothing) {
@@ -54,7 +54,7 @@ TEST_F(Rolling, RefusedRollsChangeNothing) {
        3, "Roll 3"},
       {"after the game is over",
        [this] {
-         w->FGameOver = true;
+         Game(w).FGameOver = true;
          w->UpdateRollCaption();
        },
        0, "Game Over"},
@@ -64,23 +64,23 @@ TEST_F(Rolling, RefusedRollsChangeNothing) {
     Restart();
     c.arrange();
     const std::vector<int> running = RunningTimers();
-    const std::array<int, 6> ticks = w->FRolls;
+    const std::array<int, 5> ticks = Game(w).FRolls;
     sounds.played.clear();
 
     w->imgDiceRollClick();
 
     EXPECT_TRUE(sounds.played.empty());
-    EXPECT_EQ(w->FRollsTaken, c.rollsBefore);
-    EXPECT_EQ(w->lblRoll->text(), c.caption);
+    EXPECT_EQ(Game(w).FRollsTaken, c.rollsBefore);
+    EXPECT_EQ(Ui(w).lblRoll->text(), c.caption);
     EXPECT_EQ(RunningTimers(), running);
-    EXPECT_EQ(w->FRolls, ticks);
+    EXPECT_EQ(Game(w).FRolls, ticks);
     EXPECT_TRUE(dialogs.Shown().empty());
   }
 }
 
 TEST_F(Rolling, AllFiveHeldIsRefusedWithAMessage) {
   FirstRollSettled();
-  const TDice faces = w->FDice;
+  const TDice faces = Game(w).FDice;
   HoldQuietly({1, 2, 3, 4, 5});
   dialogs.Expect(Kind::Message, kAllHeld);
 
@@ -89,12 +89,12 @@ TEST_F(Rolling, AllFiveHeldIsRefusedWithAMessage) {
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(sounds.played.empty());
   EXPECT_TRUE(RunningTimers().empty());
-  EXPECT_FALSE(w->FRolling);
-  EXPECT_EQ(w->FRollsTaken, 1);
-  EXPECT_EQ(w->lblRoll->text(), "Roll 1");
-  EXPECT_TRUE(w->imgDiceRoll->isEnabled());
-  EXPECT_TRUE(w->btnClearHolds->isEnabled());
-  EXPECT_EQ(w->FDice, faces);
+  EXPECT_FALSE(Game(w).FRolling);
+  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 1");
+  EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
+  EXPECT_TRUE(Ui(w).btnClearHolds->isEnabled());
+  EXPECT_EQ(Game(w).FDice, faces);
 }
 
 TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
@@ -113,7 +113,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
     SCOPED_TRACE(c.rattle.toStdString() + " with " + std::to_string(c.held.size()) + " held");
     Restart();
     FirstRollSettled();
-    for (int die : c.held) w->FHoldButtons[die]->SetDown(true);
+    for (int die : c.held) Game(w).FHeld[die - 1] = true;
     w->RefreshHolds();
 
     w->imgDiceRollClick();
@@ -122,7 +122,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_FALSE(sounds.played[0].flags & platform::SND_ASYNC);
     EXPECT_EQ(RunningTimers(), c.rolling);
-    EXPECT_TRUE(w->FRolling);
+    EXPECT_TRUE(Game(w).FRolling);
   }
 }
 
@@ -137,11 +137,11 @@ TEST_F(Rolling, PressedPictureAndVanishedDiceArePaintedBeforeTheRattle) {
     std::array<bool, 6> buttonEnabled;
   };
   std::vector<Seen> paints;
-  PaintSpy spy(w->imgDiceRoll, [&] {
-    Seen seen{w->imgDiceRoll->Picture().cacheKey(), sounds.played.size(), {}, {}};
+  PaintSpy spy(Ui(w).imgDiceRoll, [&] {
+    Seen seen{Ui(w).imgDiceRoll->Picture().cacheKey(), sounds.played.size(), {}, {}};
     for (int i = 1; i <= 5; ++i) {
-      seen.dieShown[i] = !w->FDiceImages[i]->isHidden();
-      seen.buttonEnabled[i] = w->FHoldButtons[i]->isEnabled();
+      seen.dieShown[i] = !Ui(w).FDiceImages[i]->isHidden();
+      seen.buttonEnabled[i] = Ui(w).FHoldButtons[i]->isEnabled();
     }
     paints.push_back(seen);
   });
@@ -151,7 +151,7 @@ TEST_F(Rolling, PressedPictureAndVanishedDiceArePaintedBeforeTheRattle) {
   // What the player sees while the rattle plays is the last paint before it.
   auto beforeRattle = std::find_if(paints.rbegin(), paints.rend(), [](const Seen& s) { return s.soundsPlayed == 0; });
   ASSERT_NE(beforeRattle, paints.rend());
-  EXPECT_EQ(beforeRattle->picture, w->FRollPicPressed.cacheKey());
+  EXPECT_EQ(beforeRattle->picture, Session(w).FRollPicPressed.cacheKey());
   for (int i = 1; i <= 5; ++i) {
     const bool held = i == 2 || i == 4;
     EXPECT_EQ(beforeRattle->dieShown[i], held) << "die " << i;
@@ -159,35 +159,35 @@ TEST_F(Rolling, PressedPictureAndVanishedDiceArePaintedBeforeTheRattle) {
   }
 
   // Once the rattle is over every die is back, ready to be held mid-tumble.
-  EXPECT_EQ(w->imgDiceRoll->Picture().cacheKey(), w->FRollPic.cacheKey());
-  EXPECT_FALSE(w->imgDiceRoll->isEnabled());
+  EXPECT_EQ(Ui(w).imgDiceRoll->Picture().cacheKey(), Session(w).FRollPic.cacheKey());
+  EXPECT_FALSE(Ui(w).imgDiceRoll->isEnabled());
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FALSE(w->FDiceImages[i]->isHidden());
-    EXPECT_TRUE(w->FDiceImages[i]->isEnabled());
-    EXPECT_TRUE(w->FHoldButtons[i]->isEnabled());
+    EXPECT_FALSE(Ui(w).FDiceImages[i]->isHidden());
+    EXPECT_TRUE(Ui(w).FDiceImages[i]->isEnabled());
+    EXPECT_TRUE(Ui(w).FHoldButtons[i]->isEnabled());
   }
 }
 
 TEST_F(Rolling, ThreeRollsAreCountedThenTheTurnsDiceAreDone) {
-  EXPECT_EQ(w->lblRoll->text(), "Roll Dice");
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice");
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FALSE(w->FHoldButtons[i]->isEnabled());
-    EXPECT_TRUE(w->FDiceImages[i]->isHidden());
+    EXPECT_FALSE(Ui(w).FHoldButtons[i]->isEnabled());
+    EXPECT_TRUE(Ui(w).FDiceImages[i]->isHidden());
   }
   const char* captions[] = {"Roll 1", "Roll 2", "Roll 3"};
   for (int roll = 0; roll < 3; ++roll) {
     w->imgDiceRollClick();
-    EXPECT_EQ(w->FRollsTaken, roll + 1);
-    EXPECT_EQ(w->lblRoll->text(), captions[roll]);
+    EXPECT_EQ(Game(w).FRollsTaken, roll + 1);
+    EXPECT_EQ(Ui(w).lblRoll->text(), captions[roll]);
     RunTumble();
-    EXPECT_FALSE(w->FRolling);
-    EXPECT_EQ(w->imgDiceRoll->isHidden(), roll == 2);
+    EXPECT_FALSE(Game(w).FRolling);
+    EXPECT_EQ(Ui(w).imgDiceRoll->isHidden(), roll == 2);
   }
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FALSE(w->FHoldButtons[i]->isEnabled());
-    EXPECT_FALSE(w->FDiceImages[i]->isEnabled());
+    EXPECT_FALSE(Ui(w).FHoldButtons[i]->isEnabled());
+    EXPECT_FALSE(Ui(w).FDiceImages[i]->isEnabled());
   }
-  EXPECT_FALSE(w->btnClearHolds->isEnabled());
+  EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled());
 }
 
 TEST_F(Rolling, HoldAndReleaseThroughTheButtonOrTheDiePicture) {
@@ -197,25 +197,25 @@ TEST_F(Rolling, HoldAndReleaseThroughTheButtonOrTheDiePicture) {
     SCOPED_TRACE(viaPicture ? "die picture" : "hold button");
     sounds.played.clear();
     auto click = [&] {
-      QWidget* target = viaPicture ? static_cast<QWidget*>(w->FDiceImages[3]) : w->FHoldButtons[3];
+      QWidget* target = viaPicture ? static_cast<QWidget*>(Ui(w).FDiceImages[3]) : Ui(w).FHoldButtons[3];
       QTest::mouseClick(target, Qt::LeftButton);
     };
 
     click();
-    EXPECT_TRUE(w->FHoldButtons[3]->Down());
-    EXPECT_EQ(w->FHoldButtons[3]->text(), "Release");
+    EXPECT_TRUE(Ui(w).FHoldButtons[3]->Down());
+    EXPECT_EQ(Ui(w).FHoldButtons[3]->text(), "Release");
     EXPECT_TRUE(BarShown(3));
-    EXPECT_TRUE(w->btnClearHolds->isEnabled());
+    EXPECT_TRUE(Ui(w).btnClearHolds->isEnabled());
 
     click();
-    EXPECT_FALSE(w->FHoldButtons[3]->Down());
-    EXPECT_EQ(w->FHoldButtons[3]->text(), "Hold");
+    EXPECT_FALSE(Ui(w).FHoldButtons[3]->Down());
+    EXPECT_EQ(Ui(w).FHoldButtons[3]->text(), "Hold");
     EXPECT_FALSE(BarShown(3));
-    EXPECT_FALSE(w->btnClearHolds->isEnabled());
+    EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled());
 
     EXPECT_EQ(PlayedNames(), (std::vector<QString>{"Hold.wav", "Release.wav"}));
     for (const platform::PlayedSound& played : sounds.played) EXPECT_TRUE(played.flags & platform::SND_ASYNC);
-    for (int other : {1, 2, 4, 5}) EXPECT_FALSE(w->FHoldButtons[other]->Down());
+    for (int other : {1, 2, 4, 5}) EXPECT_FALSE(Ui(w).FHoldButtons[other]->Down());
   }
 }
 
@@ -228,14 +228,14 @@ TEST_F(Rolling, ClearAllHoldsIsHeardOnlyWhenThePlayerClicksIt) {
   ShowActive();
   FirstRollSettled();
   HoldQuietly({1, 5});
-  QTest::mouseClick(w->btnClearHolds, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnClearHolds, Qt::LeftButton);
   EXPECT_EQ(PlayedNames(), std::vector<QString>{"Release.wav"});
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FALSE(w->FHoldButtons[i]->Down());
-    EXPECT_EQ(w->FHoldButtons[i]->text(), "Hold");
+    EXPECT_FALSE(Ui(w).FHoldButtons[i]->Down());
+    EXPECT_EQ(Ui(w).FHoldButtons[i]->text(), "Hold");
     EXPECT_FALSE(BarShown(i));
   }
-  EXPECT_FALSE(w->btnClearHolds->isEnabled());
+  EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled());
 
   // A new turn releases the holds on the window's behalf, silently.
   HoldQuietly({2, 3});
@@ -248,23 +248,23 @@ TEST_F(Rolling, ClearAllHoldsIsHeardOnlyWhenThePlayerClicksIt) {
 
 TEST_F(Rolling, ClearAllHoldsFollowsTheHoldsButNotOnTheThirdRoll) {
   w->imgDiceRollClick();
-  EXPECT_FALSE(w->btnClearHolds->isEnabled()) << "nothing held on the first roll";
+  EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled()) << "nothing held on the first roll";
   RunTumble();
 
   HoldQuietly({2});
   w->imgDiceRollClick();
-  EXPECT_TRUE(w->btnClearHolds->isEnabled()) << "second roll with a die held";
+  EXPECT_TRUE(Ui(w).btnClearHolds->isEnabled()) << "second roll with a die held";
   RunTumble();
 
   w->imgDiceRollClick();
-  EXPECT_EQ(w->lblRoll->text(), "Roll 3");
-  EXPECT_FALSE(w->btnClearHolds->isEnabled()) << "third roll, die 2 still held";
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 3");
+  EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled()) << "third roll, die 2 still held";
   // Holds may still change while the third roll tumbles.
   w->imgDice4Click();
-  EXPECT_TRUE(w->FHoldButtons[4]->Down());
-  EXPECT_TRUE(w->btnClearHolds->isEnabled());
+  EXPECT_TRUE(Ui(w).FHoldButtons[4]->Down());
+  EXPECT_TRUE(Ui(w).btnClearHolds->isEnabled());
   RunTumble();
-  EXPECT_FALSE(w->btnClearHolds->isEnabled()) << "the turn's dice are done";
+  EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled()) << "the turn's dice are done";
 }
 
 }  // namespace

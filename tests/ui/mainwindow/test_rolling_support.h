@@ -11,6 +11,7 @@
 
 #include "rules/Categories.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 
 class DiceAreaTest : public QuintaroTest {
@@ -36,13 +37,13 @@ class DiceAreaTest : public QuintaroTest {
   void PrepareWindow() {
     w = MakeMainWindow();
     // Pictures of our own, so that a test can tell which one is showing.
-    for (int face = 1; face <= 6; ++face) w->FDieFaces[face] = Solid(QColor::fromHsv(face * 50, 200, 200));
-    w->FRollPic = Solid(Qt::green);
-    w->FRollPicPressed = Solid(Qt::red);
-    w->imgDiceRoll->SetPicture(w->FRollPic);
+    for (int face = 1; face <= 6; ++face) Session(w).FDieFaces[face] = Solid(QColor::fromHsv(face * 50, 200, 200));
+    Session(w).FRollPic = Solid(Qt::green);
+    Session(w).FRollPicPressed = Solid(Qt::red);
+    Ui(w).imgDiceRoll->SetPicture(Session(w).FRollPic);
     // A rolled five of a kind would open its celebration window; with the
     // category scratched every roll stays an ordinary one.
-    w->FScores[0][catQuintaro] = 0;
+    Game(w).FScores[0][catQuintaro] = 0;
     w->StartTurn();
     w->DisableDice();
     sounds.played.clear();
@@ -62,7 +63,7 @@ class DiceAreaTest : public QuintaroTest {
 
   // Puts dice on hold without a click (no sound).
   void HoldQuietly(std::initializer_list<int> dice) {
-    for (int die : dice) w->FHoldButtons[die]->SetDown(true);
+    for (int die : dice) Game(w).FHeld[die - 1] = true;
     w->RefreshHolds();
   }
 
@@ -82,20 +83,20 @@ class DiceAreaTest : public QuintaroTest {
     Tumble run;
     std::array<int, 6> due{};
     for (int i = 1; i <= 5; ++i)
-      if (w->FDiceTimers[i]->isActive()) due[i] = w->FDiceTimers[i]->interval();
+      if (Ui(w).FDiceTimers[i]->isActive()) due[i] = Ui(w).FDiceTimers[i]->interval();
     for (;;) {
       int next = 0;
       for (int i = 1; i <= 5; ++i)
-        if (w->FDiceTimers[i]->isActive() && (next == 0 || due[i] < due[next])) next = i;
+        if (Ui(w).FDiceTimers[i]->isActive() && (next == 0 || due[i] < due[next])) next = i;
       if (next == 0 || due[next] > untilMs) break;
       const int now = due[next];
       w->TumbleTick(next);
       run.ticks[next].push_back(now);
-      if (w->FDiceTimers[next]->isActive())
-        due[next] = now + w->FDiceTimers[next]->interval();
+      if (Ui(w).FDiceTimers[next]->isActive())
+        due[next] = now + Ui(w).FDiceTimers[next]->interval();
       else
         run.stopOrder.push_back(next);
-      if (!w->FRolling && run.endedAt < 0) run.endedAt = now;
+      if (!Game(w).FRolling && run.endedAt < 0) run.endedAt = now;
     }
     return run;
   }
@@ -108,7 +109,7 @@ class DiceAreaTest : public QuintaroTest {
   std::vector<int> RunningTimers() const {
     std::vector<int> running;
     for (int i = 1; i <= 5; ++i)
-      if (w->FDiceTimers[i]->isActive()) running.push_back(i);
+      if (Ui(w).FDiceTimers[i]->isActive()) running.push_back(i);
     return running;
   }
 

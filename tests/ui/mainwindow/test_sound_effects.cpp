@@ -7,6 +7,7 @@
 #include "media/Pictures.h"
 #include "platform/Sound.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 
 using namespace platform;
@@ -16,7 +17,7 @@ namespace {
 class SoundEffects : public MainWindowTest {
  protected:
   QString Sound(const char* name) const { return GameDir() + QStringLiteral("Sounds/") + QLatin1String(name); }
-  QImage MuteGlyph() const { return w->btnMute->icon().pixmap(24, 24).toImage(); }
+  QImage MuteGlyph() const { return Ui(w).btnMute->icon().pixmap(24, 24).toImage(); }
 
 };
 
@@ -40,14 +41,14 @@ TEST_F(SoundEffects, EachEffectPlaysItsFileAsTheGameAsks) {
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0].file, Sound(c.sound));
     EXPECT_EQ(sounds.played[0].flags, c.flags);
-    EXPECT_EQ(w->FSoundFile, Sound(c.sound));
+    EXPECT_EQ(Session(w).FSoundFile, Sound(c.sound));
   }
 }
 
 TEST_F(SoundEffects, MutingStopsTheSoundAndSilencesEveryEffectUntilUnmuted) {
-  ASSERT_FALSE(w->pMute);  // every run starts with sound on
+  ASSERT_FALSE(Session(w).pMute);  // every run starts with sound on
   w->btnMuteClick();
-  EXPECT_TRUE(w->pMute);
+  EXPECT_TRUE(Session(w).pMute);
   ASSERT_EQ(sounds.played.size(), 1u);
   EXPECT_TRUE(sounds.played[0].file.isEmpty());  // the stop
 
@@ -58,11 +59,11 @@ TEST_F(SoundEffects, MutingStopsTheSoundAndSilencesEveryEffectUntilUnmuted) {
   EXPECT_EQ(sounds.played.size(), 1u);
 
   w->btnMuteClick();
-  EXPECT_FALSE(w->pMute);
+  EXPECT_FALSE(Session(w).pMute);
   EXPECT_EQ(sounds.played.size(), 1u);  // switching sound on plays nothing by itself
   w->PlaySelectSound();
   EXPECT_EQ(sounds.Files(), std::vector<QString>{Sound("Select.wav")});
-  EXPECT_EQ(w->btnMute->toolTip(), "Sound On/Off");
+  EXPECT_EQ(Ui(w).btnMute->toolTip(), "Sound On/Off");
 }
 
 TEST_F(SoundEffects, ButtonShowsTheGlyphOfItsStateWithWhiteTransparent) {
@@ -81,14 +82,14 @@ TEST_F(SoundEffects, ButtonShowsTheGlyphOfItsStateWithWhiteTransparent) {
 TEST_F(SoundEffects, WithoutTheGlyphFilesTogglingOnlyFlipsTheState) {
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
-  w->FAppDir = empty.path() + QLatin1Char('/');
-  const qint64 builtIn = w->btnMute->icon().cacheKey();
-  ASSERT_FALSE(w->btnMute->icon().isNull());
+  Session(w).FAppDir = empty.path() + QLatin1Char('/');
+  const qint64 builtIn = Ui(w).btnMute->icon().cacheKey();
+  ASSERT_FALSE(Ui(w).btnMute->icon().isNull());
   for (bool muted : {true, false, true}) {
     w->btnMuteClick();
-    EXPECT_EQ(w->pMute, muted);
-    EXPECT_EQ(w->btnMute->icon().cacheKey(), builtIn);
-    EXPECT_EQ(w->btnMute->toolTip(), "Sound On/Off");
+    EXPECT_EQ(Session(w).pMute, muted);
+    EXPECT_EQ(Ui(w).btnMute->icon().cacheKey(), builtIn);
+    EXPECT_EQ(Ui(w).btnMute->toolTip(), "Sound On/Off");
   }
 }
 

@@ -1,7 +1,11 @@
+// The score sheet on screen: entries, hints and the section totals of the
+// player whose turn it is.
 #include <QLabel>
 
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Edit.h"
 
 namespace {
 void PaintCell(TEdit* cell, const QString& text, const QColor& textColor, const QColor& background,
@@ -18,20 +22,19 @@ QString Shown(bool shown, int value) { return shown ? QString::number(value) : Q
 }  // namespace
 
 void TfrmMain::ResetScoreSheet() {
-  for (TScoreColumn& column : FScores) column.fill(kEmpty);
-  FHints.fill(kEmpty);
+  for (TScoreColumn& column : FGame.FScores) column.fill(kEmpty);
+  FGame.FHints.fill(kEmpty);
 }
 
 void TfrmMain::ClearHints() {
-  FHints.fill(kEmpty);
+  FGame.FHints.fill(kEmpty);
   RefreshScoreSheet();
 }
 
-// Any index but 0 is the second player, as PlayerName has it.
-int TfrmMain::UpperSum(int Player) const { return ColumnUpperSum(FScores[Player == 0 ? 0 : 1]); }
-int TfrmMain::UpperBonus(int Player) const { return ColumnUpperBonus(FScores[Player == 0 ? 0 : 1]); }
-int TfrmMain::LowerSum(int Player) const { return ColumnLowerSum(FScores[Player == 0 ? 0 : 1]); }
-int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(FScores[Player == 0 ? 0 : 1]); }
+int TfrmMain::UpperSum(int Player) const { return ColumnUpperSum(play::Column(FGame, Player)); }
+int TfrmMain::UpperBonus(int Player) const { return ColumnUpperBonus(play::Column(FGame, Player)); }
+int TfrmMain::LowerSum(int Player) const { return ColumnLowerSum(play::Column(FGame, Player)); }
+int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Column(FGame, Player)); }
 
 QString TfrmMain::PlayerName(int Player) const { return Player == 0 ? pPlayer1 : pPlayer2; }
 
@@ -40,11 +43,12 @@ QString TfrmMain::PlayerSummary(int Player) const {
 }
 
 void TfrmMain::RefreshScoreSheet() {
-  const int p = FCurrentPlayer == 0 ? 0 : 1;
-  const TScoreColumn& column = FScores[p];
+  const int p = FGame.FCurrentPlayer == 0 ? 0 : 1;
+  const TScoreColumn& column = play::Column(FGame, p);
+  const TScoreColumn& hints = FGame.FHints;
   for (int c = 0; c < kCategoryCount; ++c) {
     if (column[c] < 0)
-      PaintCell(FCells[c], FHints[c] >= 0 ? QString::number(FHints[c]) : QString(), FFontHintColor,
+      PaintCell(FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,
                 platform::clWindow(), Qt::PointingHandCursor);
     else
       PaintCell(FCells[c], QString::number(column[c]), FFontSetColor, platform::clBtnFace(), Qt::ArrowCursor);

@@ -50,8 +50,8 @@ class WholeGame : public GameTest {};
 
 TEST_F(WholeGame, SoloGameRunsThirteenTurnsToGameOverAndOneTopTenEntry) {
   StartGame(QStringLiteral("Ann"));
-  EXPECT_TRUE(w->pnlOtherPlayer->isHidden());
-  EXPECT_EQ(w->FMaxTurns, 13);
+  EXPECT_TRUE(Ui(w).pnlOtherPlayer->isHidden());
+  EXPECT_EQ(Game(w).FMaxTurns, 13);
 
   int windows = 0;
   for (std::size_t t = 0; t < kFullSheet.size(); ++t) {
@@ -69,27 +69,27 @@ TEST_F(WholeGame, SoloGameRunsThirteenTurnsToGameOverAndOneTopTenEntry) {
         EXPECT_EQ(scores->width(), 519);
         EXPECT_FALSE(scores->GameInProgress);
         // The game is over when its last entry reaches the table.
-        EXPECT_EQ(w->lblRoll->text(), "Game Over");
-        EXPECT_TRUE(w->imgDiceRoll->isHidden());
+        EXPECT_EQ(Ui(w).lblRoll->text(), "Game Over");
+        EXPECT_TRUE(Ui(w).imgDiceRoll->isHidden());
         d->reject();  // the close box: the player leaves
       });
     }
     PlayTurn(kFullSheet[t].dice, kFullSheet[t].click);
     if (!last) {
-      EXPECT_EQ(w->FTurnNumber, static_cast<int>(t) + 2);
-      EXPECT_EQ(w->lblRoll->text(), "Roll Dice") << "turn " << t + 1;
-      EXPECT_FALSE(w->imgDiceRoll->isHidden());
-      EXPECT_FALSE(w->FGameOver);
+      EXPECT_EQ(Game(w).FTurnNumber, static_cast<int>(t) + 2);
+      EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice") << "turn " << t + 1;
+      EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden());
+      EXPECT_FALSE(Game(w).FGameOver);
       EXPECT_TRUE(w->isVisible());
     }
   }
 
   EXPECT_EQ(windows, 1);
-  EXPECT_TRUE(w->FGameOver);
-  EXPECT_EQ(w->FFinishedCount, 1);
+  EXPECT_TRUE(Game(w).FGameOver);
+  EXPECT_EQ(Game(w).FFinishedCount, 1);
   EXPECT_EQ(w->GrandTotal(0), kFullSheetTotal);
-  EXPECT_EQ(w->edtGrandTotal->text(), QString::number(kFullSheetTotal));
-  EXPECT_EQ(w->edtUBonus->text(), "35");
+  EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(kFullSheetTotal));
+  EXPECT_EQ(Ui(w).edtUBonus->text(), "35");
   EXPECT_EQ(ReadRow(1).name, "Ann");
   EXPECT_EQ(ReadRow(1).score, kFullSheetTotal);
   EXPECT_EQ(ReadRow(2).name, QString());
@@ -103,12 +103,12 @@ TEST_F(WholeGame, SoloGameRunsThirteenTurnsToGameOverAndOneTopTenEntry) {
 TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   const QString ann = QStringLiteral("<b>Ann</b>");
   StartGame(ann, QStringLiteral("Bob"));
-  EXPECT_FALSE(w->pnlOtherPlayer->isHidden());
-  EXPECT_EQ(w->FMaxTurns, 26);
-  EXPECT_EQ(w->lblPlayerName->text(), "Player 1 - <b>Ann</b>");
-  EXPECT_EQ(w->lblPlayerName->textFormat(), Qt::PlainText);
-  EXPECT_EQ(w->lblOtherPlayer->text(), "Player 2\nBob - 0");
-  EXPECT_EQ(w->lblOtherPlayer->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(Ui(w).pnlOtherPlayer->isHidden());
+  EXPECT_EQ(Game(w).FMaxTurns, 26);
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - <b>Ann</b>");
+  EXPECT_EQ(Ui(w).lblPlayerName->textFormat(), Qt::PlainText);
+  EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 2\nBob - 0");
+  EXPECT_EQ(Ui(w).lblOtherPlayer->textFormat(), Qt::PlainText);
 
   // Bob plays the same sheet, except that he scratches Ones and so misses the bonus.
   std::vector<Turn> bob = kFullSheet;
@@ -120,8 +120,8 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   for (int t = 1; t <= 26; ++t) {
     const int player = (t - 1) % 2;
     const Turn& turn = (player == 0 ? kFullSheet : bob)[(t - 1) / 2];
-    ASSERT_EQ(w->FCurrentPlayer, player) << "turn " << t;
-    ASSERT_EQ(w->lblPlayerName->text(), player == 0 ? "Player 1 - <b>Ann</b>" : "Player 2 - Bob");
+    ASSERT_EQ(Game(w).FCurrentPlayer, player) << "turn " << t;
+    ASSERT_EQ(Ui(w).lblPlayerName->text(), player == 0 ? "Player 1 - <b>Ann</b>" : "Player 2 - Bob");
 
     if (!turn.click) ExpectCelebration();
     if (player == 1 && turn.click == &TfrmMain::edtOneClick)
@@ -139,7 +139,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_TRUE(scores->btnNewGame->isHidden());
         EXPECT_FALSE(scores->btnClose->isHidden());
         EXPECT_EQ(scores->width(), 425);
-        EXPECT_FALSE(w->FGameOver);
+        EXPECT_FALSE(Game(w).FGameOver);
         d->reject();
       });
     }
@@ -152,22 +152,22 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_EQ(TitleOf(scores)->text(), QStringLiteral("Bob's Score %1").arg(bobTotal));
         EXPECT_FALSE(scores->btnNewGame->isHidden());
         EXPECT_EQ(scores->width(), 519);
-        EXPECT_TRUE(w->FGameOver);
-        w->isStartNewGame = true;  // "New Game"
+        EXPECT_TRUE(Game(w).FGameOver);
+        Session(w).isStartNewGame = true;  // "New Game"
         d->accept();
       });
       OnModal([&](QDialog* d) {
         // Both final totals on screen before the next game: Bob's on his
         // sheet, Ann's in the side panel.
-        EXPECT_EQ(w->edtGrandTotal->text(), QString::number(bobTotal));
-        EXPECT_EQ(w->lblOtherPlayer->text(), QStringLiteral("Player 1\n<b>Ann</b> - %1").arg(kFullSheetTotal));
-        w->pPlayer1 = ann;
-        w->pPlayer2 = QStringLiteral("Bob");
+        EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(bobTotal));
+        EXPECT_EQ(Ui(w).lblOtherPlayer->text(), QStringLiteral("Player 1\n<b>Ann</b> - %1").arg(kFullSheetTotal));
+        Session(w).pPlayer1 = ann;
+        Session(w).pPlayer2 = QStringLiteral("Bob");
         d->accept();
       });
     }
 
-    const int serial = w->FGameSerial;
+    const int serial = Game(w).FGameSerial;
     const std::size_t boxesBefore = dialogs.Shown().size();
     PlayTurn(turn.dice, turn.click);
     ASSERT_EQ(dialogs.Pending(), 0) << "turn " << t;
@@ -177,10 +177,10 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
       ASSERT_TRUE(box.position.has_value());
       EXPECT_EQ(*box.position, w->frameGeometry().topLeft() + offset);
       // The side panel now shows the player who has just scored.
-      EXPECT_EQ(w->lblOtherPlayer->text(), Shown(w->PlayerSummary(player))) << "turn " << t;
+      EXPECT_EQ(Ui(w).lblOtherPlayer->text(), Shown(w->PlayerSummary(player))) << "turn " << t;
     } else {
       EXPECT_EQ(dialogs.Shown().size(), boxesBefore) << "no announcement after the last turn";
-      EXPECT_EQ(w->FGameSerial, serial + 1);
+      EXPECT_EQ(Game(w).FGameSerial, serial + 1);
     }
   }
 
@@ -190,55 +190,55 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   EXPECT_EQ(ReadRow(2).score, bobTotal);
 
   // The finished game's flow does not hand the new game's dice to player 2.
-  EXPECT_EQ(w->FCurrentPlayer, 0);
-  EXPECT_EQ(w->lblPlayerName->text(), "Player 1 - <b>Ann</b>");
-  EXPECT_EQ(w->FTurnNumber, 1);
-  EXPECT_FALSE(w->FGameOver);
-  EXPECT_EQ(w->edtGrandTotal->text(), QString());
+  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - <b>Ann</b>");
+  EXPECT_EQ(Game(w).FTurnNumber, 1);
+  EXPECT_FALSE(Game(w).FGameOver);
+  EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString());
   EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(WholeGame, RealRollsSettleIntoHintsAndTheThirdLeavesOnlyTheEntry) {
   StartGame(QStringLiteral("Ann"));
-  w->FScores[0][catSixes] = 18;
+  Game(w).FScores[0][catSixes] = 18;
   auto rollAndSettle = [&] {
     w->imgDiceRollClick();
-    ASSERT_TRUE(w->FRolling);
-    while (w->FRolling)
+    ASSERT_TRUE(Game(w).FRolling);
+    while (Game(w).FRolling)
       for (int i = 1; i <= 5; ++i)
-        if (w->FDiceTimers[i]->isActive()) w->TumbleTick(i);
+        if (Ui(w).FDiceTimers[i]->isActive()) w->TumbleTick(i);
   };
   auto expectHintsOfTheDice = [&] {
     for (int c = 0; c < kCategoryCount; ++c) {
       if (c == catSixes) continue;
-      const int score = c == catQuintaro ? 0 : ScoreDice(static_cast<std::uint8_t>(c), w->FDice);
-      EXPECT_EQ(w->FCells[c]->text(), score > 0 ? QString::number(score) : QString()) << c;
+      const int score = c == catQuintaro ? 0 : ScoreDice(static_cast<std::uint8_t>(c), Game(w).FDice);
+      EXPECT_EQ(Ui(w).FCells[c]->text(), score > 0 ? QString::number(score) : QString()) << c;
     }
-    EXPECT_EQ(w->edtSix->text(), "18");
+    EXPECT_EQ(Ui(w).edtSix->text(), "18");
   };
 
   rollAndSettle();
-  EXPECT_EQ(w->lblRoll->text(), "Roll 1");
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 1");
   expectHintsOfTheDice();
 
   w->imgDice2Click();  // hold the second die
-  const int held = w->FDice[1];
+  const int held = Game(w).FDice[1];
   rollAndSettle();
   rollAndSettle();
-  EXPECT_EQ(w->FDice[1], held);
-  EXPECT_EQ(w->lblRoll->text(), "Roll 3");
-  EXPECT_TRUE(w->imgDiceRoll->isHidden());
+  EXPECT_EQ(Game(w).FDice[1], held);
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 3");
+  EXPECT_TRUE(Ui(w).imgDiceRoll->isHidden());
   expectHintsOfTheDice();
 
   int sum = 0;
-  for (int face : w->FDice) sum += face;
+  for (int face : Game(w).FDice) sum += face;
   w->edtChanceClick();
-  EXPECT_EQ(w->FScores[0][catChance], sum);
-  EXPECT_EQ(w->FTurnNumber, 2);
-  EXPECT_EQ(w->lblRoll->text(), "Roll Dice");
-  EXPECT_FALSE(w->imgDiceRoll->isHidden());
-  EXPECT_TRUE(w->FDiceImages[2]->isHidden());
-  EXPECT_FALSE(w->FHoldButtons[2]->Down()) << "holds are released for the next turn";
+  EXPECT_EQ(Game(w).FScores[0][catChance], sum);
+  EXPECT_EQ(Game(w).FTurnNumber, 2);
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice");
+  EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden());
+  EXPECT_TRUE(Ui(w).FDiceImages[2]->isHidden());
+  EXPECT_FALSE(Ui(w).FHoldButtons[2]->Down()) << "holds are released for the next turn";
   EXPECT_TRUE(sounds.Files().back().endsWith("Select.wav"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fixture.h"
 #include "ui/HighScores.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
@@ -31,8 +32,8 @@ class GameTest : public MainWindowTest {
   void ExpectNewGameDialog(const QString& player1, const QString& player2) {
     OnModal([this, player1, player2](QDialog* d) {
       EXPECT_NE(qobject_cast<TfrmNew*>(d), nullptr) << d->metaObject()->className();
-      w->pPlayer1 = player1;
-      w->pPlayer2 = player2;
+      Session(w).pPlayer1 = player1;
+      Session(w).pPlayer2 = player2;
       d->accept();
     });
   }
@@ -53,16 +54,16 @@ class GameTest : public MainWindowTest {
   void ExpectCelebration() {
     OnModal([this](QDialog* d) {
       EXPECT_NE(qobject_cast<TfrmQuintaro*>(d), nullptr) << d->metaObject()->className();
-      EXPECT_TRUE(w->imgDiceRoll->isHidden());
+      EXPECT_TRUE(Ui(w).imgDiceRoll->isHidden());
       d->reject();
     });
   }
 
   // The dice come to rest after the given roll of the turn, as the last tick leaves them.
   void Settle(const TDice& dice, int roll) {
-    w->FDice = dice;
-    w->FRollsTaken = roll;
-    w->FRolling = false;
+    Game(w).FDice = dice;
+    Game(w).FRollsTaken = roll;
+    Game(w).FRolling = false;
     w->ClearHints();
     w->EvaluateRoll();
   }

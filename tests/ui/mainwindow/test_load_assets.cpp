@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 
 namespace {
@@ -24,7 +25,7 @@ class AssetLoading : public QuintaroTest {
       for (const QString& name : source.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(source.filePath(name), Path(QLatin1String(folder) + QLatin1Char('/') + name)));
     }
-    w.FAppDir = FDir.path() + QLatin1Char('/');
+    Session(&w).FAppDir = FDir.path() + QLatin1Char('/');
   }
 
   QString Path(const QString& relative) const { return FDir.filePath(relative); }
@@ -47,12 +48,12 @@ class AssetLoading : public QuintaroTest {
 
 TEST_F(AssetLoading, EverythingPresentLoadsWithoutAMessage) {
   w.LoadAssets();
-  EXPECT_TRUE(w.FMissingAssets.isEmpty());
-  for (int face = 1; face <= 6; ++face) EXPECT_FALSE(w.FDieFaces[face].isNull()) << face;
-  EXPECT_NE(w.FDieFaces[1].toImage(), w.FDieFaces[6].toImage());
-  EXPECT_FALSE(w.FRollPic.isNull());
-  EXPECT_FALSE(w.FRollPicPressed.isNull());
-  EXPECT_EQ(w.imgDiceRoll->Picture().toImage(), w.FRollPic.toImage());
+  EXPECT_TRUE(Session(&w).FMissingAssets.isEmpty());
+  for (int face = 1; face <= 6; ++face) EXPECT_FALSE(Session(&w).FDieFaces[face].isNull()) << face;
+  EXPECT_NE(Session(&w).FDieFaces[1].toImage(), Session(&w).FDieFaces[6].toImage());
+  EXPECT_FALSE(Session(&w).FRollPic.isNull());
+  EXPECT_FALSE(Session(&w).FRollPicPressed.isNull());
+  EXPECT_EQ(Ui(&w).imgDiceRoll->Picture().toImage(), Session(&w).FRollPic.toImage());
 }
 
 TEST_F(AssetLoading, MissingFilesAreListedOnceEachOnItsOwnLineInLoadingOrder) {
@@ -62,17 +63,17 @@ TEST_F(AssetLoading, MissingFilesAreListedOnceEachOnItsOwnLineInLoadingOrder) {
                  kMessage + QStringLiteral("\r\nImages/Dice3.jpg\r\nImages/DiceRoll2.jpg"));
   w.LoadAssets();
   EXPECT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_TRUE(w.FDieFaces[3].isNull());  // shown as an empty picture
-  for (int face : {1, 2, 4, 5, 6}) EXPECT_FALSE(w.FDieFaces[face].isNull()) << face;
-  EXPECT_TRUE(w.FRollPicPressed.isNull());
-  EXPECT_FALSE(w.FRollPic.isNull());
-  EXPECT_FALSE(w.imgDiceRoll->Picture().isNull());
+  EXPECT_TRUE(Session(&w).FDieFaces[3].isNull());  // shown as an empty picture
+  for (int face : {1, 2, 4, 5, 6}) EXPECT_FALSE(Session(&w).FDieFaces[face].isNull()) << face;
+  EXPECT_TRUE(Session(&w).FRollPicPressed.isNull());
+  EXPECT_FALSE(Session(&w).FRollPic.isNull());
+  EXPECT_FALSE(Ui(&w).imgDiceRoll->Picture().isNull());
 
   // A later load starts a fresh list rather than adding to the old one.
   ASSERT_TRUE(QFile::copy(GameDir() + QStringLiteral("Images/Dice3.jpg"), Path(QStringLiteral("Images/Dice3.jpg"))));
   dialogs.Expect(ScriptedDialogs::Kind::Message, kMessage + QStringLiteral("\r\nImages/DiceRoll2.jpg"));
   w.LoadAssets();
-  EXPECT_FALSE(w.FDieFaces[3].isNull());
+  EXPECT_FALSE(Session(&w).FDieFaces[3].isNull());
 }
 
 TEST_F(AssetLoading, DamagedPicturesAreReportedLikeMissingOnes) {
@@ -87,10 +88,10 @@ TEST_F(AssetLoading, DamagedPicturesAreReportedLikeMissingOnes) {
                  kMessage + QStringLiteral("\r\nImages/Dice1.jpg\r\nImages/Dice2.jpg\r\nImages/Dice4.jpg"
                                            "\r\nImages/Dice5.jpg\r\nImages/DiceRoll.jpg"));
   w.LoadAssets();
-  for (int f : {1, 2, 4, 5}) EXPECT_TRUE(w.FDieFaces[f].isNull()) << f;
-  EXPECT_FALSE(w.FDieFaces[3].isNull());
-  EXPECT_TRUE(w.FRollPic.isNull());
-  EXPECT_TRUE(w.imgDiceRoll->Picture().isNull());
+  for (int f : {1, 2, 4, 5}) EXPECT_TRUE(Session(&w).FDieFaces[f].isNull()) << f;
+  EXPECT_FALSE(Session(&w).FDieFaces[3].isNull());
+  EXPECT_TRUE(Session(&w).FRollPic.isNull());
+  EXPECT_TRUE(Ui(&w).imgDiceRoll->Picture().isNull());
 }
 
 }  // namespace

@@ -1,44 +1,29 @@
 // The dice area between entries: whether a roll may start, which dice roll,
-// the roll count, and the hold controls kept in step with the hold state.
-#include <QPushButton>
+// the roll count, and the hold controls kept in step with the holds.
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "play/Roll.h"
+#include "play/Tumble.h"
 #include "ui/Main.h"
 
 using platform::TSpeedButton;
 
 void TfrmMain::UpdateRollCaption() {
-  QString caption;
-  if (FGameOver)
-    caption = QStringLiteral("Game Over");
-  else if (FRollsTaken == 0)
-    caption = QStringLiteral("Roll Dice");
-  else if (FRollsTaken == 1)
-    caption = QStringLiteral("Roll 1");
-  else if (FRollsTaken == 2)
-    caption = QStringLiteral("Roll 2");
-  else
-    caption = QStringLiteral("Roll 3");
-  platform::SetCaption(lblRoll, caption);
+  const std::string_view caption = play::RollCaption(FGame);
+  platform::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-bool TfrmMain::AnyDieHeld() const {
-  for (int i = 1; i <= 5; ++i)
-    if (FHoldButtons[i]->Down()) return true;
-  return false;
-}
-
-bool TfrmMain::AllDiceHeld() const {
-  for (int i = 1; i <= 5; ++i)
-    if (!FHoldButtons[i]->Down()) return false;
-  return true;
-}
+bool TfrmMain::AnyDieHeld() const { return play::AnyDieHeld(FGame); }
+bool TfrmMain::AllDiceHeld() const { return play::AllDiceHeld(FGame); }
 
 void TfrmMain::RefreshHolds() {
-  for (int i = 1; i <= 5; ++i) {
-    const bool held = FHoldButtons[i]->Down();
+  for (int i = 1; i <= kDiceCount; ++i) {
+    const bool held = FGame.FHeld[i - 1];
+    FHoldButtons[i]->SetDown(held);
     FHoldShapes[i]->setVisible(held);
     FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
   }
@@ -46,7 +31,7 @@ void TfrmMain::RefreshHolds() {
 }
 
 void TfrmMain::DisableDice() {
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= kDiceCount; ++i) {
     FHoldButtons[i]->setEnabled(false);
     FDiceImages[i]->setEnabled(false);
   }
@@ -54,8 +39,8 @@ void TfrmMain::DisableDice() {
 }
 
 void TfrmMain::StopDice() {
-  for (int i = 1; i <= 5; ++i) FDiceTimers[i]->stop();
-  FRolling = false;
+  for (int i = 1; i <= kDiceCount; ++i) FDiceTimers[i]->stop();
+  FGame.FRolling = false;
   imgDiceRoll->setEnabled(true);
 }
 
@@ -73,22 +58,25 @@ void TfrmMain::imgDice3Click() { ToggleHold(3); }
 void TfrmMain::imgDice4Click() { ToggleHold(4); }
 void TfrmMain::imgDice5Click() { ToggleHold(5); }
 
+// The button has toggled itself; the hold follows it.
 void TfrmMain::spdDice1Click(QObject* Sender) {
+  const auto* button = qobject_cast<const TSpeedButton*>(Sender);
+  for (int i = 1; i <= kDiceCount; ++i)
+    if (button && FHoldButtons[i] == button) FGame.FHeld[i - 1] = button->Down();
   RefreshHolds();
   btnClearHolds->repaint();
-  const auto* button = qobject_cast<const TSpeedButton*>(Sender);
   DiceClickSound(button ? button->Down() : true);
 }
 
 void TfrmMain::btnClearHoldsClick() {
   // Only a player's own click is heard; a new turn clears the holds silently.
   if (btnClearHolds->hasFocus()) DiceClickSound(false);
-  for (int i = 1; i <= 5; ++i) FHoldButtons[i]->SetDown(false);
+  FGame.FHeld.fill(false);
   RefreshHolds();
 }
 
 void TfrmMain::imgDiceRollClick() {
-  if (FRolling || FGameOver || FRollsTaken >= 3) return;
+  if (!play::RollAllowed(FGame)) return;
   if (AllDiceHeld()) {
     platform::ShowMessage(
         QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
@@ -99,11 +87,8 @@ void TfrmMain::imgDiceRollClick() {
   btnClearHolds->repaint();
   imgDiceRoll->SetPicture(FRollPicPressed);
 
-  int held = 0;
-  for (int i = 1; i <= 5; ++i) {
-    if (FHoldButtons[i]->Down()) {
-      ++held;
-    } else {
+  for (int i = 1; i <= kDiceCount; ++i) {
+    if (!FGame.FHeld[i - 1]) {
       FDiceImages[i]->hide();
       FHoldButtons[i]->setEnabled(false);
     }
@@ -112,32 +97,32 @@ void TfrmMain::imgDiceRollClick() {
   // vanished dice first, or the player sees nothing change until it ends.
   pnlDice->repaint();
 
-  for (int i = 1; i <= 5; ++i) {
-    FRolls[i] = 0;
-    FDiceTimers[i]->setInterval(20);
-    if (FHoldButtons[i]->Down())
+  play::BeginRoll(FGame);
+  for (int i = 1; i <= kDiceCount; ++i) {
+    FDiceTimers[i]->setInterval(play::kTumbleInterval);
+    if (FGame.FHeld[i - 1])
       FDiceTimers[i]->stop();
     else
       FDiceTimers[i]->start();
   }
   imgDiceRoll->setEnabled(false);
-  FRolling = true;
 
-  PlaySoundFile(held > 2 ? QStringLiteral("DiceRattle2.wav") : QStringLiteral("DiceRattle1.wav"), false);
+  PlaySoundFile(play::RattlesHeld(FGame) ? QStringLiteral("DiceRattle2.wav") : QStringLiteral("DiceRattle1.wav"),
+                false);
 
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= kDiceCount; ++i) {
     FDiceImages[i]->show();
     FDiceImages[i]->setEnabled(true);
     FHoldButtons[i]->setEnabled(true);
   }
-  btnClearHolds->setEnabled(FRollsTaken != 2 && AnyDieHeld());
-  ++FRollsTaken;
+  btnClearHolds->setEnabled(FGame.FRollsTaken != play::kRollsPerTurn - 1 && AnyDieHeld());
+  ++FGame.FRollsTaken;
   UpdateRollCaption();
   imgDiceRoll->SetPicture(FRollPic);
 
   // The timers came due while the rattle held the thread, and Qt would fire
   // them all at once on return; restarting them lets the tumble begin one
   // interval after the rattle, at its proper pace.
-  for (int i = 1; i <= 5; ++i)
+  for (int i = 1; i <= kDiceCount; ++i)
     if (FDiceTimers[i]->isActive()) FDiceTimers[i]->start();
 }

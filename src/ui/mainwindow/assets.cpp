@@ -3,21 +3,11 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "media/GameFiles.h"
 #include "media/Pictures.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "ui/Main.h"
-
-namespace {
-QString DieFaceFile(int face) { return QStringLiteral("Images/Dice%1.jpg").arg(face); }
-const QString kRollFile = QStringLiteral("Images/DiceRoll.jpg");
-const QString kRollPressedFile = QStringLiteral("Images/DiceRoll2.jpg");
-}  // namespace
-
-QStringList media::StartupPictures(const QString& appDir) {
-  QStringList files{appDir + kRollFile, appDir + kRollPressedFile, QStringLiteral(":/pictures/banner.jpg")};
-  for (int i = 1; i <= 6; ++i) files << appDir + DieFaceFile(i);
-  return files;
-}
 
 bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
   const QString path = FAppDir + RelPath;
@@ -43,12 +33,12 @@ void TfrmMain::LoadAssets() {
   FMissingAssets.clear();
   for (int i = 1; i <= 6; ++i) {
     FDieFaces[i] = QPixmap();
-    LoadBitmapAsset(FDieFaces[i], DieFaceFile(i));
+    LoadBitmapAsset(FDieFaces[i], media::DieFaceFile(i));
   }
   FRollPic = QPixmap();
-  LoadAsset(FRollPic, kRollFile);
+  LoadAsset(FRollPic, media::kRollFile);
   FRollPicPressed = QPixmap();
-  LoadAsset(FRollPicPressed, kRollPressedFile);
+  LoadAsset(FRollPicPressed, media::kRollPressedFile);
   imgDiceRoll->SetPicture(FRollPic);
   if (!FMissingAssets.isEmpty())
     platform::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);

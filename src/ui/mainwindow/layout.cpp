@@ -1,5 +1,5 @@
-#include "ui/Main.h"
-
+// The main window's controls: where each one stands, how it looks, and
+// which handler it calls.
 #include <QFocusEvent>
 #include <QIcon>
 #include <QLabel>
@@ -9,8 +9,17 @@
 
 #include "platform/Caret.h"
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "play/Tumble.h"
+#include "ui/Main.h"
+#include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Edit.h"
 
+using platform::kArial;
+using platform::kFormGrey;
+using platform::kSegoeSemibold;
+using platform::kTahoma;
 using platform::LayoutFont;
 using platform::MakeLabel;
 using platform::TImage;
@@ -19,10 +28,6 @@ using platform::TShape;
 using platform::TSpeedButton;
 
 namespace {
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kArial = QStringLiteral("Arial");
-const QString kSegoe = QStringLiteral("Segoe UI Semibold");
-
 // A row name sized to its text, as the sheet's labels are.
 QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font) {
   QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, platform::clBlack);
@@ -76,7 +81,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
   for (QTimer** timer : {&tmrDice, &tmrDice2, &tmrDice3, &tmrDice4, &tmrDice5}) {
     *timer = new QTimer(this);
-    (*timer)->setInterval(20);
+    (*timer)->setInterval(play::kTumbleInterval);
     // The tumble's slow-down is timed to the tick: coarse timers would blur it.
     (*timer)->setTimerType(Qt::PreciseTimer);
   }
@@ -141,7 +146,7 @@ void TfrmMain::BuildScoreSheet() {
   const Row upper[] = {{0, &edtOne, 51, 48},   {1, &edtTwo, 84, 81},   {2, &edtThree, 117, 114},
                        {3, &edtFour, 150, 147}, {4, &edtFive, 183, 180}, {5, &edtSix, 216, 213}};
   for (const Row& row : upper) {
-    MakeRowName(Panel2, QString::fromUtf8(kCategoryLabels[row.category].data(), kCategoryLabels[row.category].size()),
+    MakeRowName(Panel2, CategoryLabel(row.category),
                 row.nameTop, rowFont);
     MakeDescription(Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()), QRect(75, row.cellTop, 73, 27));
     *row.edit = cell(Panel2, row.cellTop);
@@ -160,7 +165,7 @@ void TfrmMain::BuildScoreSheet() {
                        {10, &edtLargeStraight, 183, 180}, {11, &edtQuintaro, 216, 213},
                        {12, &edtChance, 249, 246}};
   for (const Row& row : lower) {
-    MakeRowName(Panel3, QString::fromUtf8(kCategoryLabels[row.category].data(), kCategoryLabels[row.category].size()),
+    MakeRowName(Panel3, CategoryLabel(row.category),
                 row.nameTop, rowFont);
     *row.edit = cell(Panel3, row.cellTop);
   }
@@ -176,12 +181,12 @@ void TfrmMain::BuildScoreSheet() {
 
   for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
                       edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance}) {
-    edit->setFont(LayoutFont(kSegoe, 16, true));
+    edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
     platform::SetColor(edit, QPalette::Text, platform::clTeal);
     edit->setCursor(Qt::PointingHandCursor);
   }
   for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) {
-    edit->setFont(LayoutFont(kSegoe, edit == edtUTotal ? 19 : 16, true));
+    edit->setFont(LayoutFont(kSegoeSemibold, edit == edtUTotal ? 19 : 16, true));
     platform::SetColor(edit, QPalette::Base, platform::clBtnFace());
     platform::SetColor(edit, QPalette::Text, platform::clNavy);
     edit->setCursor(Qt::ArrowCursor);

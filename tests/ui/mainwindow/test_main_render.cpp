@@ -7,6 +7,7 @@
 
 #include "media/Pips.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/Main.h"
 
 namespace {
@@ -30,19 +31,19 @@ TEST_F(MainWindowRender, DiceFacesRollPictureAndGlyphsShow) {
   MainWindowPtr w = MakeMainWindow();
   const int faces[] = {0, 6, 2, 5, 3, 4};  // die i shows faces[i]
   for (int i = 1; i <= 5; ++i) {
-    w->FDiceImages[i]->SetPicture(w->FDieFaces[faces[i]]);
-    w->FDiceImages[i]->show();
+    Ui(w).FDiceImages[i]->SetPicture(Session(w).FDieFaces[faces[i]]);
+    Ui(w).FDiceImages[i]->show();
   }
   w->show();
   const QImage shot = w->grab().toImage();
   if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
     shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-dice.png"));
 
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(CountPips(Part(shot, w.get(), w->FDiceImages[i])), faces[i]) << "die " << i;
-  const QImage roll = Part(shot, w.get(), w->imgDiceRoll);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(CountPips(Part(shot, w.get(), Ui(w).FDiceImages[i])), faces[i]) << "die " << i;
+  const QImage roll = Part(shot, w.get(), Ui(w).imgDiceRoll);
   const int red = CountIf(roll, [](QRgb p) { return qRed(p) > 130 && qGreen(p) < 70 && qBlue(p) < 70; });
   EXPECT_GT(red, roll.width() * roll.height() / 3);
-  for (const QPushButton* button : {w->btnHighScores, w->btnMute, w->btnAbout})
+  for (const QPushButton* button : {Ui(w).btnHighScores, Ui(w).btnMute, Ui(w).btnAbout})
     EXPECT_GT(CountIf(Part(shot, w.get(), button), Dark), 40) << button->toolTip().toStdString();
 
   // Muted, the button shows the crossed-out speaker from the game's files,
@@ -51,7 +52,7 @@ TEST_F(MainWindowRender, DiceFacesRollPictureAndGlyphsShow) {
   const QImage muted = w->grab().toImage();
   if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
     muted.save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-muted.png"));
-  const QImage mute = Part(muted, w.get(), w->btnMute);
+  const QImage mute = Part(muted, w.get(), Ui(w).btnMute);
   EXPECT_GT(CountIf(mute, [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80; }), 10);
   EXPECT_EQ(CountIf(mute, [](QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255; }), 0);
 }

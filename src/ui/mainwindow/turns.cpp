@@ -1,20 +1,17 @@
+// Games and turns on screen: the new-game dialog, the captions that name the
+// player, the hand-over between players and the end of a player's game.
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "play/Turns.h"
 #include "store/Layout.h"
 #include "store/Text.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
-
-namespace {
-constexpr int kTurnsPerPlayer = 13;
-// The high-scores window without its column of buttons, for a game that goes on.
-constexpr int kNarrowScoresWidth = 425;
-}  // namespace
 
 void TfrmMain::NewGame() {
   StopDice();
@@ -26,13 +23,7 @@ void TfrmMain::NewGame() {
   const bool twoPlayers = !pPlayer2.isEmpty();
   pnlOtherPlayer->setVisible(twoPlayers);
 
-  ++FGameSerial;
-  ResetScoreSheet();
-  FCurrentPlayer = 0;
-  FGameOver = false;
-  FTurnNumber = 1;
-  FFinishedCount = 0;
-  FMaxTurns = twoPlayers ? 2 * kTurnsPerPlayer : kTurnsPerPlayer;
+  play::NewGame(FGame, twoPlayers);
 
   platform::SetCaption(lblPlayerName, QStringLiteral("Player 1 - ") + pPlayer1);
   platform::SetCaption(lblOtherPlayer, PlayerSummary(1));
@@ -41,8 +32,14 @@ void TfrmMain::NewGame() {
   DisableDice();
 }
 
+void TfrmMain::SetPlayers(const QString& Player1, const QString& Player2) {
+  pPlayer1 = Player1;
+  pPlayer2 = Player2;
+  pnlOtherPlayer->setVisible(!pPlayer2.isEmpty());
+}
+
 void TfrmMain::StartTurn() {
-  FRollsTaken = 0;
+  play::StartTurn(FGame);
   UpdateRollCaption();
   imgDiceRoll->show();
   for (int i = 1; i <= kDiceCount; ++i) FDiceImages[i]->hide();
@@ -51,70 +48,64 @@ void TfrmMain::StartTurn() {
 }
 
 void TfrmMain::AdvanceTurn() {
-  ++FTurnNumber;
-  if (FTurnNumber <= FMaxTurns) {
-    // The last turn of a two-player game is player 2's: player 1 is done.
-    if (!pPlayer2.isEmpty() && FTurnNumber == FMaxTurns) ++FFinishedCount;
+  if (play::AdvanceTurn(FGame)) {
     StartTurn();
     return;
   }
-  FGameOver = true;
   UpdateRollCaption();
   imgDiceRoll->hide();
-  ++FFinishedCount;
 }
 
 void TfrmMain::SwitchPlayer() {
-  if (pPlayer2.isEmpty()) return;
-  FCurrentPlayer = 1 - FCurrentPlayer;
-  platform::SetCaption(lblPlayerName,
-                       QStringLiteral("Player %1 - ").arg(FCurrentPlayer + 1) + PlayerName(FCurrentPlayer));
+  if (!play::SwitchPlayer(FGame)) return;
+  const int player = FGame.FCurrentPlayer;
+  platform::SetCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1) + PlayerName(player));
   RefreshScoreSheet();
 }
 
-bool TfrmMain::AllPlayersFinished() const { return FFinishedCount >= (pPlayer2.isEmpty() ? 1 : 2); }
+bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(FGame); }
 
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
-  FScores[FCurrentPlayer][Category] = Value;
+  FGame.FScores[FGame.FCurrentPlayer][Category] = Value;
   ClearHints();
 
-  if (!pPlayer2.isEmpty() && FTurnNumber <= FMaxTurns - 1) {
+  if (play::AnnouncesNextPlayer(FGame)) {
+    const int next = 1 - FGame.FCurrentPlayer;
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
-    platform::CustomMessageAt(QStringLiteral("Player %1 - ").arg(2 - FCurrentPlayer) +
-                                  PlayerName(1 - FCurrentPlayer) + QStringLiteral("'s Turn"),
-                              at);
-    platform::SetCaption(lblOtherPlayer, PlayerSummary(FCurrentPlayer));
+    platform::CustomMessageAt(
+        QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
+    platform::SetCaption(lblOtherPlayer, PlayerSummary(FGame.FCurrentPlayer));
   }
 
   DisableDice();
   AdvanceTurn();
-  if (FFinishedCount <= 0) {
+  if (FGame.FFinishedCount <= 0) {
     SwitchPlayer();
     return;
   }
   // PlayerFinished may start a new game; that game's first turn is player 1's.
-  const int serial = FGameSerial;
+  const int serial = FGame.FGameSerial;
   PlayerFinished();
-  if (!AllPlayersFinished() && FGameSerial == serial) SwitchPlayer();
+  if (!AllPlayersFinished() && FGame.FGameSerial == serial) SwitchPlayer();
 }
 
 void TfrmMain::PlayerFinished() {
-  const QString name = PlayerName(FCurrentPlayer);
-  const int total = GrandTotal(FCurrentPlayer);
+  const QString name = PlayerName(FGame.FCurrentPlayer);
+  const int total = GrandTotal(FGame.FCurrentPlayer);
   const int place = InsertHighScore(name, total);
-  const bool twoPlayers = !pPlayer2.isEmpty();
+  const bool twoPlayers = play::TwoPlayers(FGame);
 
   if (place > 0) {
     isStartNewGame = false;
     platform::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
-      if (twoPlayers && FFinishedCount == 1) {
+      if (twoPlayers && FGame.FFinishedCount == 1) {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
         scores.btnNewGame->hide();
-        scores.resize(kNarrowScoresWidth, scores.height());
+        scores.resize(TfrmHighScores::kNarrowWidth, scores.height());
       }
       scores.pnlPlayerScore->SetCaption(name + QStringLiteral("'s Score ") + QString::number(total));
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
@@ -137,7 +128,8 @@ void TfrmMain::PlayerFinished() {
 }
 
 void TfrmMain::btnNewClick() {
-  if (FMaxTurns < FTurnNumber || platform::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
+  if (FGame.FMaxTurns < FGame.FTurnNumber ||
+      platform::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
     NewGame();
   btnNew->repaint();
 }

@@ -12,13 +12,13 @@ class Category : public GameTest {
   }
   // A turn that has not ended shows the same turn number and the open cell.
   void ExpectTurnOpen(std::uint8_t c) {
-    EXPECT_EQ(w->FTurnNumber, 1);
-    EXPECT_EQ(w->FScores[0][c], kEmpty);
+    EXPECT_EQ(Game(w).FTurnNumber, 1);
+    EXPECT_EQ(Game(w).FScores[0][c], kEmpty);
   }
   void ExpectEntered(std::uint8_t c, int value) {
-    EXPECT_EQ(w->FScores[0][c], value);
-    EXPECT_EQ(w->FTurnNumber, 2);
-    EXPECT_EQ(w->FRollsTaken, 0) << "the next turn has begun";
+    EXPECT_EQ(Game(w).FScores[0][c], value);
+    EXPECT_EQ(Game(w).FTurnNumber, 2);
+    EXPECT_EQ(Game(w).FRollsTaken, 0) << "the next turn has begun";
   }
 };
 
@@ -35,31 +35,31 @@ class Refused : public Category, public ::testing::WithParamInterface<Refusal> {
 TEST_P(Refused, EveryKindOfCellDoesNothingButParkTheFocus) {
   Settle({3, 3, 3, 5, 5}, 1);  // something for every family to take
   GetParam().arrange(*w);
-  const auto scores = w->FScores;
-  const int turn = w->FTurnNumber;
+  const auto scores = Game(w).FScores;
+  const int turn = Game(w).FTurnNumber;
   for (CellClick click : {&TfrmMain::edtThreeClick, &TfrmMain::edtChanceClick, &TfrmMain::edtFullHouseClick,
                           &TfrmMain::edtLargeStraightClick, &TfrmMain::edtQuintaroClick}) {
-    w->edtThree->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w->edtThree);
+    Ui(w).edtThree->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Ui(w).edtThree);
     (w.get()->*click)();
-    EXPECT_EQ(QApplication::focusWidget(), w->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
   }
   EXPECT_TRUE(dialogs.Shown().empty());
   EXPECT_EQ(SelectSounds(), 0);
-  EXPECT_EQ(w->FScores, scores);
-  EXPECT_EQ(w->FTurnNumber, turn);
+  EXPECT_EQ(Game(w).FScores, scores);
+  EXPECT_EQ(Game(w).FTurnNumber, turn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused,
-    ::testing::Values(Refusal{"before the first roll", [](TfrmMain& m) { m.FRollsTaken = 0; }},
-                      Refusal{"while the dice tumble", [](TfrmMain& m) { m.FRolling = true; }},
-                      Refusal{"after the game", [](TfrmMain& m) { m.FGameOver = true; }},
+    ::testing::Values(Refusal{"before the first roll", [](TfrmMain& m) { Game(&m).FRollsTaken = 0; }},
+                      Refusal{"while the dice tumble", [](TfrmMain& m) { Game(&m).FRolling = true; }},
+                      Refusal{"after the game", [](TfrmMain& m) { Game(&m).FGameOver = true; }},
                       Refusal{"on entered cells",
                               [](TfrmMain& m) {
                                 for (std::uint8_t c : {catThrees, catChance, catFullHouse, catLargeStraight})
-                                  m.FScores[0][c] = 7;
-                                m.FScores[0][catQuintaro] = 0;
+                                  Game(&m).FScores[0][c] = 7;
+                                Game(&m).FScores[0][catQuintaro] = 0;
                               }}));
 
 // --- counted cells ----------------------------------------------------------
@@ -70,15 +70,15 @@ TEST_F(Category, CountedCellBeforeTheThirdRollAsksToFinishEarlyAndEntersWithoutT
                  Answer::No);
   w->edtChanceClick();
   ExpectTurnOpen(catChance);
-  EXPECT_EQ(w->edtChance->text(), "16") << "the hints stay";
+  EXPECT_EQ(Ui(w).edtChance->text(), "16") << "the hints stay";
 
   dialogs.Expect(Kind::Confirmation, "You still have more rolls.\r\rAre you sure you want to finish your turn?",
                  Answer::Yes);
-  w->edtChance->setFocus();
+  Ui(w).edtChance->setFocus();
   w->edtChanceClick();
   ExpectEntered(catChance, 16);
   EXPECT_EQ(SelectSounds(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), w->Button1);
+  EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
 }
 
 TEST_F(Category, CountedCellWithoutAValueAsksToScratch) {
@@ -103,11 +103,11 @@ TEST_F(Category, CountedCellWithoutAValueAsksToScratch) {
     EXPECT_EQ(SelectSounds(), c.sounds);
     if (c.scratch == Answer::Yes) {
       ExpectEntered(catOnes, 0);
-      EXPECT_EQ(w->edtOne->text(), "0");
-      EXPECT_EQ(w->edtUTotalScore->text(), "0") << "a scratch is an entry";
+      EXPECT_EQ(Ui(w).edtOne->text(), "0");
+      EXPECT_EQ(Ui(w).edtUTotalScore->text(), "0") << "a scratch is an entry";
     } else {
       ExpectTurnOpen(catOnes);
-      EXPECT_EQ(w->edtOne->text(), QString());
+      EXPECT_EQ(Ui(w).edtOne->text(), QString());
     }
   }
 }
@@ -126,8 +126,8 @@ TEST_F(Category, EachCountedCellEntersItsHintAfterTheThirdRoll) {
   for (const Case& c : cases) {
     Settle(dice, 3);
     (w.get()->*c.click)();
-    EXPECT_EQ(w->FScores[0][c.category], c.value);
-    EXPECT_EQ(w->FTurnNumber, ++turn);
+    EXPECT_EQ(Game(w).FScores[0][c.category], c.value);
+    EXPECT_EQ(Game(w).FTurnNumber, ++turn);
   }
   EXPECT_EQ(SelectSounds(), 5);
   EXPECT_TRUE(dialogs.Shown().empty());
@@ -144,10 +144,10 @@ TEST_F(Category, FixedCellTakesItsValueAtOnceWithTheSound) {
 
   Settle({6, 2, 3, 4, 5}, 2);
   w->edtLargeStraightClick();
-  EXPECT_EQ(w->FScores[0][catLargeStraight], 40);
+  EXPECT_EQ(Game(w).FScores[0][catLargeStraight], 40);
   Settle({6, 2, 3, 4, 1}, 1);
   w->edtSmallStraightClick();
-  EXPECT_EQ(w->FScores[0][catSmallStraight], 30);
+  EXPECT_EQ(Game(w).FScores[0][catSmallStraight], 30);
   EXPECT_EQ(SelectSounds(), 3);
   EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -187,28 +187,28 @@ TEST_F(Category, ScratchingFiveOfAKindAsksEarlyFinishFirstThenZero) {
 
   // After the third roll only the zero question remains.
   Settle({1, 2, 3, 5, 5}, 3);
-  w->FScores[0][catQuintaro] = kEmpty;
+  Game(w).FScores[0][catQuintaro] = kEmpty;
   dialogs.Expect(Kind::Confirmation, zero, Answer::Yes);
   w->edtQuintaroClick();
-  EXPECT_EQ(w->FScores[0][catQuintaro], 0);
-  EXPECT_EQ(w->FTurnNumber, 3);
+  EXPECT_EQ(Game(w).FScores[0][catQuintaro], 0);
+  EXPECT_EQ(Game(w).FTurnNumber, 3);
   EXPECT_EQ(SelectSounds(), 0);
 }
 
 TEST_F(Category, FiveOfAKindEntersItselfFiftyThenAHundredMoreEachTime) {
   for (int expected : {50, 150, 250}) {
-    const int turn = w->FTurnNumber;
+    const int turn = Game(w).FTurnNumber;
     ExpectCelebration();
     Settle({2, 2, 2, 2, 2}, 1);  // the turn's first roll
     EXPECT_EQ(PendingModalHandlers(), 0);
-    EXPECT_EQ(w->FScores[0][catQuintaro], expected);
-    EXPECT_EQ(w->edtQuintaro->text(), QString::number(expected));
-    EXPECT_EQ(w->FTurnNumber, turn + 1) << "the turn ends without a second roll";
-    EXPECT_EQ(w->FRollsTaken, 0);
-    EXPECT_FALSE(w->imgDiceRoll->isHidden()) << "the next turn shows the roll picture again";
+    EXPECT_EQ(Game(w).FScores[0][catQuintaro], expected);
+    EXPECT_EQ(Ui(w).edtQuintaro->text(), QString::number(expected));
+    EXPECT_EQ(Game(w).FTurnNumber, turn + 1) << "the turn ends without a second roll";
+    EXPECT_EQ(Game(w).FRollsTaken, 0);
+    EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden()) << "the next turn shows the roll picture again";
     for (int c = 0; c < kCategoryCount; ++c) {
       if (c != catQuintaro) {
-        EXPECT_EQ(w->FScores[0][c], kEmpty) << c;
+        EXPECT_EQ(Game(w).FScores[0][c], kEmpty) << c;
       }
     }
   }
@@ -217,48 +217,48 @@ TEST_F(Category, FiveOfAKindEntersItselfFiftyThenAHundredMoreEachTime) {
 }
 
 TEST_F(Category, AScratchedFiveOfAKindGivesOrdinaryHintsAndNoCelebration) {
-  w->FScores[0][catQuintaro] = 0;
+  Game(w).FScores[0][catQuintaro] = 0;
   Settle({6, 6, 6, 6, 6}, 1);
-  EXPECT_EQ(w->FTurnNumber, 1);
+  EXPECT_EQ(Game(w).FTurnNumber, 1);
   const std::pair<TEdit*, const char*> shown[] = {
-      {w->edtSix, "30"},          {w->edtThreeofKind, "30"}, {w->edtFourofKind, "30"}, {w->edtFullHouse, "25"},
-      {w->edtChance, "30"},       {w->edtQuintaro, "0"},     {w->edtOne, ""},          {w->edtFive, ""},
-      {w->edtSmallStraight, ""},  {w->edtLargeStraight, ""}};
+      {Ui(w).edtSix, "30"},          {Ui(w).edtThreeofKind, "30"}, {Ui(w).edtFourofKind, "30"}, {Ui(w).edtFullHouse, "25"},
+      {Ui(w).edtChance, "30"},       {Ui(w).edtQuintaro, "0"},     {Ui(w).edtOne, ""},          {Ui(w).edtFive, ""},
+      {Ui(w).edtSmallStraight, ""},  {Ui(w).edtLargeStraight, ""}};
   for (auto [cell, text] : shown) EXPECT_EQ(cell->text(), text) << cell->objectName().toStdString();
 }
 
 TEST_F(Category, HintsShowOnlyPositiveScoresOfOpenCategoriesAndNeverFiveOfAKind) {
-  w->FScores[0][catTwos] = 4;
+  Game(w).FScores[0][catTwos] = 4;
   Settle({1, 1, 2, 2, 3}, 1);
   for (int c = 0; c < kCategoryCount; ++c) {
-    EXPECT_NE(w->FHints[c], 0) << c;
-    if (w->FHints[c] < 0 && w->FScores[0][c] < 0) {
-      EXPECT_EQ(w->FCells[c]->text(), QString()) << c;
+    EXPECT_NE(Game(w).FHints[c], 0) << c;
+    if (Game(w).FHints[c] < 0 && Game(w).FScores[0][c] < 0) {
+      EXPECT_EQ(Ui(w).FCells[c]->text(), QString()) << c;
     }
   }
-  EXPECT_EQ(w->FHints[catOnes], 2);
-  EXPECT_EQ(w->FHints[catTwos], kEmpty) << "an entered category gets no hint";
-  EXPECT_EQ(w->edtTwo->text(), "4");
-  EXPECT_EQ(w->FHints[catThrees], 3);
-  EXPECT_EQ(w->FHints[catChance], 9);
-  EXPECT_EQ(w->FHints[catQuintaro], kEmpty);
+  EXPECT_EQ(Game(w).FHints[catOnes], 2);
+  EXPECT_EQ(Game(w).FHints[catTwos], kEmpty) << "an entered category gets no hint";
+  EXPECT_EQ(Ui(w).edtTwo->text(), "4");
+  EXPECT_EQ(Game(w).FHints[catThrees], 3);
+  EXPECT_EQ(Game(w).FHints[catChance], 9);
+  EXPECT_EQ(Game(w).FHints[catQuintaro], kEmpty);
 
   // The five of a kind that cannot be scored (scratched) is still never hinted.
-  w->FScores[0][catQuintaro] = 0;
+  Game(w).FScores[0][catQuintaro] = 0;
   Settle({3, 3, 3, 3, 3}, 2);
-  EXPECT_EQ(w->FHints[catQuintaro], kEmpty);
-  EXPECT_EQ(w->FHints[catThrees], 15);
+  EXPECT_EQ(Game(w).FHints[catQuintaro], kEmpty);
+  EXPECT_EQ(Game(w).FHints[catThrees], 15);
 }
 
 TEST_F(Category, HintsAreTheCurrentPlayersOwn) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  w->FScores[0][catChance] = 20;
-  w->FScores[1][catFives] = 10;
-  w->FCurrentPlayer = 1;
+  Game(w).FScores[0][catChance] = 20;
+  Game(w).FScores[1][catFives] = 10;
+  Game(w).FCurrentPlayer = 1;
   Settle({5, 5, 1, 2, 3}, 1);
-  EXPECT_EQ(w->FHints[catChance], 16);
-  EXPECT_EQ(w->FHints[catFives], kEmpty);
-  EXPECT_EQ(w->edtFive->text(), "10");
+  EXPECT_EQ(Game(w).FHints[catChance], 16);
+  EXPECT_EQ(Game(w).FHints[catFives], kEmpty);
+  EXPECT_EQ(Ui(w).edtFive->text(), "10");
 }
 
 }  // namespace

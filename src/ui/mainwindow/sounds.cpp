@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "media/GameFiles.h"
 #include "media/Pictures.h"
 #include "platform/Sound.h"
 #include "ui/Main.h"
@@ -10,7 +11,7 @@
 void TfrmMain::PlaySoundFile(const QString& Name, bool Async) {
   if (pMute) return;
   // A field, not a local: the path must outlive a sound that plays on.
-  FSoundFile = FAppDir + QStringLiteral("Sounds/") + Name;
+  FSoundFile = FAppDir + media::kSoundsFolder + Name;
   unsigned flags = platform::SND_FILENAME | platform::SND_NODEFAULT;
   if (Async) flags |= platform::SND_ASYNC;
   platform::PlaySoundW(FSoundFile, flags);

@@ -10,14 +10,20 @@ TfrmMain* frmMain = nullptr;
 void TfrmMain::FormCreate() {
   platform::Randomize();
   pMute = false;
-  FAppDir = platform::ExeDir();
+  PrepareWindow(platform::ExeDir());
+  EnsureRegistryDefaults();
+  NewGame();
+}
+
+void TfrmMain::PrepareWindow(const QString& AppDir) {
+  FAppDir = AppDir;
   FFontHintColor = platform::clTeal;
   FFontSetColor = platform::clNavy;
   WireControlArrays();
   LockScoreCells();
   LoadAssets();
-  EnsureRegistryDefaults();
-  NewGame();
+  ResetScoreSheet();
+  RefreshScoreSheet();
 }
 
 // The pictures are values and the controls children, so they go with the

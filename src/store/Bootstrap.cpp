@@ -6,7 +6,6 @@
 #include "platform/Registry.h"
 #include "store/Layout.h"
 #include "store/TypedReads.h"
-#include "ui/Main.h"
 
 using platform::TRegistry;
 
@@ -54,4 +53,3 @@ void EnsureStoreDefaults() {
     platform::ShowMessage(QStringLiteral("Could not set up the game's registry settings:\r\n") + *failure);
 }
 
-void TfrmMain::EnsureRegistryDefaults() { EnsureStoreDefaults(); }

@@ -1,0 +1,68 @@
+#include "play/Choice.h"
+
+#include "rules/Scoring.h"
+
+namespace play {
+
+namespace {
+// A full house or a straight is worth the same after any roll, so it is
+// taken without asking about the rolls left.
+bool FixedWorth(std::uint8_t category) {
+  return category == catFullHouse || category == catSmallStraight || category == catLargeStraight;
+}
+}  // namespace
+
+void EvaluateHints(TGame& game) {
+  const TScoreColumn& column = game.FScores[game.FCurrentPlayer];
+  for (int c = 0; c < kCategoryCount; ++c) {
+    game.FHints[c] = kEmpty;
+    if (c == catQuintaro || column[c] >= 0) continue;
+    const int score = ScoreDice(static_cast<std::uint8_t>(c), game.FDice);
+    if (score > 0) game.FHints[c] = score;
+  }
+}
+
+bool QuintaroEntersItself(const TGame& game) {
+  return ScoreDice(catQuintaro, game.FDice) > 0 && game.FScores[game.FCurrentPlayer][catQuintaro] != 0;
+}
+
+int QuintaroEntry(const TGame& game) {
+  const int entry = game.FScores[game.FCurrentPlayer][catQuintaro];
+  return entry < 0 ? kFirstQuintaro : entry + kQuintaroBonus;
+}
+
+bool CanScore(const TGame& game, std::uint8_t category) {
+  return category < kCategoryCount && game.FRollsTaken >= 1 && !game.FRolling && !game.FGameOver &&
+         game.FScores[game.FCurrentPlayer][category] < 0;
+}
+
+TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {
+  TCategoryChoice choice;
+  choice.Allowed = CanScore(game, category);
+  if (!choice.Allowed) return choice;
+  const bool rollsLeft = game.FRollsTaken < kRollsPerTurn;
+  const int hint = game.FHints[category];
+
+  // A rolled five of a kind enters itself, so a click here only ever scratches.
+  if (category == catQuintaro) {
+    if (rollsLeft) choice.Questions.push_back(TQuestion::EarlyFinish);
+    choice.Questions.push_back(TQuestion::EnterZero);
+    return choice;
+  }
+  if (FixedWorth(category)) {
+    if (hint < 0)
+      choice.Questions.push_back(TQuestion::EnterZero);
+    else
+      choice.SelectSound = true;
+  } else {
+    if (rollsLeft)
+      choice.Questions.push_back(TQuestion::EarlyFinish);
+    else
+      choice.SelectSound = true;
+    if (hint < 0) choice.Questions.push_back(TQuestion::EnterZero);
+  }
+  choice.Value = hint < 0 ? 0 : hint;
+  return choice;
+}
+
+}  // namespace play

@@ -1,0 +1,42 @@
+#pragma once
+// Choosing a category: what the dice would score, whether a cell may be
+// taken, and which questions stand between the click and the entry.
+#include <cstdint>
+#include <vector>
+
+#include "play/Game.h"
+
+namespace play {
+
+constexpr int kFirstQuintaro = 50;
+constexpr int kQuintaroBonus = 100;
+
+// The hints of the current player's open categories, as the settled dice
+// score them; a five of a kind is never hinted, it enters itself.
+void EvaluateHints(TGame& game);
+
+// A rolled five of a kind that enters itself: the category is open or
+// already holds one. A scratched one stays scratched.
+bool QuintaroEntersItself(const TGame& game);
+// What it enters: 50 the first time, 100 more than the entry it replaces after that.
+int QuintaroEntry(const TGame& game);
+
+bool CanScore(const TGame& game, std::uint8_t category);
+
+enum class TQuestion : std::uint8_t {
+  EarlyFinish,  // rolls are left: end the turn anyway?
+  EnterZero,    // the dice score nothing here: enter 0?
+};
+
+// What a click on a category's cell leads to. Nothing at all unless Allowed;
+// otherwise the select sound first when SelectSound, then each question in
+// order; a No ends the click, and after the last Yes the Value is entered.
+struct TCategoryChoice {
+  bool Allowed = false;
+  bool SelectSound = false;
+  std::vector<TQuestion> Questions;
+  int Value = 0;
+};
+TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category);
+
+}  // namespace play

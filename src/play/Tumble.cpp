@@ -1,0 +1,28 @@
+#include "play/Tumble.h"
+
+namespace play {
+
+namespace {
+// A die slows down after these many ticks, each time to half its pace.
+constexpr int kFirstSlowDown = 7;
+constexpr int kSecondSlowDown = 14;
+// Die i stops on the tick with this count plus i, so the dice settle left to right.
+constexpr int kLastTickBase = 17;
+}  // namespace
+
+TTick TumbleTick(int die, int ticksSoFar) {
+  if (ticksSoFar == kFirstSlowDown || ticksSoFar == kSecondSlowDown) return TTick::SlowDown;
+  if (ticksSoFar == die + kLastTickBase) return TTick::Last;
+  return TTick::Face;
+}
+
+int FaceChoices(int current) { return current == 0 ? 6 : 5; }
+
+int NextFace(int current, int draw) {
+  if (current == 0) return draw + 1;
+  int face = draw + 1;
+  if (face >= current) ++face;
+  return face;
+}
+
+}  // namespace play

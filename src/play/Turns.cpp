@@ -1,0 +1,45 @@
+#include "play/Turns.h"
+
+namespace play {
+
+void NewGame(TGame& game, bool twoPlayers) {
+  ++game.FGameSerial;
+  for (TScoreColumn& column : game.FScores) column.fill(kEmpty);
+  game.FHints.fill(kEmpty);
+  game.FPlayerCount = twoPlayers ? 2 : 1;
+  game.FCurrentPlayer = 0;
+  game.FGameOver = false;
+  game.FTurnNumber = 1;
+  game.FFinishedCount = 0;
+  game.FMaxTurns = game.FPlayerCount * kTurnsPerPlayer;
+}
+
+void StartTurn(TGame& game) {
+  game.FRollsTaken = 0;
+  game.FHints.fill(kEmpty);
+  game.FHeld.fill(false);
+}
+
+bool AdvanceTurn(TGame& game) {
+  ++game.FTurnNumber;
+  if (game.FTurnNumber <= game.FMaxTurns) {
+    // The last turn of a two-player game is player 2's: player 1 is done.
+    if (TwoPlayers(game) && game.FTurnNumber == game.FMaxTurns) ++game.FFinishedCount;
+    return true;
+  }
+  game.FGameOver = true;
+  ++game.FFinishedCount;
+  return false;
+}
+
+bool SwitchPlayer(TGame& game) {
+  if (!TwoPlayers(game)) return false;
+  game.FCurrentPlayer = 1 - game.FCurrentPlayer;
+  return true;
+}
+
+bool AllPlayersFinished(const TGame& game) { return game.FFinishedCount >= game.FPlayerCount; }
+
+bool AnnouncesNextPlayer(const TGame& game) { return TwoPlayers(game) && game.FTurnNumber <= game.FMaxTurns - 1; }
+
+}  // namespace play

@@ -1,0 +1,26 @@
+#pragma once
+// Games and turns: who plays, how many turns are left, when a player is done.
+#include "play/Game.h"
+
+namespace play {
+
+// A fresh game: empty sheets, player 1 on turn 1 of 13 per player.
+void NewGame(TGame& game, bool twoPlayers);
+
+// The turn's own state back to before its first roll: no rolls, hints or holds.
+void StartTurn(TGame& game);
+
+// Moves on to the next turn. True when there is one; false when the game has
+// just ended. Either way FFinishedCount counts a player whose last turn is over.
+bool AdvanceTurn(TGame& game);
+
+// Hands the sheet to the other player; false (and nothing changes) in a solo game.
+bool SwitchPlayer(TGame& game);
+
+bool AllPlayersFinished(const TGame& game);
+
+// Whether an entry is followed by the message that names the next player:
+// in a two-player game, on every turn but the last.
+bool AnnouncesNextPlayer(const TGame& game);
+
+}  // namespace play

@@ -1,0 +1,61 @@
+// Choosing a category on screen: the hints after a roll, the celebration of
+// a five of a kind, and the questions before an entry.
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "play/Choice.h"
+#include "ui/Main.h"
+#include "ui/Quintaro.h"
+#include "ui/mainwindow/CategoryLabel.h"
+
+void TfrmMain::EvaluateRoll() {
+  if (play::QuintaroEntersItself(FGame)) {
+    imgDiceRoll->hide();
+    platform::ShowModalWindow(frmQuintaro, this);
+    CommitScore(catQuintaro, play::QuintaroEntry(FGame));
+    return;
+  }
+  play::EvaluateHints(FGame);
+  RefreshScoreSheet();
+}
+
+bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(FGame, Category); }
+
+bool TfrmMain::ConfirmEarlyFinish() {
+  return platform::ConfirmYesNo(QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
+}
+
+bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {
+  if (Question == play::TQuestion::EarlyFinish) return ConfirmEarlyFinish();
+  return platform::ConfirmYesNo(QStringLiteral("Enter 0 for your ") + CategoryLabel(Category) + QStringLiteral("?"));
+}
+
+void TfrmMain::TakeCategory(std::uint8_t Category) {
+  const play::TCategoryChoice choice = play::ChooseCategory(FGame, Category);
+  if (choice.Allowed) {
+    if (choice.SelectSound) PlaySelectSound();
+    bool yes = true;
+    for (const play::TQuestion question : choice.Questions)
+      if (!(yes = Ask(question, Category))) break;
+    if (yes) CommitScore(Category, choice.Value);
+  }
+  ParkFocus();
+}
+
+// The value knows which categories are worth the same after any roll.
+void TfrmMain::ScoreCellClick(std::uint8_t Category) { TakeCategory(Category); }
+void TfrmMain::FixedScoreCellClick(std::uint8_t Category) { TakeCategory(Category); }
+
+void TfrmMain::edtQuintaroClick() { TakeCategory(catQuintaro); }
+void TfrmMain::edtOneClick() { ScoreCellClick(catOnes); }
+void TfrmMain::edtTwoClick() { ScoreCellClick(catTwos); }
+void TfrmMain::edtThreeClick() { ScoreCellClick(catThrees); }
+void TfrmMain::edtFourClick() { ScoreCellClick(catFours); }
+void TfrmMain::edtFiveClick() { ScoreCellClick(catFives); }
+void TfrmMain::edtSixClick() { ScoreCellClick(catSixes); }
+void TfrmMain::edtThreeofKindClick() { ScoreCellClick(catThreeOfKind); }
+void TfrmMain::edtFourofKindClick() { ScoreCellClick(catFourOfKind); }
+void TfrmMain::edtChanceClick() { ScoreCellClick(catChance); }
+void TfrmMain::edtFullHouseClick() { FixedScoreCellClick(catFullHouse); }
+void TfrmMain::edtSmallStraightClick() { FixedScoreCellClick(catSmallStraight); }
+void TfrmMain::edtLargeStraightClick() { FixedScoreCellClick(catLargeStraight); }

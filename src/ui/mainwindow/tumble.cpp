@@ -1,0 +1,55 @@
+// The tumble on its timers: the schedule is the value's (play/Tumble.h);
+// here each tick shows its face at once.
+#include <QTimer>
+
+#include "platform/Controls.h"
+#include "platform/Random.h"
+#include "play/Tumble.h"
+#include "ui/Main.h"
+
+void TfrmMain::TumbleTick(int Die) {
+  QTimer* timer = FDiceTimers[Die];
+  // A tick that outlives its roll (a new game stopped the dice) only ends itself.
+  if (!FGame.FRolling) {
+    timer->stop();
+    return;
+  }
+
+  int& count = FGame.FRolls[Die - 1];
+  const play::TTick tick = play::TumbleTick(Die, count);
+  if (tick == play::TTick::SlowDown) {
+    // Setting the interval restarts the timer, so the slower pace applies to
+    // the gap after this tick.
+    timer->setInterval(timer->interval() * 2);
+  } else if (tick == play::TTick::Last) {
+    timer->stop();
+  }
+  ++count;
+
+  int& face = FGame.FDice[Die - 1];
+  face = play::NextFace(face, platform::Random(play::FaceChoices(face)));
+  FDiceImages[Die]->SetPicture(FDieFaces[face]);
+  FDiceImages[Die]->repaint();
+
+  if (tick != play::TTick::Last || !AllTumblesStopped()) return;
+  FGame.FRolling = false;
+  imgDiceRoll->setEnabled(true);
+  if (FGame.FRollsTaken == play::kRollsPerTurn) {
+    imgDiceRoll->hide();
+    DisableDice();
+  }
+  ClearHints();
+  EvaluateRoll();
+}
+
+bool TfrmMain::AllTumblesStopped() const {
+  for (int i = 1; i <= kDiceCount; ++i)
+    if (FDiceTimers[i]->isActive()) return false;
+  return true;
+}
+
+void TfrmMain::tmrDiceTimer() { TumbleTick(1); }
+void TfrmMain::tmrDice2Timer() { TumbleTick(2); }
+void TfrmMain::tmrDice3Timer() { TumbleTick(3); }
+void TfrmMain::tmrDice4Timer() { TumbleTick(4); }
+void TfrmMain::tmrDice5Timer() { TumbleTick(5); }

@@ -1,0 +1,189 @@
+#include <QPushButton>
+#include <QTimer>
+
+#include "test_game_fixture.h"
+
+namespace {
+class Turns : public GameTest {
+ protected:
+  // Player `player` is about to make the game's turn `turn`, with every other
+  // category of the sheet scratched, so that the last open one is Chance.
+  void OneEntryLeft(int turn, int player) {
+    Game(w).FTurnNumber = turn;
+    Game(w).FCurrentPlayer = player;
+    Game(w).FScores[player].fill(0);
+    Game(w).FScores[player][catChance] = kEmpty;
+    if (!Session(w).pPlayer2.isEmpty() && turn == Game(w).FMaxTurns) Game(w).FFinishedCount = 1;
+  }
+  // Dice are never worth nothing in Chance, but a total of 0 is possible: the
+  // last cell is scratched. Expect what follows the scratch, then click.
+  void ArrangeChanceScratch() {
+    Settle({1, 2, 3, 4, 6}, 3);
+    Game(w).FHints[catChance] = kEmpty;
+    dialogs.Expect(Kind::Confirmation, "Enter 0 for your Chance?", Answer::Yes);
+  }
+};
+
+struct NameCase {
+  const char* what;
+  QString typed1, typed2;
+  QString player1, player2;
+  int maxTurns;
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
+class NewGameNames : public Turns, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
+  const NameCase& c = GetParam();
+  StartGame(c.typed1, c.typed2);
+  EXPECT_EQ(Session(w).pPlayer1, c.player1);
+  EXPECT_EQ(Session(w).pPlayer2, c.player2);
+  EXPECT_EQ(Game(w).FMaxTurns, c.maxTurns);
+  EXPECT_EQ(Ui(w).pnlOtherPlayer->isHidden(), c.player2.isEmpty());
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - " + c.player1);
+  // Also in a solo game, where its panel is out of sight.
+  EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 2\n" + c.player2 + " - 0");
+}
+
+const QString kThirty = QStringLiteral("abcdefghijklmnopqrstuvwxyz1234");
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewGameNames,
+    ::testing::Values(
+        NameCase{"solo, blanks trimmed", "  Ann\t ", "", "Ann", "", 13},
+        NameCase{"a blank second name is a solo game", "Ann", "   ", "Ann", "", 13},
+        NameCase{"empty first name", "", "Bob", "Player 1", "Bob", 26},
+        NameCase{"blank first name", " \t", "", "Player 1", "", 13},
+        NameCase{"cut to 30 after trimming", "  " + kThirty + "XYZ", kThirty, kThirty, kThirty, 26},
+        NameCase{"a cut never splits a character", kThirty.left(29) + kSmile, "", kThirty.left(29), "", 13},
+        NameCase{"a whole character at the end stays", kThirty.left(28) + kSmile, "", kThirty.left(28) + kSmile, "", 13}));
+
+TEST_F(Turns, NewGameResetsEverythingTheLastGameLeft) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Game(w).FScores[0][catOnes] = 3;
+  Game(w).FScores[1][catChance] = 20;
+  Game(w).FCurrentPlayer = 1;
+  Game(w).FTurnNumber = 27;
+  Game(w).FFinishedCount = 2;
+  Game(w).FGameOver = true;
+  Game(w).FRolling = true;
+  Ui(w).tmrDice3->start();
+  const int serial = Game(w).FGameSerial;
+
+  StartGame(QStringLiteral("Cid"));
+  EXPECT_EQ(Game(w).FGameSerial, serial + 1);
+  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
+  EXPECT_EQ(Game(w).FTurnNumber, 1);
+  EXPECT_EQ(Game(w).FFinishedCount, 0);
+  EXPECT_FALSE(Game(w).FGameOver);
+  EXPECT_FALSE(Game(w).FRolling);
+  EXPECT_FALSE(Ui(w).tmrDice3->isActive());
+  for (const TScoreColumn& column : Game(w).FScores)
+    for (int entry : column) EXPECT_EQ(entry, kEmpty);
+  for (TEdit* cell : Ui(w).FCells) EXPECT_EQ(cell->text(), QString());
+  EXPECT_TRUE(Ui(w).pnlOtherPlayer->isHidden());
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice");
+  EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden());
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_TRUE(Ui(w).FDiceImages[i]->isHidden());
+    EXPECT_FALSE(Ui(w).FHoldButtons[i]->isEnabled()) << "nothing can be held before the first roll";
+    EXPECT_FALSE(Ui(w).FHoldButtons[i]->Down());
+  }
+}
+
+TEST_F(Turns, ADialogClosedWithoutStartKeepsTheLastNames) {
+  // The run's first game: nobody named, so a solo game of "Player 1".
+  OnModal([](QDialog* d) { d->reject(); });
+  w->NewGame();
+  EXPECT_EQ(Session(w).pPlayer1, "Player 1");
+  EXPECT_EQ(Game(w).FMaxTurns, 13);
+
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  OnModal([](QDialog* d) { d->reject(); });
+  w->NewGame();
+  EXPECT_EQ(Session(w).pPlayer1, "Ann");
+  EXPECT_EQ(Session(w).pPlayer2, "Bob");
+  EXPECT_EQ(Game(w).FMaxTurns, 26);
+}
+
+TEST_F(Turns, NewGameButtonAsksOnlyWhileAGameIsInProgress) {
+  StartGame(QStringLiteral("Ann"));
+  Settle({1, 2, 3, 4, 6}, 1);
+  const int serial = Game(w).FGameSerial;
+
+  dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::No);
+  w->btnNewClick();
+  EXPECT_EQ(Game(w).FGameSerial, serial);
+  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(Ui(w).edtChance->text(), "16") << "the turn goes on as it was";
+
+  dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::Yes);
+  ExpectNewGameDialog(QStringLiteral("Ann"), QString());
+  w->btnNewClick();
+  EXPECT_EQ(Game(w).FGameSerial, serial + 1);
+  EXPECT_EQ(Game(w).FRollsTaken, 0);
+
+  // Over: no question.
+  Game(w).FTurnNumber = 14;
+  Game(w).FGameOver = true;
+  ExpectNewGameDialog(QStringLiteral("Ann"), QString());
+  w->btnNewClick();
+  EXPECT_EQ(Game(w).FGameSerial, serial + 2);
+  EXPECT_FALSE(Game(w).FGameOver);
+}
+
+TEST_F(Turns, NoPlaceInTheTopTenAsksPlayAgain_NoClosesTheWindow) {
+  StartGame(QStringLiteral("Ann"));
+  OneEntryLeft(13, 0);
+  ArrangeChanceScratch();
+  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
+  w->edtChanceClick();
+  EXPECT_EQ(dialogs.Shown().back().caption, "Play again?");
+  EXPECT_EQ(Ui(w).lblRoll->text(), "Game Over");
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlayerOne) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Game(w).FScores[1].fill(0);
+  Game(w).FScores[1][catChance] = kEmpty;
+  OneEntryLeft(25, 0);
+
+  // Player 1 finishes without a place: no window and no question, only the turn's announcement.
+  ArrangeChanceScratch();
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  w->edtChanceClick();
+  EXPECT_EQ(Game(w).FFinishedCount, 1);
+  EXPECT_EQ(Game(w).FCurrentPlayer, 1);
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 2 - Bob");
+  EXPECT_FALSE(Game(w).FGameOver);
+
+  ArrangeChanceScratch();
+  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::Yes);
+  ExpectNewGameDialog(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  w->edtChanceClick();
+  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - Ann");
+  EXPECT_EQ(Game(w).FTurnNumber, 1);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Turns, AGameEndsAfterItsTurnsEvenWithACategoryLeftOpen) {
+  StartGame(QStringLiteral("Ann"));
+  // Twelve turns played, two of them spent on further five of a kinds.
+  Game(w).FTurnNumber = 13;
+  Game(w).FScores[0] = {3, 6, 9, 12, 15, 18, 20, 22, kEmpty, kEmpty, 40, 150, 21};
+  ExpectCelebration();
+  OnModal([](QDialog* d) { d->reject(); });  // the high-scores window, closed
+  Settle({5, 5, 5, 5, 5}, 1);
+  EXPECT_EQ(Game(w).FScores[0][catQuintaro], 250);
+  EXPECT_TRUE(Game(w).FGameOver);
+  EXPECT_EQ(Game(w).FScores[0][catFullHouse], kEmpty);
+  EXPECT_EQ(Ui(w).edtFullHouse->text(), QString());
+  EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(w->GrandTotal(0)));
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
