@@ -2,9 +2,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Fonts.h"
 #include "platform/Sound.h"
+#include "ui/Program.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs the program without the tests' environment.
@@ -12,9 +11,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  platform::RegisterFonts();
-  platform::SetApplicationTitle(QStringLiteral("Quintaro"));
+  SetUpApplication();
   const int result = RUN_ALL_TESTS();
   platform::ShutdownSound();
   return result;
