@@ -5,15 +5,18 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
-#include "play/Game.h"
 #include "rules/Categories.h"
 
 class QLabel;
 class QPushButton;
 class QTimer;
 class TEdit;
-namespace play { enum class TQuestion : std::uint8_t; }
+namespace play {
+struct TGame;
+enum class TQuestion : std::uint8_t;
+}  // namespace play
 namespace platform {
 class TImage;
 class TPanel;
@@ -236,7 +239,8 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   void TakeCategory(std::uint8_t Category);
   void PaintHolds();
 
-  play::TGame FGame;
+  // Held apart so that the window's includers need not know the value's shape.
+  std::unique_ptr<play::TGame> FGame;
 };
 
 // Set before FormCreate runs: windows opened from inside it reach the game here.

@@ -8,7 +8,7 @@
 #include "ui/mainwindow/Edit.h"
 
 struct TfrmMainProbe {
-  static play::TGame& Game(TfrmMain& w) { return w.FGame; }
+  static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
   static TMainControls& Controls(TfrmMain& w) { return w; }
   static TMainSession& Session(TfrmMain& w) { return w; }
 };

@@ -9,17 +9,17 @@
 #include "ui/mainwindow/CategoryLabel.h"
 
 void TfrmMain::EvaluateRoll() {
-  if (play::QuintaroEntersItself(FGame)) {
+  if (play::QuintaroEntersItself(*FGame)) {
     imgDiceRoll->hide();
     platform::ShowModalWindow(frmQuintaro, this);
-    CommitScore(catQuintaro, play::QuintaroEntry(FGame));
+    CommitScore(catQuintaro, play::QuintaroEntry(*FGame));
     return;
   }
-  play::EvaluateHints(FGame);
+  play::EvaluateHints(*FGame);
   RefreshScoreSheet();
 }
 
-bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(FGame, Category); }
+bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(*FGame, Category); }
 
 bool TfrmMain::ConfirmEarlyFinish() {
   return platform::ConfirmYesNo(QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
@@ -31,7 +31,7 @@ bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {
 }
 
 void TfrmMain::TakeCategory(std::uint8_t Category) {
-  const play::TCategoryChoice choice = play::ChooseCategory(FGame, Category);
+  const play::TCategoryChoice choice = play::ChooseCategory(*FGame, Category);
   if (choice.Allowed) {
     if (choice.SelectSound) PlaySelectSound();
     bool yes = true;

@@ -11,6 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -61,7 +62,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FGame(std::make_unique<play::TGame>()) {
   setWindowTitle(QStringLiteral("Quintaro"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
   setFixedSize(925, 470);

@@ -13,16 +13,16 @@
 using platform::TSpeedButton;
 
 void TfrmMain::UpdateRollCaption() {
-  const std::string_view caption = play::RollCaption(FGame);
+  const std::string_view caption = play::RollCaption(*FGame);
   platform::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-bool TfrmMain::AnyDieHeld() const { return play::AnyDieHeld(FGame); }
-bool TfrmMain::AllDiceHeld() const { return play::AllDiceHeld(FGame); }
+bool TfrmMain::AnyDieHeld() const { return play::AnyDieHeld(*FGame); }
+bool TfrmMain::AllDiceHeld() const { return play::AllDiceHeld(*FGame); }
 
 void TfrmMain::RefreshHolds() {
   for (int i = 1; i <= kDiceCount; ++i) {
-    const bool held = FGame.FHeld[i - 1];
+    const bool held = FGame->FHeld[i - 1];
     FHoldButtons[i]->SetDown(held);
     FHoldShapes[i]->setVisible(held);
     FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
@@ -40,7 +40,7 @@ void TfrmMain::DisableDice() {
 
 void TfrmMain::StopDice() {
   for (int i = 1; i <= kDiceCount; ++i) FDiceTimers[i]->stop();
-  FGame.FRolling = false;
+  FGame->FRolling = false;
   imgDiceRoll->setEnabled(true);
 }
 
@@ -62,7 +62,7 @@ void TfrmMain::imgDice5Click() { ToggleHold(5); }
 void TfrmMain::spdDice1Click(QObject* Sender) {
   const auto* button = qobject_cast<const TSpeedButton*>(Sender);
   for (int i = 1; i <= kDiceCount; ++i)
-    if (button && FHoldButtons[i] == button) FGame.FHeld[i - 1] = button->Down();
+    if (button && FHoldButtons[i] == button) FGame->FHeld[i - 1] = button->Down();
   RefreshHolds();
   btnClearHolds->repaint();
   DiceClickSound(button ? button->Down() : true);
@@ -71,12 +71,12 @@ void TfrmMain::spdDice1Click(QObject* Sender) {
 void TfrmMain::btnClearHoldsClick() {
   // Only a player's own click is heard; a new turn clears the holds silently.
   if (btnClearHolds->hasFocus()) DiceClickSound(false);
-  FGame.FHeld.fill(false);
+  FGame->FHeld.fill(false);
   RefreshHolds();
 }
 
 void TfrmMain::imgDiceRollClick() {
-  if (!play::RollAllowed(FGame)) return;
+  if (!play::RollAllowed(*FGame)) return;
   if (AllDiceHeld()) {
     platform::ShowMessage(
         QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
@@ -88,7 +88,7 @@ void TfrmMain::imgDiceRollClick() {
   imgDiceRoll->SetPicture(FRollPicPressed);
 
   for (int i = 1; i <= kDiceCount; ++i) {
-    if (!FGame.FHeld[i - 1]) {
+    if (!FGame->FHeld[i - 1]) {
       FDiceImages[i]->hide();
       FHoldButtons[i]->setEnabled(false);
     }
@@ -97,17 +97,17 @@ void TfrmMain::imgDiceRollClick() {
   // vanished dice first, or the player sees nothing change until it ends.
   pnlDice->repaint();
 
-  play::BeginRoll(FGame);
+  play::BeginRoll(*FGame);
   for (int i = 1; i <= kDiceCount; ++i) {
     FDiceTimers[i]->setInterval(play::kTumbleInterval);
-    if (FGame.FHeld[i - 1])
+    if (FGame->FHeld[i - 1])
       FDiceTimers[i]->stop();
     else
       FDiceTimers[i]->start();
   }
   imgDiceRoll->setEnabled(false);
 
-  PlaySoundFile(play::RattlesHeld(FGame) ? QStringLiteral("DiceRattle2.wav") : QStringLiteral("DiceRattle1.wav"),
+  PlaySoundFile(play::RattlesHeld(*FGame) ? QStringLiteral("DiceRattle2.wav") : QStringLiteral("DiceRattle1.wav"),
                 false);
 
   for (int i = 1; i <= kDiceCount; ++i) {
@@ -115,8 +115,8 @@ void TfrmMain::imgDiceRollClick() {
     FDiceImages[i]->setEnabled(true);
     FHoldButtons[i]->setEnabled(true);
   }
-  btnClearHolds->setEnabled(FGame.FRollsTaken != play::kRollsPerTurn - 1 && AnyDieHeld());
-  ++FGame.FRollsTaken;
+  btnClearHolds->setEnabled(FGame->FRollsTaken != play::kRollsPerTurn - 1 && AnyDieHeld());
+  ++FGame->FRollsTaken;
   UpdateRollCaption();
   imgDiceRoll->SetPicture(FRollPic);
 

@@ -4,6 +4,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
 
@@ -22,19 +23,19 @@ QString Shown(bool shown, int value) { return shown ? QString::number(value) : Q
 }  // namespace
 
 void TfrmMain::ResetScoreSheet() {
-  for (TScoreColumn& column : FGame.FScores) column.fill(kEmpty);
-  FGame.FHints.fill(kEmpty);
+  for (TScoreColumn& column : FGame->FScores) column.fill(kEmpty);
+  FGame->FHints.fill(kEmpty);
 }
 
 void TfrmMain::ClearHints() {
-  FGame.FHints.fill(kEmpty);
+  FGame->FHints.fill(kEmpty);
   RefreshScoreSheet();
 }
 
-int TfrmMain::UpperSum(int Player) const { return ColumnUpperSum(play::Column(FGame, Player)); }
-int TfrmMain::UpperBonus(int Player) const { return ColumnUpperBonus(play::Column(FGame, Player)); }
-int TfrmMain::LowerSum(int Player) const { return ColumnLowerSum(play::Column(FGame, Player)); }
-int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Column(FGame, Player)); }
+int TfrmMain::UpperSum(int Player) const { return ColumnUpperSum(play::Column(*FGame, Player)); }
+int TfrmMain::UpperBonus(int Player) const { return ColumnUpperBonus(play::Column(*FGame, Player)); }
+int TfrmMain::LowerSum(int Player) const { return ColumnLowerSum(play::Column(*FGame, Player)); }
+int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Column(*FGame, Player)); }
 
 QString TfrmMain::PlayerName(int Player) const { return Player == 0 ? pPlayer1 : pPlayer2; }
 
@@ -43,9 +44,9 @@ QString TfrmMain::PlayerSummary(int Player) const {
 }
 
 void TfrmMain::RefreshScoreSheet() {
-  const int p = FGame.FCurrentPlayer == 0 ? 0 : 1;
-  const TScoreColumn& column = play::Column(FGame, p);
-  const TScoreColumn& hints = FGame.FHints;
+  const int p = FGame->FCurrentPlayer == 0 ? 0 : 1;
+  const TScoreColumn& column = play::Column(*FGame, p);
+  const TScoreColumn& hints = FGame->FHints;
   for (int c = 0; c < kCategoryCount; ++c) {
     if (column[c] < 0)
       PaintCell(FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Random.h"
+#include "play/Game.h"
 #include "ui/Main.h"
 
 TfrmMain* frmMain = nullptr;

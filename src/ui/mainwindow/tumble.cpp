@@ -10,12 +10,12 @@
 void TfrmMain::TumbleTick(int Die) {
   QTimer* timer = FDiceTimers[Die];
   // A tick that outlives its roll (a new game stopped the dice) only ends itself.
-  if (!FGame.FRolling) {
+  if (!FGame->FRolling) {
     timer->stop();
     return;
   }
 
-  int& count = FGame.FRolls[Die - 1];
+  int& count = FGame->FRolls[Die - 1];
   const play::TTick tick = play::TumbleTick(Die, count);
   if (tick == play::TTick::SlowDown) {
     // Setting the interval restarts the timer, so the slower pace applies to
@@ -26,15 +26,15 @@ void TfrmMain::TumbleTick(int Die) {
   }
   ++count;
 
-  int& face = FGame.FDice[Die - 1];
+  int& face = FGame->FDice[Die - 1];
   face = play::NextFace(face, platform::Random(play::FaceChoices(face)));
   FDiceImages[Die]->SetPicture(FDieFaces[face]);
   FDiceImages[Die]->repaint();
 
   if (tick != play::TTick::Last || !AllTumblesStopped()) return;
-  FGame.FRolling = false;
+  FGame->FRolling = false;
   imgDiceRoll->setEnabled(true);
-  if (FGame.FRollsTaken == play::kRollsPerTurn) {
+  if (FGame->FRollsTaken == play::kRollsPerTurn) {
     imgDiceRoll->hide();
     DisableDice();
   }

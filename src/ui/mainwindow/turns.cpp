@@ -23,7 +23,7 @@ void TfrmMain::NewGame() {
   const bool twoPlayers = !pPlayer2.isEmpty();
   pnlOtherPlayer->setVisible(twoPlayers);
 
-  play::NewGame(FGame, twoPlayers);
+  play::NewGame(*FGame, twoPlayers);
 
   platform::SetCaption(lblPlayerName, QStringLiteral("Player 1 - ") + pPlayer1);
   platform::SetCaption(lblOtherPlayer, PlayerSummary(1));
@@ -39,7 +39,7 @@ void TfrmMain::SetPlayers(const QString& Player1, const QString& Player2) {
 }
 
 void TfrmMain::StartTurn() {
-  play::StartTurn(FGame);
+  play::StartTurn(*FGame);
   UpdateRollCaption();
   imgDiceRoll->show();
   for (int i = 1; i <= kDiceCount; ++i) FDiceImages[i]->hide();
@@ -48,7 +48,7 @@ void TfrmMain::StartTurn() {
 }
 
 void TfrmMain::AdvanceTurn() {
-  if (play::AdvanceTurn(FGame)) {
+  if (play::AdvanceTurn(*FGame)) {
     StartTurn();
     return;
   }
@@ -57,51 +57,51 @@ void TfrmMain::AdvanceTurn() {
 }
 
 void TfrmMain::SwitchPlayer() {
-  if (!play::SwitchPlayer(FGame)) return;
-  const int player = FGame.FCurrentPlayer;
+  if (!play::SwitchPlayer(*FGame)) return;
+  const int player = FGame->FCurrentPlayer;
   platform::SetCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1) + PlayerName(player));
   RefreshScoreSheet();
 }
 
-bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(FGame); }
+bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }
 
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
-  FGame.FScores[FGame.FCurrentPlayer][Category] = Value;
+  FGame->FScores[FGame->FCurrentPlayer][Category] = Value;
   ClearHints();
 
-  if (play::AnnouncesNextPlayer(FGame)) {
-    const int next = 1 - FGame.FCurrentPlayer;
+  if (play::AnnouncesNextPlayer(*FGame)) {
+    const int next = 1 - FGame->FCurrentPlayer;
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
     platform::CustomMessageAt(
         QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
-    platform::SetCaption(lblOtherPlayer, PlayerSummary(FGame.FCurrentPlayer));
+    platform::SetCaption(lblOtherPlayer, PlayerSummary(FGame->FCurrentPlayer));
   }
 
   DisableDice();
   AdvanceTurn();
-  if (FGame.FFinishedCount <= 0) {
+  if (FGame->FFinishedCount <= 0) {
     SwitchPlayer();
     return;
   }
   // PlayerFinished may start a new game; that game's first turn is player 1's.
-  const int serial = FGame.FGameSerial;
+  const int serial = FGame->FGameSerial;
   PlayerFinished();
-  if (!AllPlayersFinished() && FGame.FGameSerial == serial) SwitchPlayer();
+  if (!AllPlayersFinished() && FGame->FGameSerial == serial) SwitchPlayer();
 }
 
 void TfrmMain::PlayerFinished() {
-  const QString name = PlayerName(FGame.FCurrentPlayer);
-  const int total = GrandTotal(FGame.FCurrentPlayer);
+  const QString name = PlayerName(FGame->FCurrentPlayer);
+  const int total = GrandTotal(FGame->FCurrentPlayer);
   const int place = InsertHighScore(name, total);
-  const bool twoPlayers = play::TwoPlayers(FGame);
+  const bool twoPlayers = play::TwoPlayers(*FGame);
 
   if (place > 0) {
     isStartNewGame = false;
     platform::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
-      if (twoPlayers && FGame.FFinishedCount == 1) {
+      if (twoPlayers && FGame->FFinishedCount == 1) {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
         scores.btnNewGame->hide();
@@ -128,7 +128,7 @@ void TfrmMain::PlayerFinished() {
 }
 
 void TfrmMain::btnNewClick() {
-  if (FGame.FMaxTurns < FGame.FTurnNumber ||
+  if (FGame->FMaxTurns < FGame->FTurnNumber ||
       platform::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
     NewGame();
   btnNew->repaint();
