@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 #include "platform/Application.h"
 
@@ -12,32 +13,33 @@ DialogResponder* gResponder = nullptr;
 
 BoxAnswer Run(const BoxRequest& request) {
   if (gResponder) return gResponder->Respond(request);
-
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(request.caption);
-  // Player names reach these texts: never let a name turn into markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setText(DisplayText(request.text));
-  const bool yesNo = request.kind == BoxKind::Confirmation || request.kind == BoxKind::Question;
-  if (request.kind == BoxKind::Question || request.kind == BoxKind::Confirmation)
-    box.setIcon(QMessageBox::Question);
-  else if (request.kind == BoxKind::Message)
-    box.setIcon(QMessageBox::NoIcon);
-  if (yesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-  }
-  if (request.position) {
-    box.adjustSize();
-    box.move(*request.position);
-  }
-  const int result = box.exec();
-  if (!yesNo) return BoxAnswer::Ok;
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+  const int result = box->exec();
+  if (box->standardButtons() == QMessageBox::Ok) return BoxAnswer::Ok;
   return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(request.caption);
+  // Player names reach these texts: never let a name turn into markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(DisplayText(request.text));
+  const bool yesNo = request.kind == BoxKind::Confirmation || request.kind == BoxKind::Question;
+  box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
+  if (yesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  if (request.position) {
+    box->adjustSize();
+    box->move(*request.position);
+  }
+  return box;
+}
 
 void SetDialogResponder(DialogResponder* responder) { gResponder = responder; }
 

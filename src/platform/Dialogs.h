@@ -1,7 +1,11 @@
 #pragma once
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QMessageBox;
+class QWidget;
 
 // The four kinds of message box the game shows. Game code asks through these
 // functions only, so tests can answer in place of a player.
@@ -28,6 +32,9 @@ class DialogResponder {
   virtual ~DialogResponder() = default;
   virtual BoxAnswer Respond(const BoxRequest& request) = 0;
 };
+
+// The box that a request shows when no responder answers, not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent);
 
 // nullptr restores the real boxes.
 void SetDialogResponder(DialogResponder* responder);

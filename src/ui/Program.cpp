@@ -5,10 +5,14 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 
 void SetUpApplication() {
   // One look on every desktop: the layout's colours and metrics assume it.
   QApplication::setStyle(QStringLiteral("Fusion"));
+  // After the style, which brings a palette of its own, and before the first
+  // window, which would otherwise be polished in the desktop's colours.
+  platform::ApplyGamePalette();
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
   platform::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
