@@ -78,4 +78,53 @@ QPixmap LoadGlyph(const QString& fileName) {
   return glyph;
 }
 
+QString DoubleDensityName(const QString& fileName) {
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+  if (dot <= slash + 1) return fileName + QStringLiteral("@2x");
+  return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+namespace {
+// A variant is only taken when it is what its name promises: twice the size.
+bool IsDoubleOf(const QPixmap& variant, const QPixmap& picture) {
+  return !variant.isNull() && variant.size() == 2 * picture.size();
+}
+}  // namespace
+
+QIcon LoadGlyphIcon(const QString& fileName) {
+  const QPixmap glyph = LoadGlyph(fileName);
+  if (glyph.isNull()) return QIcon();
+  QIcon icon(glyph);
+  QPixmap sharp = LoadGlyph(DoubleDensityName(fileName));
+  if (IsDoubleOf(sharp, glyph)) {
+    sharp.setDevicePixelRatio(2);
+    icon.addPixmap(sharp);
+  }
+  return icon;
+}
+
+QIcon ReadIcon(const QString& fileName) {
+  const QPixmap glyph = QPixmap::fromImage(ReadPicture(fileName));
+  if (glyph.isNull()) return QIcon();
+  QIcon icon(glyph);
+  QPixmap sharp = QPixmap::fromImage(ReadPicture(DoubleDensityName(fileName)));
+  if (IsDoubleOf(sharp, glyph)) {
+    sharp.setDevicePixelRatio(2);
+    icon.addPixmap(sharp);
+  }
+  return icon;
+}
+
+QPixmap ReadPixmap(const QString& fileName, qreal screenRatio) {
+  if (screenRatio > 1) {
+    QPixmap sharp = QPixmap::fromImage(ReadPicture(DoubleDensityName(fileName)));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(2);
+      return sharp;
+    }
+  }
+  return QPixmap::fromImage(ReadPicture(fileName));
+}
+
 }  // namespace media

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -20,5 +21,23 @@ void PrefetchPictures(const QStringList& fileNames);
 // background is whatever colour the bottom-left pixel has (white in ours).
 // A file that cannot be read gives a null pixmap.
 QPixmap LoadGlyph(const QString& fileName);
+
+// Every picture may have a variant for twice the pixel density beside it,
+// named "name@2x.ext" for "name.ext".
+QString DoubleDensityName(const QString& fileName);
+
+// A button glyph for screens of any density: LoadGlyph of the file and of its
+// @2x variant, when that can be read. Null when the file itself cannot be.
+QIcon LoadGlyphIcon(const QString& fileName);
+
+// A picture with transparency of its own, as a glyph: the file and its @2x
+// variant, both taken whatever the density of the screen at hand, so that
+// the glyph stays sharp on a denser screen the window is later moved to.
+QIcon ReadIcon(const QString& fileName);
+
+// The picture for a screen of the given device pixel ratio: on a screen
+// denser than 1, the @2x variant (device pixel ratio 2) when it can be read,
+// else the file itself. Null when neither can be read.
+QPixmap ReadPixmap(const QString& fileName, qreal screenRatio);
 
 }  // namespace media

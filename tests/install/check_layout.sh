@@ -22,7 +22,7 @@ program=$appdir/quintaro
 head -c 4 "$program" | grep -q $'\x7fELF' || fail "$libdir/quintaro/quintaro is not an ELF program"
 
 # Every picture and sound the game loads, under the names it loads them by.
-for f in Dice1.jpg Dice2.jpg Dice3.jpg Dice4.jpg Dice5.jpg Dice6.jpg DiceRoll.jpg DiceRoll2.jpg Sound.bmp Mute.bmp; do
+for f in Dice1.jpg Dice2.jpg Dice3.jpg Dice4.jpg Dice5.jpg Dice6.jpg DiceRoll.jpg DiceRoll2.jpg Sound.bmp Mute.bmp Sound@2x.bmp Mute@2x.bmp; do
   [ -s "$appdir/Images/$f" ] || fail "missing Images/$f"
 done
 for f in DiceRattle1.wav DiceRattle2.wav Hold.wav Release.wav Select.wav Quintaro.wav; do

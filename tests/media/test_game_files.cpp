@@ -62,17 +62,22 @@ TEST(GameFiles, PressedRollPictureLooksPushedIn) {
 }
 
 TEST(GameFiles, SoundButtonGlyphsAre24BitBitmapsOnWhite) {
-  const QImage sound = GamePicture(QStringLiteral("Sound.bmp"));
-  const QImage mute = GamePicture(QStringLiteral("Mute.bmp"));
-  for (const QImage& glyph : {sound, mute}) {
-    ASSERT_FALSE(glyph.isNull());
-    EXPECT_EQ(glyph.size(), QSize(24, 24));
-    EXPECT_FALSE(glyph.hasAlphaChannel());
-    EXPECT_EQ(glyph.pixelColor(0, 23), QColor(Qt::white));  // the colour drawn transparent
-    EXPECT_GT(Share(glyph, IsBlack), 0.1);                   // the loudspeaker
+  // Each beside its variant for twice the pixel density.
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
+    const QImage sound = GamePicture(QStringLiteral("Sound") + suffix);
+    const QImage mute = GamePicture(QStringLiteral("Mute") + suffix);
+    for (const QImage& glyph : {sound, mute}) {
+      ASSERT_FALSE(glyph.isNull());
+      EXPECT_EQ(glyph.size(), QSize(24, 24) * scale);
+      EXPECT_FALSE(glyph.hasAlphaChannel());
+      EXPECT_EQ(glyph.pixelColor(0, glyph.height() - 1), QColor(Qt::white));  // the colour drawn transparent
+      EXPECT_GT(Share(glyph, IsBlack), 0.1);                                  // the loudspeaker
+    }
+    EXPECT_EQ(Share(sound, IsRed), 0.0);
+    EXPECT_GT(Share(mute, IsRed), 0.03);  // the stroke that crosses it out
   }
-  EXPECT_EQ(Share(sound, IsRed), 0.0);
-  EXPECT_GT(Share(mute, IsRed), 0.03);  // the stroke that crosses it out
 }
 
 struct BuiltIn {
@@ -87,6 +92,7 @@ TEST(GameFiles, PicturesBuiltIntoTheProgram) {
   auto clear = [](QColor c) { return c.alpha() == 0; };
   const BuiltIn pictures[] = {
       {":/glyphs/undo.png", {48, 24}, clear, IsBlack, 0.04},
+      {":/glyphs/undo@2x.png", {96, 48}, clear, IsBlack, 0.04},
       {":/glyphs/trophy.png", {24, 24}, clear, IsBlack, 0.15},
       {":/glyphs/trophy@2x.png", {48, 48}, clear, IsBlack, 0.15},
       {":/glyphs/speaker.png", {24, 24}, clear, IsBlack, 0.15},
@@ -95,7 +101,9 @@ TEST(GameFiles, PicturesBuiltIntoTheProgram) {
       {":/glyphs/about@2x.png", {48, 48}, clear, IsBlack, 0.4},
       {":/icons/quintaro.png", {128, 128}, clear, IsWhite, 0.05},
       {":/pictures/banner.jpg", {750, 285}, IsWhite, IsBlack, 0.1},
+      {":/pictures/banner@2x.jpg", {1500, 570}, IsWhite, IsBlack, 0.1},
       {":/pictures/celebration.jpg", {649, 272}, IsRed, IsBlack, 0.1},
+      {":/pictures/celebration@2x.jpg", {1298, 544}, IsRed, IsBlack, 0.1},
   };
   for (const BuiltIn& p : pictures) {
     SCOPED_TRACE(p.path);
@@ -202,7 +210,7 @@ TEST(GameFiles, GeneratorGivesTheSameFilesEveryTime) {
     EXPECT_TRUE(a.readAll() == b.readAll()) << relative.toStdString();
     ++compared;
   }
-  EXPECT_EQ(compared, 16);  // every picture and sound beside the executable
+  EXPECT_EQ(compared, 18);  // every picture and sound beside the executable, with the two @2x glyphs
 }
 
 }  // namespace

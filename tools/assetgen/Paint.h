@@ -8,7 +8,7 @@ namespace paint {
 
 // The face colour of the panel the dice and the roll picture sit on: the
 // pictures are opaque, so their corners are painted in it.
-inline const QColor kPanelFace{239, 239, 239};
+inline const QColor kPanelFace{240, 240, 240};
 
 // A canvas to paint on: premultiplied ARGB, filled with the given colour.
 QImage Canvas(int width, int height, const QColor& fill);

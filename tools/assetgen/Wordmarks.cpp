@@ -37,23 +37,27 @@ void Sparkle(QPainter& painter, QPointF centre, double radius, const QColor& col
 
 }  // namespace
 
-QImage Banner() {
-  QImage image = paint::Canvas(750, 285, Qt::white);
+QImage Banner(int scale) {
+  const double s = scale;
+  QImage image = paint::Canvas(750 * scale, 285 * scale, Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPainterPath word = paint::Wordmark(kTitle, QRectF(40, 30, 670, 225), kRise);
+  const QPainterPath word = paint::Wordmark(kTitle, QRectF(40 * s, 30 * s, 670 * s, 225 * s), kRise);
   painter.end();
-  paint::DropShadow(image, word, QPointF(6, 9), 7, QColor(0, 0, 0, 70));
+  paint::DropShadow(image, word, QPointF(6, 9) * s, 7 * s, QColor(0, 0, 0, 70));
   painter.begin(&image);
-  paint::FillHeavy(painter, word, Qt::black, 7.0);
+  paint::FillHeavy(painter, word, Qt::black, 7.0 * s);
   return image;
 }
 
-QImage Celebration() {
-  QImage image = paint::Canvas(649, 272, Qt::black);
+QImage Celebration(int scale) {
+  const double s = scale;
+  QImage image = paint::Canvas(649 * scale, 272 * scale, Qt::black);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  RedGround(painter, QRectF(image.rect()));
+  // Ground and sparkles are laid out at the picture's own size.
+  painter.scale(s, s);
+  RedGround(painter, QRectF(0, 0, 649, 272));
   // Gold sparkles strewn at fixed, seeded places around the title.
   synth::Rng rng(0x5ba4c1e);
   for (int i = 0; i < 26; ++i) {
@@ -62,14 +66,14 @@ QImage Celebration() {
     if (nearTitle) continue;
     Sparkle(painter, at, rng.Range(4, 11), QColor(255, 214, 90, static_cast<int>(rng.Range(150, 240))));
   }
-  const QPainterPath word = paint::Wordmark(kTitle, QRectF(36, 34, 577, 204), kRise);
+  const QPainterPath word = paint::Wordmark(kTitle, QRectF(36 * s, 34 * s, 577 * s, 204 * s), kRise);
   painter.end();
-  paint::DropShadow(image, word, QPointF(6, 9), 7, QColor(60, 0, 0, 140));
+  paint::DropShadow(image, word, QPointF(6, 9) * s, 7 * s, QColor(60, 0, 0, 140));
   painter.begin(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   // A thin light edge keeps the black letters apart from the dark red.
-  paint::FillHeavy(painter, word, QColor(255, 236, 200), 15.0);
-  paint::FillHeavy(painter, word, Qt::black, 8.0);
+  paint::FillHeavy(painter, word, QColor(255, 236, 200), 15.0 * s);
+  paint::FillHeavy(painter, word, Qt::black, 8.0 * s);
   return image;
 }
 

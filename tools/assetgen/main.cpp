@@ -50,8 +50,22 @@ void SaveGlyph(glyphs::Glyph glyph, const QString& base) {
   SaveImage(glyphs::Draw(glyph, 2, Qt::transparent), base + QStringLiteral("@2x.png"), "PNG");
 }
 
-void SaveBitmap(glyphs::Glyph glyph, const QString& path) {
-  SaveImage(glyphs::Draw(glyph, 1, Qt::white).convertToFormat(QImage::Format_RGB888), path, "BMP");
+// Beside each glyph file lies its variant for twice the pixel density,
+// "name@2x.bmp", which the game takes on screens that need it.
+void SaveBitmap(glyphs::Glyph glyph, const QString& base) {
+  SaveImage(glyphs::Draw(glyph, 1, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral(".bmp"), "BMP");
+  SaveImage(glyphs::Draw(glyph, 2, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral("@2x.bmp"), "BMP");
+}
+
+// The undo strip: the normal look, then its grey copy for the disabled button.
+QImage UndoStrip(int scale) {
+  const int side = 24 * scale;
+  QImage undo(2 * side, side, QImage::Format_ARGB32);
+  undo.fill(Qt::transparent);
+  QPainter p(&undo);
+  p.drawImage(0, 0, glyphs::Draw(glyphs::Glyph::Undo, scale, Qt::transparent));
+  p.drawImage(side, 0, glyphs::Draw(glyphs::Glyph::Undo, scale, Qt::transparent, QColor(128, 128, 128)));
+  return undo;
 }
 
 void WriteGameFiles(const QString& dir) {
@@ -60,8 +74,8 @@ void WriteGameFiles(const QString& dir) {
     SaveJpeg(dice::DieFace(face, kDieSize), images + QStringLiteral("Dice%1.jpg").arg(face));
   SaveJpeg(dice::RollPicture(false, kDieSize), images + QStringLiteral("DiceRoll.jpg"));
   SaveJpeg(dice::RollPicture(true, kDieSize), images + QStringLiteral("DiceRoll2.jpg"));
-  SaveBitmap(glyphs::Glyph::Speaker, images + QStringLiteral("Sound.bmp"));
-  SaveBitmap(glyphs::Glyph::Muted, images + QStringLiteral("Mute.bmp"));
+  SaveBitmap(glyphs::Glyph::Speaker, images + QStringLiteral("Sound"));
+  SaveBitmap(glyphs::Glyph::Muted, images + QStringLiteral("Mute"));
 
   const QString sounds = dir + QStringLiteral("/Sounds/");
   QDir().mkpath(sounds);
@@ -81,18 +95,13 @@ void WriteResources(const QString& dir) {
   SaveGlyph(glyphs::Glyph::Trophy, dir + QStringLiteral("/glyphs/trophy"));
   SaveGlyph(glyphs::Glyph::Speaker, dir + QStringLiteral("/glyphs/speaker"));
   SaveGlyph(glyphs::Glyph::About, dir + QStringLiteral("/glyphs/about"));
-  // The undo strip: the normal look, then its grey copy for the disabled button.
-  QImage undo(48, 24, QImage::Format_ARGB32);
-  undo.fill(Qt::transparent);
-  {
-    QPainter p(&undo);
-    p.drawImage(0, 0, glyphs::Draw(glyphs::Glyph::Undo, 1, Qt::transparent));
-    p.drawImage(24, 0, glyphs::Draw(glyphs::Glyph::Undo, 1, Qt::transparent, QColor(128, 128, 128)));
-  }
-  SaveImage(undo, dir + QStringLiteral("/glyphs/undo.png"), "PNG");
+  SaveImage(UndoStrip(1), dir + QStringLiteral("/glyphs/undo.png"), "PNG");
+  SaveImage(UndoStrip(2), dir + QStringLiteral("/glyphs/undo@2x.png"), "PNG");
   SaveImage(icon::Draw(128), dir + QStringLiteral("/icons/quintaro.png"), "PNG");
-  SaveJpeg(wordmarks::Banner(), dir + QStringLiteral("/pictures/banner.jpg"));
-  SaveJpeg(wordmarks::Celebration(), dir + QStringLiteral("/pictures/celebration.jpg"));
+  SaveJpeg(wordmarks::Banner(1), dir + QStringLiteral("/pictures/banner.jpg"));
+  SaveJpeg(wordmarks::Banner(2), dir + QStringLiteral("/pictures/banner@2x.jpg"));
+  SaveJpeg(wordmarks::Celebration(1), dir + QStringLiteral("/pictures/celebration.jpg"));
+  SaveJpeg(wordmarks::Celebration(2), dir + QStringLiteral("/pictures/celebration@2x.jpg"));
 }
 
 void WriteIcons(const QString& dir) {
