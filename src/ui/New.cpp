@@ -53,7 +53,7 @@ TfrmNew::TfrmNew(QWidget* owner)
 
   Image1 = new platform::TImage(this);
   Image1->setGeometry(0, 0, 750, 285);
-  Image1->SetPicture(QPixmap::fromImage(media::ReadPicture(QStringLiteral(":/pictures/banner.jpg"))));
+  Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/banner.jpg"), devicePixelRatioF()));
 
   Label3 = MakeLabel(this, QStringLiteral("Version: 1.0.2"), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);

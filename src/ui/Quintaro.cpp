@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "media/GameFiles.h"
+#include "media/Pictures.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -21,7 +22,7 @@ TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
 
   Image1 = new platform::TImage(this);
   Image1->setGeometry(0, 0, 649, 272);
-  Image1->SetPicture(QPixmap(QStringLiteral(":/pictures/celebration.jpg")));
+  Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/celebration.jpg"), devicePixelRatioF()));
 
   // Both count from the window's creation, not from its showing.
   Timer1 = new QTimer(this);

@@ -21,6 +21,7 @@
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
+#include "support/MainProbe.h"
 #include "ui/About.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
@@ -100,7 +101,7 @@ class GamePalette : public MainWindowTest {
 
     w = MakeMainWindow();
     w->EnsureRegistryDefaults();
-    w->pnlOtherPlayer->show();
+    Ui(w).pnlOtherPlayer->show();
     keep("main", *w);
 
     SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));

@@ -37,11 +37,11 @@ class WindowRenders : public MainWindowTest {
 
 TEST_F(WindowRenders, TheBannerAndTheCelebrationPictureAreBuiltIntoTheirWindows) {
   TfrmNew fresh(w.get());
-  EXPECT_EQ(fresh.Image1->Picture().size(), QSize(750, 285));
+  EXPECT_EQ(fresh.Image1->Picture().deviceIndependentSize().toSize(), QSize(750, 285));
   TfrmQuintaro celebration(w.get());
   celebration.Timer1->stop();
   celebration.Timer2->stop();
-  EXPECT_EQ(celebration.Image1->Picture().size(), QSize(649, 272));
+  EXPECT_EQ(celebration.Image1->Picture().deviceIndependentSize().toSize(), QSize(649, 272));
   EXPECT_EQ(celebration.Image1->geometry(), celebration.rect()) << "the picture covers the window";
   celebration.show();
   Keep(&celebration, "celebration.png");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "media/Pictures.h"
 #include "platform/Caret.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -240,7 +241,7 @@ void TfrmMain::BuildBottomRow() {
     b->setCursor(Qt::PointingHandCursor);
     b->setToolTip(hint);
     if (!glyph.isEmpty()) {
-      b->setIcon(QIcon(glyph));
+      b->setIcon(media::ReadIcon(glyph));
       b->setIconSize(QSize(24, 24));
     }
     return b;
@@ -251,11 +252,18 @@ void TfrmMain::BuildBottomRow() {
 
   // The undo strip holds the normal and the grey look side by side.
   btnUndo = button(736, 41, QStringLiteral("Undo"), QString());
-  const QPixmap undoStrip(QStringLiteral(":/glyphs/undo.png"));
+  const QString undoFile = QStringLiteral(":/glyphs/undo.png");
+  const QPixmap undoStrip = QPixmap::fromImage(media::ReadPicture(undoFile));
   if (!undoStrip.isNull()) {
     QIcon undo;
     undo.addPixmap(undoStrip.copy(0, 0, 24, 24), QIcon::Normal);
     undo.addPixmap(undoStrip.copy(24, 0, 24, 24), QIcon::Disabled);
+    QPixmap sharp = QPixmap::fromImage(media::ReadPicture(media::DoubleDensityName(undoFile)));
+    if (sharp.size() == QSize(96, 48)) {
+      sharp.setDevicePixelRatio(2);
+      undo.addPixmap(sharp.copy(0, 0, 48, 48), QIcon::Normal);
+      undo.addPixmap(sharp.copy(48, 0, 48, 48), QIcon::Disabled);
+    }
     btnUndo->setIcon(undo);
     btnUndo->setIconSize(QSize(24, 24));
   }

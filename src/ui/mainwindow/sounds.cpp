@@ -34,8 +34,8 @@ void TfrmMain::btnMuteClick() {
   }
   // Without the file, or with one that cannot be read, the button keeps the glyph it has.
   if (QFileInfo(glyphFile).isFile()) {
-    const QPixmap glyph = media::LoadGlyph(glyphFile);
-    if (!glyph.isNull()) btnMute->setIcon(QIcon(glyph));
+    const QIcon glyph = media::LoadGlyphIcon(glyphFile);
+    if (!glyph.isNull()) btnMute->setIcon(glyph);
   }
   btnMute->setToolTip(QStringLiteral("Sound On/Off"));
 }
