@@ -56,6 +56,10 @@ class SoundPlayback : public QuintaroTest {
     QuintaroTest::SetUp();
     SetSoundRecorder(nullptr);  // these tests are about the real thing
     ASSERT_TRUE(FClips.isValid());
+    // The first sound of a process loads SDL and starts its audio subsystem,
+    // which on a busy machine can take longer than any bound below: pay it
+    // here, so that the timings measure only the play they name.
+    PlaySoundW(Clip("warm-up.wav", ToneWav(20)), SND_FILENAME | SND_NODEFAULT);
   }
   void TearDown() override {
     PlaySoundW(QString(), 0);
