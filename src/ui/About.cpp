@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include "Version.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -58,7 +59,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   Label4 = MakeLabel(this, QString::fromLatin1(kMakerAddress), QRect(79, 126, 159, 18),
                      LayoutFont(kArialBlack, 13, true), platform::clWindowText());
   Label4->setWordWrap(true);
-  Label5 = MakeLabel(this, QStringLiteral("Version: 1.0.2"), QRect(79, 157, 159, 14), LayoutFont(kArial, 12),
+  Label5 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(79, 157, 159, 14), LayoutFont(kArial, 12),
                      platform::clWindowText());
   Label5->setWordWrap(true);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "Version.h"
 #include "media/Pictures.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -55,7 +56,7 @@ TfrmNew::TfrmNew(QWidget* owner)
   Image1->setGeometry(0, 0, 750, 285);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/banner.jpg"), devicePixelRatioF()));
 
-  Label3 = MakeLabel(this, QStringLiteral("Version: 1.0.2"), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
+  Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
   SetColor(Label3, QPalette::WindowText, platform::clGrayText());
 

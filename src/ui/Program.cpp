@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "Version.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
@@ -16,5 +17,6 @@ void SetUpApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
   platform::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
+  QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
 }

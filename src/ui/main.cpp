@@ -5,10 +5,14 @@
 #include "media/Pictures.h"
 #include "platform/Application.h"
 #include "platform/Sound.h"
+#include "ui/CommandLine.h"
 #include "ui/Main.h"
 #include "ui/Program.h"
 
 int main(int argc, char** argv) {
+  // Before the application object, which needs a display: --help and
+  // --version must work in a terminal without one.
+  if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   SetUpApplication();
   // Decoded on another thread while the main window is built, which takes

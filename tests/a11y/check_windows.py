@@ -110,7 +110,9 @@ def about_window(game):
     window = game.window("Quintaro - About")
     nodes = snapshot(window)
     screenshot("about")
-    for text in ("Quintaro", "Proudly Presented By", "Korvel52", "Version: 1.0.2"):
+    # The version is the build's, handed over by CTest.
+    version = os.environ["QUINTARO_VERSION"]
+    for text in ("Quintaro", "Proudly Presented By", "Korvel52", f"Version: {version}"):
         expect(find(nodes, text, "label"), states=["showing"])
     # A click on the empty part of the window closes it.
     left, top = window_origin(window)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build with CPack and checks it as Debian
 # would: its control fields, its files unpacked into a temporary root (the
-# program there runs from its /usr/games link), and lintian, whose errors
-# fail the test. Skipped on a system without dpkg-deb.
+# program there answers --version through its /usr/games link), and lintian,
+# whose errors fail the test. Skipped on a system without dpkg-deb.
 #
 #   check_package.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
@@ -24,7 +24,11 @@ if ! timeout 240 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out"
   exit 1
 fi
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { ls -l "$work/out" >&2; echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  ls -l "$work/out" >&2
+  echo "FAIL: cpack made no single .deb" >&2
+  exit 1
+fi
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
@@ -56,6 +60,12 @@ if [ ! -L "$link" ]; then
 else
   case $(readlink "$link") in /*) fail "/usr/games/quintaro points to an absolute path" ;; esac
   [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "/usr/games/quintaro does not lead to the program"
+fi
+# Started from the package's own files, as from a terminal without a display.
+if [ -x "$link" ]; then
+  printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$link" --version) ||
+    fail "/usr/games/quintaro --version failed (status $?)"
+  [ "$printed" = "quintaro $version" ] || fail "/usr/games/quintaro --version printed '$printed'"
 fi
 [ ! -e "$root/usr/bin" ] || fail "the package has a /usr/bin besides /usr/games"
 [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"

@@ -1,0 +1,83 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "Version.h"
+
+namespace {
+
+// The built program, started as from a terminal without any display: were
+// an option to reach the application object, Qt would abort for want of one.
+struct Outcome {
+  int exitCode = -1;
+  QString out, err;
+};
+
+Outcome RunProgram(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(QUINTARO_GAME_EXE), arguments);
+  Outcome run;
+  if (!program.waitForFinished(20000)) {
+    program.kill();
+    program.waitForFinished();
+    ADD_FAILURE() << "quintaro " << arguments.join(u' ').toStdString() << " did not end within 20 s";
+    return run;
+  }
+  run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  return run;
+}
+
+struct Case {
+  QStringList arguments;
+  int exitCode;
+  QString inOut, inErr;  // must appear there; the other stream stays empty
+};
+
+TEST(CommandLine, OptionsPrintAndExitWithoutADisplay) {
+  const QString version = QStringLiteral("quintaro %1\n").arg(QLatin1String(quintaro::kVersion));
+  const QString usage = QStringLiteral("Usage: quintaro [options]");
+  const Case cases[] = {
+      {{QStringLiteral("--version")}, 0, version, {}},
+      {{QStringLiteral("-v")}, 0, version, {}},
+      {{QStringLiteral("--help")}, 0, usage, {}},
+      {{QStringLiteral("-h")}, 0, usage, {}},
+      // Asking for both prints the help, which names the version option too.
+      {{QStringLiteral("--version"), QStringLiteral("--help")}, 0, usage, {}},
+      {{QStringLiteral("--bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
+      {{QStringLiteral("-x")}, 2, {}, QStringLiteral("quintaro: Unknown option 'x'.")},
+      {{QStringLiteral("--version=2")}, 2, {}, QStringLiteral("quintaro: Unexpected value after '--version'.")},
+      {{QStringLiteral("scores.txt")}, 2, {}, QStringLiteral("quintaro: Unexpected argument 'scores.txt'.")},
+      // A wrong option spoils the line even beside a right one.
+      {{QStringLiteral("--help"), QStringLiteral("--bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    const Outcome run = RunProgram(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(run.out.contains(c.inOut)) << run.out.toStdString();
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    } else {
+      // The error first, then the usage, both where errors go.
+      EXPECT_TRUE(run.err.startsWith(c.inErr)) << run.err.toStdString();
+      EXPECT_TRUE(run.err.contains(usage)) << run.err.toStdString();
+      EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+  }
+}
+
+TEST(CommandLine, TheHelpListsBothOptionsAndNothingOfQtsOwn) {
+  const Outcome run = RunProgram({QStringLiteral("--help")});
+  EXPECT_TRUE(run.out.contains(QStringLiteral("-h, --help")));
+  EXPECT_TRUE(run.out.contains(QStringLiteral("-v, --version")));
+  EXPECT_FALSE(run.out.contains(QStringLiteral("--help-all"))) << "an option the program does not honour";
+  EXPECT_FALSE(run.out.contains(QStringLiteral("<executable_name>")));
+}
+
+}  // namespace
