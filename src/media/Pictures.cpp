@@ -4,6 +4,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <optional>
+
+#include "platform/Files.h"
 #include <future>
 #include <map>
 #include <memory>
@@ -26,13 +29,29 @@ bool JpegIsWhole(const QByteArray& data) {
 // Only the main thread prefetches and reads; the decoder fulfils the futures.
 std::map<QString, std::future<QImage>> gPrefetched;
 
+// Our pictures are a few kilobytes each; a player's own may be photographs.
+// Anything larger, and anything that is not a regular file (a FIFO would
+// block the read for good, /dev/zero would never end), counts as missing.
+constexpr qint64 kMaxPictureFileBytes = 16 * 1024 * 1024;
+// What a decoded picture may take: far more than any die or button needs.
+constexpr int kMaxDecodedMegabytes = 64;
+
+// The program's own pictures, built into it, need no such care.
+std::optional<QByteArray> ReadPictureFile(const QString& fileName) {
+  if (!fileName.startsWith(QLatin1Char(':'))) return platform::ReadRegularFile(fileName, kMaxPictureFileBytes);
+  QFile resource(fileName);
+  if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+  return resource.readAll();
+}
+
 QImage Decode(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  QByteArray data = file.readAll();
+  std::optional<QByteArray> file = ReadPictureFile(fileName);
+  if (!file) return QImage();
+  QByteArray data = std::move(*file);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  reader.setAllocationLimit(kMaxDecodedMegabytes);
   QImage image = reader.read();
   if (!image.isNull() && IsJpeg(data) && !JpegIsWhole(data)) return QImage();
   return image;

@@ -4,8 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <pwd.h>
+#include <vector>
 #include <QtEndian>
+#include <QUrl>
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -76,6 +84,7 @@ class TStatement {
   // prepare answers SQLITE_ERROR.
   int Step() { return FStmt ? sqlite3_step(FStmt) : SQLITE_ERROR; }
   qint64 Int(int column) const { return sqlite3_column_int64(FStmt, column); }
+  bool IsInt(int column) const { return sqlite3_column_type(FStmt, column) == SQLITE_INTEGER; }
   QString Text(int column) const {
     const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(FStmt, column));
     return QString::fromUtf16(text, sqlite3_column_bytes16(FStmt, column) / 2);
@@ -97,86 +106,312 @@ std::optional<qint64> QueryInt(sqlite3* db, const char* sql) {
   return query.Int(0);
 }
 
-enum class TStoreKind { Damaged, Fresh, Ours, Foreign };
+// Every statement the registry object runs; a store in which any of them does
+// not prepare cannot be used, whatever its header says.
+constexpr const char* kFindKey = "SELECT id FROM reg_keys WHERE path = ?1";
+constexpr const char* kCreateKey = "INSERT OR IGNORE INTO reg_keys(path) VALUES(?1)";
+constexpr const char* kReadValue = "SELECT type, data FROM reg_values WHERE key_id = ?1 AND name = ?2";
+constexpr const char* kWriteValue = "INSERT OR REPLACE INTO reg_values(key_id, name, type, data) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kStatements[] = {kFindKey, kCreateKey, kReadValue, kWriteValue};
 
-// Looks only at the header and the schema, so identifying writes nothing.
-TStoreKind Identify(sqlite3* db) {
-  const auto appId = QueryInt(db, "PRAGMA application_id");
-  if (!appId) return TStoreKind::Damaged;
-  if (*appId == kApplicationId) return TStoreKind::Ours;
-  if (*appId != 0) return TStoreKind::Foreign;
-  const auto tables = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-  if (!tables) return TStoreKind::Damaged;
-  return *tables == 0 ? TStoreKind::Fresh : TStoreKind::Foreign;
-}
+constexpr const char* kSchemaObjects = "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema ORDER BY type, name";
 
-bool Healthy(sqlite3* db) {
-  if (QueryInt(db, "PRAGMA user_version") != kSchemaVersion) return false;
-  TStatement check(db, "PRAGMA quick_check");
-  return check.Step() == SQLITE_ROW && check.Text(0) == QLatin1String("ok");
-}
-
-// Two copies of the game may start on a fresh profile together: the write
-// lock decides which one lays out the store, the other finds it done.
-bool CreateStore(sqlite3* db) {
-  if (!Exec(db, "BEGIN IMMEDIATE")) return false;
-  const TStoreKind kind = Identify(db);
-  if (kind == TStoreKind::Ours) return Exec(db, "COMMIT");
-  const bool created = kind == TStoreKind::Fresh && Exec(db, kSchema) &&
-                       Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) &&
-                       Exec(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) &&
-                       Exec(db, "COMMIT");
-  if (!created) Exec(db, "ROLLBACK");
-  return created;
-}
-
-// The header and the schema are read in one snapshot: between two separate
-// reads another copy of the game may finish laying out a fresh store, and its
-// tables without its header would pass for somebody else's file.
-TStoreKind IdentifySnapshot(sqlite3* db) {
-  if (!Exec(db, "BEGIN")) return TStoreKind::Damaged;
-  const TStoreKind kind = Identify(db);
-  Exec(db, "COMMIT");
-  return kind;
-}
-
-bool PrepareStore(sqlite3* db, bool mayCreate, bool writable) {
-  TStoreKind kind = IdentifySnapshot(db);
-  if (kind == TStoreKind::Fresh && mayCreate && CreateStore(db)) kind = TStoreKind::Ours;
-  if (kind != TStoreKind::Ours || !Healthy(db)) return false;
-  if (writable) {
-    // Readers never hold up a commit in WAL mode, so a commit cannot time out;
-    // FULL makes every commit durable before the operation returns.
-    Exec(db, "PRAGMA journal_mode = WAL");
-    Exec(db, "PRAGMA synchronous = FULL");
+TRegFailure FailureOf(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK: return TRegFailure::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return TRegFailure::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return TRegFailure::ReadOnly;
+    default: return TRegFailure::Damaged;
   }
-  return true;
 }
 
-sqlite3* OpenDatabase(const QString& file, bool create) {
+QStringList SchemaOf(sqlite3* db, int* rc) {
+  QStringList objects;
+  TStatement query(db, kSchemaObjects);
+  int step;
+  while ((step = query.Step()) == SQLITE_ROW)
+    objects << query.Text(0) + '|' + query.Text(1) + '|' + query.Text(2) + '|' + query.Text(3);
+  *rc = step == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+  return objects;
+}
+
+// The tables, their columns and indexes exactly as this program lays them
+// out, taken from the layout itself rather than written down twice.
+const QStringList& ExpectedSchema() {
+  static const QStringList schema = [] {
+    sqlite3* db = nullptr;
+    QStringList objects;
+    int rc = SQLITE_ERROR;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK && Exec(db, kSchema))
+      objects = SchemaOf(db, &rc);
+    sqlite3_close(db);
+    return objects;
+  }();
+  return schema;
+}
+
+// Proves that the open store can be used: its version, its layout to the
+// last column, its pages and every statement. Reads in one snapshot.
+TRegFailure CheckHealth(sqlite3* db) {
+  if (!Exec(db, "BEGIN")) return FailureOf(sqlite3_extended_errcode(db));
+  TRegFailure failure = TRegFailure::None;
+  int rc = SQLITE_OK;
+  const QStringList schema = SchemaOf(db, &rc);
+  if (rc != SQLITE_OK) {
+    failure = FailureOf(rc);
+  } else if (schema != ExpectedSchema() || QueryInt(db, "PRAGMA user_version") != kSchemaVersion) {
+    failure = TRegFailure::Damaged;
+  } else {
+    TStatement check(db, "PRAGMA quick_check");
+    const int step = check.Step();
+    if (step != SQLITE_ROW) failure = FailureOf(sqlite3_extended_errcode(db));
+    else if (check.Text(0) != QLatin1String("ok")) failure = TRegFailure::Damaged;
+    for (const char* sql : kStatements) {
+      sqlite3_stmt* statement = nullptr;
+      if (failure == TRegFailure::None && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        failure = TRegFailure::Damaged;
+      sqlite3_finalize(statement);
+    }
+  }
+  Exec(db, "COMMIT");
+  return failure;
+}
+
+QString Sidecar(const QString& file, const char* suffix) { return file + QLatin1String(suffix); }
+bool HasSidecar(const QString& file, const char* suffix) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(Sidecar(file, suffix)).constData(), &info) == 0;
+}
+
+enum class TConnection {
+  ReadWrite,        // may roll back, recover and checkpoint: only for our own store
+  ReadWriteCreate,  // the same, creating the file
+  ReadOnly,         // reads through the store's locks and its WAL; may add its -shm
+  Immutable,        // reads the file alone, with no lock and no file beside it
+};
+
+sqlite3* Connect(const QString& file, TConnection mode, int busyTimeoutMs) {
+  QByteArray name;
+  int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  switch (mode) {
+    case TConnection::ReadWriteCreate: flags |= SQLITE_OPEN_CREATE; [[fallthrough]];
+    case TConnection::ReadWrite: flags |= SQLITE_OPEN_READWRITE; name = "file:"; break;
+    case TConnection::ReadOnly: flags |= SQLITE_OPEN_READONLY; name = "file:"; break;
+    case TConnection::Immutable: flags |= SQLITE_OPEN_READONLY; name = "file:"; break;
+  }
+  // As a URI, so that no character of the path can pass for a parameter.
+  name += QUrl::toPercentEncoding(file, "/");
+  if (mode == TConnection::ReadOnly) name += "?mode=ro";
+  if (mode == TConnection::Immutable) name += "?mode=ro&immutable=1";
   sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, busyTimeoutMs);
   return db;
+}
+
+struct TConnected {
+  sqlite3* Db = nullptr;
+  TRegFailure Failure = TRegFailure::None;
+};
+
+// A reader of our own store. Where the folder or the file cannot be written,
+// WAL's shared memory cannot be had: the file alone is read then, which is
+// what it holds, since nobody can be writing to it either.
+TConnected ConnectReader(const QString& file, int busyTimeoutMs) {
+  for (TConnection mode : {TConnection::ReadWrite, TConnection::ReadOnly, TConnection::Immutable}) {
+    sqlite3* db = Connect(file, mode, busyTimeoutMs);
+    if (!db) continue;
+    int rc = SQLITE_OK;
+    SchemaOf(db, &rc);
+    const TRegFailure failure = FailureOf(rc);
+    if (failure == TRegFailure::None) return {db, failure};
+    sqlite3_close(db);
+    if (failure != TRegFailure::ReadOnly) return {nullptr, failure};
+  }
+  return {nullptr, TRegFailure::Unavailable};
+}
+
+// A file the header calls ours is proved before anything may change it. With
+// no WAL beside it nobody has it open, so the file alone is read, which adds
+// nothing to the folder; a second look tells a real fault from another copy
+// of the game that opened and folded its WAL in during the first.
+TRegFailure CheckOurFile(const QString& file, int busyTimeoutMs) {
+  for (int look = 0; look < 2; ++look) {
+    TRegFailure failure = TRegFailure::Damaged;
+    if (!HasSidecar(file, "-wal") && !HasSidecar(file, "-journal")) {
+      if (sqlite3* db = Connect(file, TConnection::Immutable, busyTimeoutMs)) {
+        failure = CheckHealth(db);
+        sqlite3_close(db);
+      }
+    } else {
+      // A hot journal is not rolled back here: the reader refuses it.
+      TConnected reader{Connect(file, TConnection::ReadOnly, busyTimeoutMs)};
+      if (reader.Db) {
+        failure = CheckHealth(reader.Db);
+        sqlite3_close(reader.Db);
+      }
+      if (failure == TRegFailure::ReadOnly) {
+        if (sqlite3* db = Connect(file, TConnection::Immutable, busyTimeoutMs)) {
+          failure = CheckHealth(db);
+          sqlite3_close(db);
+        }
+      }
+    }
+    if (failure != TRegFailure::Damaged) return failure;
+  }
+  return TRegFailure::Damaged;
+}
+
+// What the first page says about a file, read without SQLite, so that
+// nothing is rolled back, checkpointed or created on the way.
+enum class THeader { Missing, Empty, NotDatabase, Ours, Foreign, Unmarked, Unreadable };
+
+THeader ReadHeader(const QString& file) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return errno == ENOENT ? THeader::Missing : THeader::Unreadable;
+  if (!S_ISREG(info.st_mode)) return THeader::NotDatabase;
+  const std::optional<QByteArray> start = ReadRegularFileStart(file, 100);
+  if (!start) return THeader::Unreadable;
+  if (start->isEmpty()) return THeader::Empty;
+  if (start->size() < 100 || !start->startsWith(QByteArray("SQLite format 3\0", 16))) return THeader::NotDatabase;
+  const qint32 appId = qFromBigEndian<qint32>(start->constData() + 68);
+  if (appId == kApplicationId) return THeader::Ours;
+  return appId == 0 ? THeader::Unmarked : THeader::Foreign;
+}
+
+// An unmarked database that holds nothing may become the store; one that
+// holds anything is somebody else's. With a WAL beside it, the file alone
+// does not tell: another copy of the game may be laying the store out in the
+// log right now. The log is then read through a reader that recovers
+// nothing into the file and writes neither it nor the log.
+enum class TContent { Empty, Ours, Foreign, Busy };
+
+TContent ReadContent(const QString& file, int busyTimeoutMs) {
+  const bool logged = HasSidecar(file, "-wal");
+  if (HasSidecar(file, "-journal")) return TContent::Foreign;  // a reader could only refuse it
+  sqlite3* db = Connect(file, logged ? TConnection::ReadOnly : TConnection::Immutable, busyTimeoutMs);
+  if (!db) return TContent::Foreign;
+  TContent content = TContent::Foreign;
+  if (Exec(db, "BEGIN")) {
+    const auto appId = QueryInt(db, "PRAGMA application_id");
+    const auto tables = QueryInt(db, "SELECT count(*) FROM sqlite_schema");
+    if (FailureOf(sqlite3_extended_errcode(db)) == TRegFailure::Busy) content = TContent::Busy;
+    else if (appId == kApplicationId) content = TContent::Ours;
+    else if (appId == 0 && tables == 0) content = TContent::Empty;
+    Exec(db, "COMMIT");
+  }
+  sqlite3_close(db);
+  return content;
+}
+
+// Two copies of the game may start on a fresh profile together: the write
+// lock decides which one lays out the store, the other finds it done. The
+// store is in WAL mode from its first write, so a copy killed while laying it
+// out leaves an empty file and a log that the next one recovers or drops.
+TRegFailure CreateStore(sqlite3* db) {
+  Exec(db, "PRAGMA journal_mode = WAL");
+  if (!Exec(db, "BEGIN IMMEDIATE")) return FailureOf(sqlite3_extended_errcode(db));
+  const auto appId = QueryInt(db, "PRAGMA application_id");
+  const auto tables = QueryInt(db, "SELECT count(*) FROM sqlite_schema");
+  if (appId == kApplicationId) return Exec(db, "COMMIT") ? TRegFailure::None : TRegFailure::Busy;
+  const bool fresh = appId == 0 && tables == 0;
+  const bool created = fresh && Exec(db, kSchema) &&
+                       Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) &&
+                       Exec(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) &&
+                       Exec(db, "COMMIT");
+  if (created) return TRegFailure::None;
+  const TRegFailure failure = fresh ? FailureOf(sqlite3_extended_errcode(db)) : TRegFailure::Damaged;
+  Exec(db, "ROLLBACK");
+  return failure == TRegFailure::None ? TRegFailure::Damaged : failure;
+}
+
+bool FolderWritable(const QString& file) {
+  return ::access(QFile::encodeName(QFileInfo(file).path()).constData(), W_OK) == 0;
+}
+
+TConnected CreateAndConnect(const QString& file, int busyTimeoutMs) {
+  if (!QDir().mkpath(QFileInfo(file).path())) return {nullptr, TRegFailure::Unavailable};
+  sqlite3* db = Connect(file, TConnection::ReadWriteCreate, busyTimeoutMs);
+  if (!db || sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return {nullptr, FolderWritable(file) ? TRegFailure::Unavailable : TRegFailure::ReadOnly};
+  }
+  TRegFailure failure = CreateStore(db);
+  if (failure == TRegFailure::None) failure = CheckHealth(db);
+  if (failure != TRegFailure::None) {
+    sqlite3_close(db);
+    return {nullptr, failure};
+  }
+  return {db, failure};
+}
+
+// Opens a connection to the store, or says why there is none. Only our own
+// store, proved healthy, or a new one is ever opened so that it can change.
+TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int busyTimeoutMs) {
+  const THeader header = ReadHeader(file);
+  switch (header) {
+    case THeader::Unreadable: return {nullptr, TRegFailure::Unavailable};
+    case THeader::NotDatabase:
+    case THeader::Foreign: return {nullptr, TRegFailure::Damaged};
+    case THeader::Empty:
+    case THeader::Unmarked:
+      if (header == THeader::Empty && !HasSidecar(file, "-wal")) {
+        if (!canCreate) return {nullptr, TRegFailure::NoKey};
+        return CreateAndConnect(file, busyTimeoutMs);
+      }
+      switch (ReadContent(file, busyTimeoutMs)) {
+        case TContent::Busy: return {nullptr, TRegFailure::Busy};
+        case TContent::Foreign: return {nullptr, TRegFailure::Damaged};
+        case TContent::Ours: break;
+        case TContent::Empty:
+          if (!canCreate) return {nullptr, TRegFailure::NoKey};
+          return CreateAndConnect(file, busyTimeoutMs);
+      }
+      break;
+    case THeader::Missing:
+      if (!canCreate) return {nullptr, TRegFailure::NoKey};
+      return CreateAndConnect(file, busyTimeoutMs);
+    case THeader::Ours: break;
+  }
+  if (const TRegFailure failure = CheckOurFile(file, busyTimeoutMs); failure != TRegFailure::None)
+    return {nullptr, failure};
+  if (!writable) return ConnectReader(file, busyTimeoutMs);
+  sqlite3* db = Connect(file, TConnection::ReadWrite, busyTimeoutMs);
+  // SQLite falls back on reading a file it may not write.
+  if (!db || sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return {nullptr, TRegFailure::ReadOnly};
+  }
+  // Readers never hold up a commit in WAL mode, so a commit cannot time out;
+  // FULL makes every commit durable before the operation returns.
+  Exec(db, "PRAGMA journal_mode = WAL");
+  Exec(db, "PRAGMA synchronous = FULL");
+  return {db, TRegFailure::None};
 }
 
 QString CanonicalKey(const QString& key) { return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join('\\'); }
 
-std::optional<qint64> FindKey(sqlite3* db, const QString& path) {
-  TStatement find(db, "SELECT id FROM reg_keys WHERE path = ?1");
+// A key that is not there answers nothing with *rc SQLITE_OK; a failed read
+// leaves its code in *rc.
+std::optional<qint64> FindKey(sqlite3* db, const QString& path, int* rc) {
+  TStatement find(db, kFindKey);
   find.Bind(1, path);
-  if (find.Step() != SQLITE_ROW) return std::nullopt;
+  const int step = find.Step();
+  *rc = step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+  if (step != SQLITE_ROW) return std::nullopt;
   return find.Int(0);
 }
 
 bool CreateKey(sqlite3* db, const QString& path) {
   const QStringList parts = path.split(QLatin1Char('\\'));
   for (qsizetype depth = 1; depth <= parts.size(); ++depth) {
-    TStatement insert(db, "INSERT OR IGNORE INTO reg_keys(path) VALUES(?1)");
+    TStatement insert(db, kCreateKey);
     insert.Bind(1, parts.first(depth).join('\\'));
     if (insert.Step() != SQLITE_DONE) return false;
   }
@@ -218,7 +453,7 @@ struct TRegistry::TSession {
   }
 };
 
-TRegistry::TRegistry(REGSAM Access) : FAccess(Access) {}
+TRegistry::TRegistry(REGSAM Access) : FAccess(Access), FBusyTimeoutMs(kBusyTimeoutMs) {}
 
 TRegistry::~TRegistry() { CloseQuietly(); }
 
@@ -231,25 +466,41 @@ bool TRegistry::OpenKeyReadOnly(const QString& Key) { return Open(Key, false, fa
 
 bool TRegistry::Open(const QString& Key, bool Writable, bool CanCreate) {
   CloseQuietly();
+  FFailure = TRegFailure::NoKey;
   if (RootKey != HKEY_CURRENT_USER) return false;
   const QString file = RegistryFilePath();
-  // A file standing where the folder should be makes this fail: no store.
-  if (CanCreate && !QDir().mkpath(QFileInfo(file).path())) return false;
+  if (file.isEmpty()) {
+    FFailure = TRegFailure::Unavailable;
+    return false;
+  }
 
   auto session = std::make_unique<TSession>();
-  session->Db = OpenDatabase(file, CanCreate);
-  if (!session->Db || !PrepareStore(session->Db, CanCreate, Writable)) return false;
+  const TConnected connected = ConnectStore(file, Writable, CanCreate, FBusyTimeoutMs);
+  session->Db = connected.Db;
+  if (!session->Db) {
+    FFailure = connected.Failure;
+    return false;
+  }
   // With full access the write lock is taken before the first read, so what
   // this object reads cannot change under it before it writes back.
-  if (!Exec(session->Db, Writable ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
+  if (!Exec(session->Db, Writable ? "BEGIN IMMEDIATE" : "BEGIN")) {
+    FFailure = FailureOf(sqlite3_extended_errcode(session->Db));
+    return false;
+  }
 
   session->Key = CanonicalKey(Key);
-  auto id = FindKey(session->Db, session->Key);
-  if (!id && CanCreate && CreateKey(session->Db, session->Key)) id = FindKey(session->Db, session->Key);
-  if (!id) return false;
+  int rc = SQLITE_OK;
+  auto id = FindKey(session->Db, session->Key, &rc);
+  if (!id && rc == SQLITE_OK && CanCreate && CreateKey(session->Db, session->Key))
+    id = FindKey(session->Db, session->Key, &rc);
+  if (!id) {
+    FFailure = rc == SQLITE_OK ? TRegFailure::NoKey : FailureOf(rc);
+    return false;
+  }
   session->KeyId = *id;
   session->Writable = Writable;
   FSession = std::move(session);
+  FFailure = TRegFailure::None;
   return true;
 }
 
@@ -273,10 +524,11 @@ void TRegistry::CloseQuietly() noexcept {
 
 std::optional<TRegValue> TRegistry::ReadRaw(const QString& Name) {
   if (!FSession) throw GetDataFailed(Name);
-  TStatement read(FSession->Db, "SELECT type, data FROM reg_values WHERE key_id = ?1 AND name = ?2");
+  TStatement read(FSession->Db, kReadValue);
   read.Bind(1, FSession->KeyId).Bind(2, Name);
   switch (read.Step()) {
-    case SQLITE_ROW: return TRegValue{static_cast<std::uint32_t>(read.Int(0)), read.Blob(1)};
+    // A type that is not a number at all is no type the registry knows.
+    case SQLITE_ROW: return TRegValue{read.IsInt(0) ? read.Int(0) : -1, read.Blob(1)};
     case SQLITE_DONE: return std::nullopt;
     default: throw GetDataFailed(Name);
   }
@@ -326,15 +578,38 @@ void TRegistry::WriteRaw(const QString& Name, std::uint32_t Type, const QByteArr
   if (!FSession || !FSession->Writable) throw SetDataFailed(Name);
   if (const auto& hook = FaultHook(); hook && hook(Name)) throw SetDataFailed(Name);
   FSession->Wrote = true;
-  TStatement write(FSession->Db, "INSERT OR REPLACE INTO reg_values(key_id, name, type, data) VALUES(?1, ?2, ?3, ?4)");
+  TStatement write(FSession->Db, kWriteValue);
   write.Bind(1, FSession->KeyId).Bind(2, Name).Bind(3, static_cast<qint64>(Type)).Bind(4, Data);
   if (write.Step() != SQLITE_DONE) throw SetDataFailed(Name);
 }
 
+namespace {
+
+// HOME when it names a folder; otherwise the account's own, as the password
+// database has it (a service or a cron job may run without HOME).
+QString HomeFolder() {
+  const QString home = qEnvironmentVariable("HOME");
+  if (!home.isEmpty() && QDir::isAbsolutePath(home)) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry {};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+  const QString folder = QFile::decodeName(found->pw_dir);
+  return QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
+}  // namespace
+
 QString RegistryFilePath() {
   QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
-  return base + QStringLiteral("/Korvel52/Quintaro/registry.sqlite3");
+  if (base.isEmpty() || QDir::isRelativePath(base)) {
+    const QString home = HomeFolder();
+    if (home.isEmpty()) return {};
+    base = home + QStringLiteral("/.config");
+  }
+  // "/" as the home folder must not give "//.config".
+  return QDir::cleanPath(base + QStringLiteral("/Korvel52/Quintaro/registry.sqlite3"));
 }
 
 void SetRegistryFaultHook(std::function<bool(const QString& ValueName)> hook) { FaultHook() = std::move(hook); }

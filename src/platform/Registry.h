@@ -56,7 +56,9 @@ class ERegistryException : public std::exception {
 };
 
 struct TRegValue {
-  std::uint32_t Type = REG_NONE;
+  // Wider than the registry's codes: a code another program stored beyond
+  // 32 bits must stay foreign, not wrap round to a type the game reads.
+  std::int64_t Type = REG_NONE;
   QByteArray Data;
   bool operator==(const TRegValue&) const = default;
 };
@@ -65,6 +67,16 @@ struct TRegValue {
 // the store (a write transaction with full access, so that a read-modify-write
 // cannot interleave with another process); closing the key or freeing the
 // object ends it. Keep no message box on screen while a key is open.
+// Why the last OpenKey or OpenKeyReadOnly answered false.
+enum class TRegFailure {
+  None,
+  NoKey,        // the store is fine, the key (or the whole store) is not there yet
+  Busy,         // another process held the store for longer than the object waits
+  ReadOnly,     // the store is readable but its file or folder cannot be written
+  Damaged,      // the file is damaged or somebody else's: it is left exactly as it is
+  Unavailable,  // no place for a store (no home folder, a file where the folder goes)
+};
+
 class TRegistry {
  public:
   explicit TRegistry(REGSAM Access = KEY_ALL_ACCESS);
@@ -80,6 +92,10 @@ class TRegistry {
   bool OpenKey(const QString& Key, bool CanCreate);
   // Opens an existing key for reading; never creates the key or the store.
   bool OpenKeyReadOnly(const QString& Key);
+  TRegFailure LastFailure() const { return FFailure; }
+  // How long opening waits for another process that holds the store.
+  void SetBusyTimeout(int Ms) { FBusyTimeoutMs = Ms; }
+
   // Commits what was written and closes the key; raises ERegistryException
   // when the writes could not be saved (they are then all absent).
   void CloseKey();
@@ -101,12 +117,16 @@ class TRegistry {
   void CloseQuietly() noexcept;
 
   REGSAM FAccess;
+  TRegFailure FFailure = TRegFailure::None;
+  int FBusyTimeoutMs;
   struct TSession;
   std::unique_ptr<TSession> FSession;
 };
 
 // Where the store lives: $XDG_CONFIG_HOME (default ~/.config)/Korvel52/Quintaro,
-// looked up each time a key is opened.
+// looked up each time a key is opened. Without HOME the home folder is the
+// account's own from the password database; without either there is no
+// store, and the answer is empty.
 QString RegistryFilePath();
 
 // Test seam: while set, a write of a value for which the hook answers true

@@ -1,15 +1,22 @@
 #include "platform/Sound.h"
 
 #include <QAbstractEventDispatcher>
+#include <QFile>
 #include <QTimer>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <thread>
 #include <vector>
+
+#include "platform/Files.h"
+#include "platform/Wave.h"
 
 namespace platform {
 namespace {
@@ -44,7 +51,7 @@ QTimer* gDrainTimer = nullptr;
 // SDL is loaded with the first sound rather than linked: linked, it and the
 // sound and display libraries it pulls in cost every start about 6 ms before
 // main() runs, and memory for as long as the game stays silent.
-#define QUINTARO_SDL_FUNCTIONS(X) X(BuildAudioCVT) X(ClearQueuedAudio) X(CloseAudioDevice) X(ConvertAudio) X(Delay) X(FreeWAV) X(GetAudioDeviceStatus) X(GetQueuedAudioSize) X(GetTicks64) X(InitSubSystem) X(LoadWAV_RW) X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(QuitSubSystem) X(RWFromFile) X(SetHint)
+#define QUINTARO_SDL_FUNCTIONS(X) X(BuildAudioCVT) X(ClearQueuedAudio) X(CloseAudioDevice) X(ConvertAudio) X(Delay) X(FreeWAV) X(GetAudioDeviceStatus) X(GetQueuedAudioSize) X(GetTicks64) X(InitSubSystem) X(LoadWAV_RW) X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(QuitSubSystem) X(RWFromConstMem) X(SetHint)
 
 struct SdlLibrary {
 #define QUINTARO_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
@@ -129,20 +136,32 @@ SDL_AudioDeviceID OpenDevice() {
 // A clip in the device's format, ready to queue.
 using Clip = std::vector<Uint8>;
 
+// The largest file taken as a sound: four seconds at 192 kHz in stereo
+// and 16 bits is about 3 MB, so this leaves room and still bounds the read.
+constexpr qint64 kMaxWaveFileBytes = 8 * 1024 * 1024;
+// What conversion may hold at once: the longest clip in the device's format
+// several times over.
+constexpr std::uint64_t kMaxWorkBytes = 64 * 1024 * 1024;
+
+// Checked before SDL sees the file, so that no size from a header decides an
+// allocation: the file is read whole (it is small), its header judged, and
+// only then handed to SDL from memory.
 bool LoadClip(const QString& fileName, Clip& clip) {
-  if (fileName.isEmpty()) return false;
-  SDL_RWops* file = gSdl.RWFromFile(fileName.toUtf8().constData(), "rb");
-  if (!file) return false;
+  const std::optional<QByteArray> file = ReadRegularFile(fileName, kMaxWaveFileBytes);
+  if (!file || !CheckWave(*file, kMaxClipMs)) return false;
+  SDL_RWops* memory = gSdl.RWFromConstMem(file->constData(), static_cast<int>(file->size()));
+  if (!memory) return false;
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!gSdl.LoadWAV_RW(file, 1, &format, &data, &length)) return false;
+  if (!gSdl.LoadWAV_RW(memory, 1, &format, &data, &length)) return false;
   SDL_AudioCVT cvt{};
   const int needed =
       gSdl.BuildAudioCVT(&cvt, format.format, format.channels, format.freq, kFormat, kChannels, kRate);
-  bool ok = needed >= 0 && length > 0;
+  const std::uint64_t work = static_cast<std::uint64_t>(length) * static_cast<std::uint64_t>(std::max(cvt.len_mult, 1));
+  bool ok = needed >= 0 && length > 0 && work <= kMaxWorkBytes;
   if (ok) {
-    clip.assign(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult), 0);
+    clip.assign(static_cast<size_t>(work), 0);
     std::memcpy(clip.data(), data, length);
     if (needed > 0) {
       cvt.buf = clip.data();
@@ -155,6 +174,35 @@ bool LoadClip(const QString& fileName, Clip& clip) {
   }
   gSdl.FreeWAV(data);
   return ok && !clip.empty();
+}
+
+// Each file is read and converted once and kept while it stays the same
+// file: the game plays the same six effects over and over.
+struct CachedClip {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  std::shared_ptr<const Clip> clip;  // null: the file cannot be played
+};
+std::map<QString, CachedClip> gClips;
+constexpr size_t kMaxCachedClips = 32;
+
+bool SameFile(const CachedClip& cached, const struct stat& info) {
+  return cached.device == info.st_dev && cached.inode == info.st_ino && cached.size == info.st_size &&
+         cached.modified.tv_sec == info.st_mtim.tv_sec && cached.modified.tv_nsec == info.st_mtim.tv_nsec;
+}
+
+std::shared_ptr<const Clip> ClipFor(const QString& fileName) {
+  struct stat info {};
+  if (fileName.isEmpty() || ::stat(QFile::encodeName(fileName).constData(), &info) != 0) return nullptr;
+  const auto found = gClips.find(fileName);
+  if (found != gClips.end() && SameFile(found->second, info)) return found->second.clip;
+  auto clip = std::make_shared<Clip>();
+  std::shared_ptr<const Clip> loaded = LoadClip(fileName, *clip) ? std::move(clip) : nullptr;
+  if (gClips.size() >= kMaxCachedClips && found == gClips.end()) gClips.clear();
+  gClips[fileName] = CachedClip{info.st_dev, info.st_ino, info.st_size, info.st_mtim, loaded};
+  return loaded;
 }
 
 // What plays when a file is missing and the caller wants a default: a short
@@ -236,15 +284,17 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
   // A sound that follows another reuses the open device.
   if (gDevice.id) gSdl.ClearQueuedAudio(gDevice.id);
 
-  Clip clip;
-  const bool loaded = LoadClip(fileName, clip);
+  std::shared_ptr<const Clip> loadedClip = ClipFor(fileName);
+  const bool loaded = loadedClip != nullptr;
   if (!loaded) {
     if (flags & SND_NODEFAULT) {
       CloseDevice();
       return false;
     }
-    clip = DefaultClip();
+    static const Clip kDefault = DefaultClip();
+    loadedClip = std::shared_ptr<const Clip>(&kDefault, [](const Clip*) {});
   }
+  const Clip& clip = *loadedClip;
   const SDL_AudioDeviceID device = OpenDevice();
   if (!device) return false;
   if (gSdl.QueueAudio(device, clip.data(), static_cast<Uint32>(clip.size())) != 0) {
@@ -280,6 +330,7 @@ void ShutdownSound() {
   CloseDevice();
   delete gDrainTimer;
   gDrainTimer = nullptr;
+  gClips.clear();
   if (gDevice.usable) gSdl.QuitSubSystem(SDL_INIT_AUDIO);
   gDevice = Device{};
 }

@@ -12,6 +12,12 @@ enum SoundFlags : unsigned {
   SND_FILENAME = 0x20000   // the name is a file path
 };
 
+// The longest clip played: as long as the celebration window stays open,
+// which is the longest sound the game waits for. A longer file, or one whose
+// header does not add up, is treated as missing, so that no sound holds the
+// game for longer than this.
+inline constexpr int kMaxClipMs = 4000;
+
 // Starting a sound stops the one that plays. An empty file name only stops.
 // Without SND_NODEFAULT a file that cannot be played gives the default sound.
 // No sound device means silence, never an error.

@@ -1,8 +1,10 @@
 #include "store/HighScoreTable.h"
 
 #include <QLocale>
+#include <optional>
 
 #include "platform/Dialogs.h"
+#include "store/Failures.h"
 #include "store/Text.h"
 #include "store/TypedReads.h"
 
@@ -52,7 +54,13 @@ std::optional<THighScoreTable> LoadHighScoreTable() {
     ReportUnopenedTable();
     return std::nullopt;
   }
-  return ReadHighScoreTable(Registry);
+  try {
+    return ReadHighScoreTable(Registry);
+  } catch (const platform::ERegistryException&) {
+    // A store that fails a read shows no rows, like one that does not open.
+    ReportUnopenedTable();
+    return std::nullopt;
+  }
 }
 
 int FindHighScorePlace(const THighScoreTable& Table, int Total) {
@@ -73,16 +81,19 @@ int InsertHighScoreEntry(const QString& EntryName, int Total) {
   {
     TRegistry Registry;
     Registry.RootKey = platform::HKEY_CURRENT_USER;
-    if (!Registry.OpenKey(kHighScoresKey, true)) {
-      ReportUnopenedTable();
+    // A finished game is worth waiting for: another copy of the game may be
+    // writing its own score at this very moment.
+    if (!OpenKeyWaitingWhileBusy(Registry, kHighScoresKey)) {
+      if (!ReportedReadOnly(Registry)) ReportUnopenedTable();
       return 0;
     }
-    THighScoreTable Table = ReadHighScoreTable(Registry);
-    Place = FindHighScorePlace(Table, Total);
-    if (Place == 0) return 0;
-    // The name as given: the trimmed copy only tells a blank name.
-    EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
     try {
+      // A read fails only when the store itself does; the game goes on.
+      THighScoreTable Table = ReadHighScoreTable(Registry);
+      Place = FindHighScorePlace(Table, Total);
+      if (Place == 0) return 0;
+      // The name as given: the trimmed copy only tells a blank name.
+      EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
       WriteHighScoreTable(Registry, Table);
       Registry.CloseKey();
     } catch (const platform::ERegistryException& E) {

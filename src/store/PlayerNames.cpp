@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "store/Failures.h"
 #include "store/Layout.h"
 #include "store/Text.h"
 #include "store/TypedReads.h"
@@ -14,8 +15,14 @@ void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
   TRegistry Registry(platform::KEY_READ);
   Registry.RootKey = platform::HKEY_CURRENT_USER;
   if (!Registry.OpenKeyReadOnly(kCurPlayerKey)) return;
-  const QString Name = CutToUnits(ReadStringValue(Registry, kPlayer1Value), kMaxNameLength);
-  const QString Name2 = CutToUnits(ReadStringValue(Registry, kPlayer2Value), kMaxNameLength);
+  QString Name, Name2;
+  try {
+    Name = CutToUnits(ReadStringValue(Registry, kPlayer1Value), kMaxNameLength);
+    Name2 = CutToUnits(ReadStringValue(Registry, kPlayer2Value), kMaxNameLength);
+  } catch (const platform::ERegistryException&) {
+    // A store that fails a read is like one without the key: nothing to offer.
+    return;
+  }
   if (!Name.isEmpty()) Player1Text = Name;
   if (!Name2.isEmpty()) Player2Text = Name2;
 }
@@ -27,7 +34,8 @@ void SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
     Registry.RootKey = platform::HKEY_CURRENT_USER;
     try {
       if (!Registry.OpenKey(kCurPlayerKey, true)) {
-        platform::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
+        if (!ReportedReadOnly(Registry))
+          platform::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
         return;
       }
       Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));

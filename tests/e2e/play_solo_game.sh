@@ -222,6 +222,11 @@ done
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# No session bus of the desktop's, and none started for the game: without an
+# address libdbus autolaunches one under the X server, and under the
+# sanitizers that child can hang the game's start for good. An address that
+# can never answer means "no bus" at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
 # Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin
 # loads, strndup()s a counted buffer without a terminating null, which
@@ -234,7 +239,9 @@ log "X server on $DISPLAY"
 "$program" >"$work/game.log" 2>&1 &
 game=$!
 
-dialog=$(wait_window "Quintaro - New Game" 60)
+# The start-up watchdog: a game that shows no dialog within the minute is
+# taken for hung, photographed and killed by the cleanup.
+dialog=$(wait_window "Quintaro - New Game" 60) || exit 1
 for w in $(game_windows); do
   [ "$(window_name "$w")" = Quintaro ] && fail "the main window is on screen before the new-game dialog has closed"
 done

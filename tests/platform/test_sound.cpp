@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Sound.h"
 #include "support/Fixture.h"
@@ -204,6 +207,104 @@ TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
     EXPECT_TRUE(SoundPlaying()) << "the default sound should play";
     PlaySoundW(QString(), 0);
   }
+}
+
+// A WAV header written by hand, fields as given, followed by `dataBytes`
+// bytes of silence whatever the header claims.
+QByteArray WavHeader(unsigned tag, unsigned channels, unsigned rate, unsigned bits, unsigned claimedData,
+                     qsizetype dataBytes) {
+  const unsigned block = channels * bits / 8;
+  QByteArray wav("RIFF");
+  PutU32(wav, 36 + claimedData);
+  wav.append("WAVEfmt ");
+  PutU32(wav, 16);
+  PutU16(wav, tag);
+  PutU16(wav, channels);
+  PutU32(wav, rate);
+  PutU32(wav, rate * block);
+  PutU16(wav, block);
+  PutU16(wav, bits);
+  wav.append("data");
+  PutU32(wav, claimedData);
+  return wav.append(QByteArray(dataBytes, '\0'));
+}
+
+long PeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Headers that would make SDL compute sizes that overflow, allocate far too
+// much or play for an hour: each counts as a missing file, at once, and
+// nothing of the sort reaches memory.
+TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
+  const long peakBefore = PeakRssKb();
+  const BadClip cases[] = {
+      {"rate-0.wav", WavHeader(1, 1, 0, 16, 2000, 2000)},
+      {"rate-1.wav", WavHeader(1, 1, 1, 16, 2000, 2000)},
+      {"rate-1-16MB.wav", WavHeader(1, 2, 1, 16, 8'000'000, 8'000'000)},
+      {"200-channels.wav", WavHeader(1, 200, 44100, 16, 400 * 1000, 400 * 1000)},
+      {"no-channels.wav", WavHeader(1, 0, 44100, 16, 2000, 2000)},
+      {"data-past-the-file.wav", WavHeader(1, 1, 22050, 16, 40000, 4000)},
+      {"data-past-2-to-the-31.wav", WavHeader(1, 1, 22050, 16, 0x80000010u, 4000)},
+      {"data-near-4-GB.wav", WavHeader(1, 1, 22050, 16, 0xFFFFFFF0u, 4000)},
+      {"five-seconds.wav", WavHeader(1, 1, 4000, 8, 20000, 20000)},
+      {"one-hour.wav", WavHeader(1, 1, 4000, 8, 4000 * 3600, 4000 * 3600)},
+      {"adpcm.wav", WavHeader(2, 1, 22050, 4, 4000, 4000)},
+  };
+  for (const BadClip& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Clip(c.name, c.contents);
+    bool played = true;
+    EXPECT_LT(Timed(path, SND_FILENAME | SND_NODEFAULT, &played), 250);
+    EXPECT_FALSE(played);
+    EXPECT_FALSE(SoundPlaying());
+    // The fanfare's way: the default sound instead, and never the clip.
+    EXPECT_LT(Timed(path, SND_FILENAME, &played), 1000);
+    EXPECT_FALSE(played);
+  }
+
+  const QString fifo = QDir::temp().filePath(QStringLiteral("quintaro-fifo-%1.wav").arg(getpid()));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = QDir::temp().filePath(QStringLiteral("quintaro-zero-%1.wav").arg(getpid()));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  for (const QString& path : {fifo, zero, QStringLiteral("/dev/zero"), QDir::tempPath()}) {
+    SCOPED_TRACE(path.toStdString());
+    bool played = true;
+    EXPECT_LT(Timed(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC, &played), 250) << "no wait for a writer";
+    EXPECT_FALSE(played);
+    EXPECT_FALSE(SoundPlaying());
+  }
+  QFile::remove(fifo);
+  QFile::remove(zero);
+  EXPECT_LT(PeakRssKb() - peakBefore, 64 * 1024) << "kB of memory taken on the way";
+}
+
+// The clip that blocks longest is as long as the celebration; one just over
+// it is refused rather than played in part.
+TEST_F(SoundPlayback, ClipsUpToTheLimitPlayAndLongerOnesDoNot) {
+  bool played = false;
+  EXPECT_LT(Timed(Clip("at-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs, 8 * kMaxClipMs)),
+                  SND_FILENAME | SND_NODEFAULT | SND_ASYNC, &played),
+            250);
+  EXPECT_TRUE(played);
+  PlaySoundW(QString(), 0);
+  EXPECT_FALSE(PlaySoundW(Clip("over-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs + 800, 8 * kMaxClipMs + 800)),
+                          SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+}
+
+// Clips are kept between plays, but not past a change of the file.
+TEST_F(SoundPlayback, AFileThatChangesIsReadAgain) {
+  const QString path = Clip("changing.wav", ToneWav(100));
+  EXPECT_TRUE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+  PlaySoundW(QString(), 0);
+  ASSERT_TRUE(QFile::remove(path));
+  Clip("changing.wav", "no longer a sound");
+  EXPECT_FALSE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+  ASSERT_TRUE(QFile::remove(path));
+  Clip("changing.wav", ToneWav(120));
+  EXPECT_TRUE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
 }
 
 TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {

@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <sqlite3.h>
 
+#include "store/Failures.h"
 #include "store/Layout.h"
 
 using platform::TRegistry;
@@ -27,12 +28,16 @@ QByteArray Dword(qint32 value) {
 
 void StoreTest::SetUp() {
   QuintaroTest::SetUp();
+  ResetReadOnlyNotice();
   SetHighScoreToday([] { return QDate(2024, 3, 5); });
 }
 
 void StoreTest::TearDown() {
   platform::SetRegistryFaultHook(nullptr);
   SetHighScoreToday(nullptr);
+  SetStoreWait(nullptr);
+  SetStoreWaitLimit(0);
+  ResetReadOnlyNotice();
   QuintaroTest::TearDown();
 }
 

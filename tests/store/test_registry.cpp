@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "StoreTest.h"
 #include "store/Layout.h"
@@ -207,6 +209,56 @@ TEST_F(Registry, LooksUpTheProfileEachTimeAKeyOpens) {
   setenv("XDG_CONFIG_HOME", ProfileDir().toLocal8Bit().constData(), 1);
   ASSERT_TRUE(registry.OpenKey(kCurPlayerKey, false));
   EXPECT_EQ(registry.ReadString("Name"), "Ann");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program's edit straight into the store's table.
+void SetStoredType(const QString& name, const char* typeSql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(RegistryFilePath()).constData(), &db), SQLITE_OK);
+  const QString sql = QStringLiteral("UPDATE reg_values SET type = %1 WHERE name = '%2'").arg(QLatin1String(typeSql), name);
+  EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+}
+
+TEST_F(Registry, TypeCodesBeyondThirtyTwoBitsOrNotNumbersAreForeign) {
+  // Cut to 32 bits, 2^32 + 1 and 2^32 + 4 would read as REG_SZ and REG_DWORD.
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"wide", "4294967297"}, {"wideDword", "4294967300"}, {"negative", "-4294967295"}, {"text", "'REG_SZ'"}, {"fraction", "1.5"}};
+  std::vector<RawWrite> writes;
+  for (const auto& [name, type] : cases) writes.push_back({name, REG_SZ, Sz("x")});
+  Put(kHighScoresKey, writes);
+  for (const auto& [name, type] : cases) SetStoredType(name, type);
+
+  TRegistry registry(KEY_READ);
+  ASSERT_TRUE(registry.OpenKeyReadOnly(kHighScoresKey));
+  for (const auto& [name, type] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(registry.GetDataType(name), rdUnknown);
+    EXPECT_THROW(registry.ReadString(name), ERegistryException);
+  }
+  EXPECT_EQ(registry.ReadRaw("wide")->Type, 4294967297LL) << "kept as stored, not cut";
+}
+
+TEST_F(Registry, WithoutHomeTheStoreGoesToTheAccountsHomeFolder) {
+  const QByteArray home = qgetenv("HOME");
+  unsetenv("HOME");
+  unsetenv("XDG_CONFIG_HOME");
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const QString expected = QDir::cleanPath(QFile::decodeName(account->pw_dir) + "/.config/Korvel52/Quintaro/registry.sqlite3");
+  const QString path = RegistryFilePath();
+  setenv("HOME", "", 1);
+  const QString withEmptyHome = RegistryFilePath();
+  qputenv("HOME", home);
+  setenv("XDG_CONFIG_HOME", ProfileDir().toLocal8Bit().constData(), 1);
+  EXPECT_EQ(path, expected);
+  EXPECT_EQ(withEmptyHome, expected);
+  EXPECT_FALSE(path.startsWith("//"));
 }
 
 }  // namespace

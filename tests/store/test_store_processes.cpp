@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include "StoreTest.h"
 #include "store/Bootstrap.h"
+#include "store/Failures.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 
@@ -84,12 +88,38 @@ TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
   QString player1, player2;
   LoadPlayerNames(player1, player2);
   EXPECT_EQ(player1, "Ann") << "reading never waits for a writer";
+  SetStoreWaitLimit(600);
   dialogs.Expect(ScriptedDialogs::Kind::Message, "Error Opening Registry Value:\rQuintaro - HighScores");
-  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 0) << "gives up after the busy timeout";
+  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 0) << "gives up once the wait is over";
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
+}
+
+// Longer than SQLite's own wait, as a copy of the game stuck on a slow disk
+// might hold it: the finished game waits, with its event loop running, and
+// is saved once the other lets go.
+TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
+  EnsureStoreDefaults();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QTimer::singleShot(2600, [&] { sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr); });
+  int slices = 0;
+  SetStoreWait([&](int ms) {
+    ++slices;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  });
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
+  EXPECT_GE(waited.elapsed(), 2500);
+  EXPECT_GT(slices, 5) << "the wait went by in slices the caller can use";
+  EXPECT_EQ(Table()[1].Name, "Cy");
+  sqlite3_close(other);
 }
 
 class StoreConcurrentGames : public StoreTest, public ::testing::WithParamInterface<bool> {};

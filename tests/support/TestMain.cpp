@@ -1,17 +1,48 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/Sound.h"
 #include "ui/Program.h"
 
+namespace {
+
+// Without a session bus, libdbus starts one of its own when Qt first asks
+// (autolaunch); under the sanitizers that child can spin for good on the
+// allocator's lock it inherited, and Qt waits for it. An address that can
+// never answer makes the answer "no bus" at once. A bus that is there is used.
+void NeverAutolaunchASessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!address || !*address || std::strncmp(address, "autolaunch:", 11) == 0)
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+}
+
+// A start that hangs is reported as one and ends the program, instead of
+// waiting for the test runner's time limit.
+constexpr unsigned kStartLimitSeconds = 60;
+void StartHung(int) {
+  static const char message[] = "test program: start-up did not finish within 60 s; killed\n";
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(124);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  NeverAutolaunchASessionBus();
+  std::signal(SIGALRM, &StartHung);
+  alarm(kStartLimitSeconds);
   // Test discovery runs the program without the tests' environment.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   SetUpApplication();
+  alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
   const int result = RUN_ALL_TESTS();
   platform::ShutdownSound();
   return result;
