@@ -40,7 +40,9 @@ int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Colum
 QString TfrmMain::PlayerName(int Player) const { return Player == 0 ? pPlayer1 : pPlayer2; }
 
 QString TfrmMain::PlayerSummary(int Player) const {
-  return QStringLiteral("Player %1\r%2 - %3").arg(Player + 1).arg(PlayerName(Player)).arg(GrandTotal(Player));
+  // Joined, not formatted: a name is the player's text, and "%1" in it is no placeholder.
+  return QStringLiteral("Player ") + QString::number(Player + 1) + QStringLiteral("\r") + PlayerName(Player) +
+         QStringLiteral(" - ") + QString::number(GrandTotal(Player));
 }
 
 void TfrmMain::RefreshScoreSheet() {

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"blank first name", " \t", "", "Player 1", "", 13},
         NameCase{"cut to 30 after trimming", "  " + kThirty + "XYZ", kThirty, kThirty, kThirty, 26},
         NameCase{"a cut never splits a character", kThirty.left(29) + kSmile, "", kThirty.left(29), "", 13},
+        NameCase{"placeholders in names are plain text", "%1 %2 %3", "%1x%2y", "%1 %2 %3", "%1x%2y", 26},
         NameCase{"a whole character at the end stays", kThirty.left(28) + kSmile, "", kThirty.left(28) + kSmile, "", 13}));
 
 TEST_F(Turns, NewGameResetsEverythingTheLastGameLeft) {
@@ -168,6 +169,29 @@ TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlaye
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - Ann");
   EXPECT_EQ(Game(w).FTurnNumber, 1);
   EXPECT_TRUE(w->isVisible());
+}
+
+// "%1" in a name is the player's text, in every place a name is shown.
+TEST_F(Turns, NamesWithPlaceholdersShowAsTyped) {
+  const QString ann = QStringLiteral("%1 %2 %3"), bob = QStringLiteral("%1x%2y");
+  StartGame(ann, bob);
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - " + ann);
+  EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 2\n" + bob + " - 0");
+  OneEntryLeft(25, 0);
+  Settle({1, 2, 3, 4, 6}, 3);
+  OnModal([&](QDialog* d) {
+    auto* scores = qobject_cast<TfrmHighScores*>(d);
+    ASSERT_NE(scores, nullptr);
+    QStringList texts;
+    for (const QLabel* label : scores->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(ann + "'s Score 16")) << texts.join(" | ").toStdString();
+    EXPECT_EQ(scores->FindRowLabel(QStringLiteral("lblHSName"), 1)->text(), ann);
+    d->reject();
+  });
+  dialogs.Expect(Kind::Custom, "Player 2 - " + bob + "'s Turn");
+  w->edtChanceClick();
+  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 2 - " + bob);
+  EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 1\n" + ann + " - 16");
 }
 
 TEST_F(Turns, AGameEndsAfterItsTurnsEvenWithACategoryLeftOpen) {
