@@ -21,9 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -42,10 +39,9 @@
 #include <thread>
 #include <vector>
 
+#include "PrivateX.h"
 #include "platform/Registry.h"
 #include "store/Layout.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,40 +67,13 @@ fs::path gProfile;     // XDG_CONFIG_HOME of both programs
 // measured one right after the other.
 std::map<std::string, std::vector<double>> gSamples;
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  std::vector<char*> args, envp;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
+using bench::CurrentEnvironment;
+using bench::Spawn;
+using bench::Stop;
 
 int RunQuietly(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
   const pid_t pid = Spawn(argv, env);
-  if (pid < 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-}
-
-std::vector<std::string> CurrentEnvironment() {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  return env;
+  return pid < 0 ? -1 : bench::Wait(pid);
 }
 
 // The environment a player's session gives the programs, pointed at the
@@ -452,47 +421,16 @@ void PrintSummary() {
   }
 }
 
-// A private X server, so that the figures do not depend on a desktop's
-// compositor or window manager, and the programs never appear on a real screen.
-class XServer {
- public:
-  bool Start() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    FPid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                  "-nolisten", "tcp", "-noreset"},
-                 CurrentEnvironment());
-    close(fds[1]);
-    if (FPid < 0) {
-      close(fds[0]);
-      return false;
-    }
-    std::string number;
-    char c;
-    pollfd fd{fds[0], POLLIN, 0};
-    while (poll(&fd, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return false;
-    gDisplay = ":" + number;
-    return true;
-  }
-  ~XServer() {
-    if (FPid > 0) Stop(FPid);
-  }
-
- private:
-  pid_t FPid = -1;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  XServer server;
+  bench::XServer server;
   if (!server.Start()) {
     std::fprintf(stderr, "bench_startup: could not start Xvfb (scripts/setup-deps installs it)\n");
     return 1;
   }
+  gDisplay = server.Display();
   char profile[] = "/tmp/quintaro-bench-XXXXXX";
   if (!mkdtemp(profile)) return 1;
   gProfile = profile;

@@ -2,16 +2,27 @@
 // with the real timers from the end of the roll handler to the last face of
 // die 5, against its ideal of 1,080 ms; one tick's work (a new face and the
 // immediate repaint of one die) must stay far below its 20 ms interval.
+// The tick is measured twice: on the offscreen platform, where a repaint
+// ends in the window's backing store, and on a private X server (the program
+// runs itself once more under Xvfb), where it ends when the server has drawn
+// the new face, so that the flush to the display is counted too.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "PrivateX.h"
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -26,6 +37,8 @@
 namespace {
 
 constexpr double kIdealRollMs = 1080.0;
+// Set in the copy of this program that runs on the private X server.
+constexpr const char* kOnXVariable = "QUINTARO_TUMBLE_ON_X";
 
 // Start-up reports missing pictures; a bench has nobody to answer it.
 class AnswerOk : public platform::DialogResponder {
@@ -137,6 +150,44 @@ void BM_OneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_OneTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The tick until the X server has the new face on screen: the repaint's
+// flush is sent with the tick, and one round trip after it returns only
+// when the server has carried out everything sent before.
+void BM_OneTickOnScreen(benchmark::State& state) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return state.SkipWithError("not on an X server");
+  xcb_connection_t* connection = x11->connection();
+  auto w = MakeWindow();
+  PaintCounter paints;
+  Ui(w).imgDice3->show();
+  Ui(w).imgDice3->installEventFilter(&paints);
+  Game(w).FRolling = true;
+  for (auto _ : state) {
+    Game(w).FRolls[2] = 1;
+    w->TumbleTick(3);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+  Game(w).FRolling = false;
+  if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("a tick did not repaint its die");
+}
+
+// This program once more, on a private X server, for the on-screen tick only.
+int RunOnPrivateX() {
+  bench::XServer server;
+  if (!server.Start()) {
+    std::fprintf(stderr, "bench_tumble: no Xvfb, so no tick on an X server (scripts/setup-deps installs it)\n");
+    return 1;
+  }
+  std::vector<std::string> env;
+  for (const std::string& entry : bench::CurrentEnvironment())
+    if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(entry);
+  env.push_back("DISPLAY=" + server.Display());
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back(std::string(kOnXVariable) + "=1");
+  const pid_t child = bench::Spawn({"/proc/self/exe", "--benchmark_filter=OneTickOnScreen"}, env, false);
+  return child < 0 ? 1 : bench::Wait(child);
+}
+
 // Not a timing: between rolls the dice area must be still. Any running timer
 // or repaint is reported as an error.
 void BM_IdleBetweenRolls(benchmark::State& state) {
@@ -169,10 +220,14 @@ int main(int argc, char** argv) {
   platform::SetDialogResponder(&gAnswers);
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   platform::RandSeed(20261220u);
+  const bool onX = std::getenv(kOnXVariable) != nullptr;
+  if (onX)
+    benchmark::RegisterBenchmark("BM_OneTickOnScreen", BM_OneTickOnScreen)
+        ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   platform::SetSoundRecorder(nullptr);
   platform::SetDialogResponder(nullptr);
-  return 0;
+  return onX ? 0 : RunOnPrivateX();
 }
