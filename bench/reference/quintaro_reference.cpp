@@ -55,6 +55,9 @@ QLineEdit* NameEdit(QWidget* parent, const QRect& box) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  // As the yardstick for idle CPU it must wake for nothing: the game's main
+  // window, which is what idles, has no blinking text cursor either.
+  QApplication::setCursorFlashTime(0);
   const QString tahoma = QStringLiteral("Tahoma"), arial = QStringLiteral("Arial");
 
   QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
