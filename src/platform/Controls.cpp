@@ -100,6 +100,33 @@ void SetCaption(QLabel* label, const QString& text) {
   label->setText(DisplayText(text));
 }
 
+TLinedLabel::TLinedLabel(QWidget* parent) : QLabel(parent) {}
+
+void TLinedLabel::SetLinePitch(int pitch) {
+  FLinePitch = pitch;
+  update();
+}
+
+void TLinedLabel::paintEvent(QPaintEvent* event) {
+  if (FLinePitch <= 0) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  const QStringList lines = text().split(QLatin1Char('\n'));
+  const QRect box = contentsRect();
+  const int height = int(lines.size()) * FLinePitch;
+  int top = box.top();
+  if (alignment() & Qt::AlignVCenter) top += (box.height() - height) / 2;
+  else if (alignment() & Qt::AlignBottom) top += box.height() - height;
+  const int horizontal = int(alignment() & Qt::AlignHorizontal_Mask);
+  for (int i = 0; i < lines.size(); ++i)
+    painter.drawText(QRect(box.left(), top + i * FLinePitch, box.width(), FLinePitch),
+                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
+}
+
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {

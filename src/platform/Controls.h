@@ -94,6 +94,22 @@ Label* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const Q
 // markup, with the game's "\r" line breaks shown as line breaks.
 void SetCaption(QLabel* label, const QString& text);
 
+// A label whose lines stand a given distance apart, whatever the line spacing
+// of the face that draws them, centred as the label's alignment says.
+class TLinedLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TLinedLabel(QWidget* parent = nullptr);
+  void SetLinePitch(int pitch);
+  int LinePitch() const { return FLinePitch; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int FLinePitch = 0;  // 0: the font's own
+};
+
 // A label that reports clicks.
 class TClickLabel : public QLabel {
   Q_OBJECT

@@ -15,10 +15,26 @@ void RegisterFonts() {
   const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
   if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
 
-  QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(kArialBlack, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(kArialRounded, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(kSegoeSemibold, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  // Where a named face is missing, the first of these that is installed
+  // stands in. The layouts' boxes were measured in Tahoma and Arial: the
+  // faces made to Arial's widths come first (Liberation Sans and Arimo, then
+  // the Helvetica twins Nimbus Sans and FreeSans), since they also run within
+  // a few per cent of Tahoma's widths; the wider DejaVu Sans Condensed, Noto
+  // Sans and DejaVu Sans follow, and FitTexts condenses what they overfill.
+  const QStringList narrowFirst{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"),     QStringLiteral("Nimbus Sans L"),
+                                QStringLiteral("FreeSans"),        QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Noto Sans"),       QStringLiteral("DejaVu Sans")};
+  for (const QString& family : {kTahoma, kArial, kArialBlack}) QFont::insertSubstitutions(family, narrowFirst);
+  // The rounded face and the semibold one draw short texts (a name, digits):
+  // DejaVu Sans is their nearest shape.
+  QFont::insertSubstitutions(kArialRounded, QStringList{QStringLiteral("DejaVu Sans")} + narrowFirst);
+  QFont::insertSubstitutions(kSegoeSemibold, QStringList{QStringLiteral("DejaVu Sans")} + narrowFirst);
+}
+
+int TahomaLineSpacing(int pixelHeight) {
+  // Tahoma's ascent and descent add up to 2472 of its 2048 units per em.
+  return (pixelHeight * 2472 + 1024) / 2048;
 }
 
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {

@@ -15,6 +15,11 @@ inline const QString kSegoeSemibold = QStringLiteral("Segoe UI Semibold");
 
 void RegisterFonts();
 
+// The distance from line to line that Tahoma itself gives at a character
+// height. Its twin in the wine fonts, and the faces that stand in for it, set
+// their lines closer or further apart; lines laid out for Tahoma use this.
+int TahomaLineSpacing(int pixelHeight);
+
 // A font by the layout's terms: family, character height in pixels, bold.
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold = false);
 

@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/TextFit.h"
 #include "platform/Shell.h"
 #include "ui/Placement.h"
 
@@ -65,6 +66,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
 
   for (TClickLabel* label : {title, Label2, Label3, Label4, Label5})
     connect(label, &TClickLabel::clicked, this, &TfrmAbout::Label1Click);
+  platform::FitTexts(this);
 }
 
 void TfrmAbout::FormClick() { close(); }

@@ -9,6 +9,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/TextFit.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
@@ -104,6 +105,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   connect(btnClose, &QPushButton::clicked, this, &TfrmHighScores::btnCloseClick);
 
   FormCreate();
+  platform::FitTexts(this);
 }
 
 QLabel* TfrmHighScores::FindRowLabel(const QString& Prefix, int Row) const {

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/TextFit.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "store/Text.h"
@@ -93,6 +94,7 @@ TfrmNew::TfrmNew(QWidget* owner)
   connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
 
   FormCreate();
+  platform::FitTexts(this);
 }
 
 void TfrmNew::FormCreate() {

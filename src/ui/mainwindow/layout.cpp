@@ -12,6 +12,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/TextFit.h"
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
@@ -31,9 +32,15 @@ using platform::TSpeedButton;
 
 namespace {
 // A row name sized to its text, as the sheet's labels are.
-QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font) {
+// A row name sized to its text, which may run up to the description beside
+// it or, without one, up to the cell.
+constexpr int kUpToDescription = 75 - 12 - 2;
+constexpr int kUpToCell = 162 - 12 - 2;
+
+QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font, int room = kUpToCell) {
   QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, platform::clBlack);
   label->adjustSize();
+  platform::SetTextRoom(label, room);
   return label;
 }
 
@@ -98,6 +105,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(btnMute, btnAbout);
 
   ConnectHandlers();
+  platform::FitTexts(this);
 }
 
 void TfrmMain::BuildCaptionRow() {
@@ -109,8 +117,11 @@ void TfrmMain::BuildCaptionRow() {
   pnlOtherPlayer = new TPanel(this);
   pnlOtherPlayer->setGeometry(454, 8, 133, 41);
   pnlOtherPlayer->hide();
-  lblOtherPlayer = MakeLabel(pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
-                             LayoutFont(kTahoma, 13, true), platform::clNavy, Qt::AlignCenter);
+  // Its two lines stand as far apart as Tahoma sets them, whichever face draws them.
+  auto* otherPlayer = MakeLabel<platform::TLinedLabel>(pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
+                                                       LayoutFont(kTahoma, 13, true), platform::clNavy, Qt::AlignCenter);
+  otherPlayer->SetLinePitch(platform::TahomaLineSpacing(13));
+  lblOtherPlayer = otherPlayer;
 
   Panel5 = new TPanel(this);
   Panel5->setGeometry(593, 8, 185, 41);
@@ -149,14 +160,13 @@ void TfrmMain::BuildScoreSheet() {
   const Row upper[] = {{0, &edtOne, 51, 48},   {1, &edtTwo, 84, 81},   {2, &edtThree, 117, 114},
                        {3, &edtFour, 150, 147}, {4, &edtFive, 183, 180}, {5, &edtSix, 216, 213}};
   for (const Row& row : upper) {
-    MakeRowName(Panel2, CategoryLabel(row.category),
-                row.nameTop, rowFont);
+    MakeRowName(Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
     MakeDescription(Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()), QRect(75, row.cellTop, 73, 27));
     *row.edit = cell(Panel2, row.cellTop);
   }
   MakeRowName(Panel2, QStringLiteral("Total"), 301, rowFont);
   edtUTotalScore = cell(Panel2, 298);
-  MakeRowName(Panel2, QStringLiteral("Bonus"), 334, rowFont);
+  MakeRowName(Panel2, QStringLiteral("Bonus"), 334, rowFont, kUpToDescription);
   MakeDescription(Panel2, QStringLiteral("If total score is 63 or higher"), QRect(75, 331, 73, 27));
   edtUBonus = cell(Panel2, 331);
   MakeRowName(Panel2, QStringLiteral("Upper Total"), 369, rowFont);

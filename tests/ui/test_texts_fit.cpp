@@ -1,0 +1,168 @@
+// Every fixed text of every window fits its box, in the faces the layouts
+// name and in those that stand in when a twin is missing. The test program
+// runs these tests once more with the Arial twin kept from fontconfig
+// (tests/CMakeLists.txt); here the Tahoma twin is kept out on demand.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
+#include "store/PlayerNames.h"
+#include "support/Fixture.h"
+#include "support/MainProbe.h"
+#include "ui/About.h"
+#include "ui/HighScores.h"
+#include "ui/Main.h"
+#include "ui/New.h"
+
+namespace {
+
+const QString kTahomaTwin = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+// Takes the Tahoma twin out of the application's fonts while it lives.
+class WithoutTahomaTwin {
+ public:
+  WithoutTahomaTwin() {
+    for (int id = 0; id < 256; ++id)
+      if (QFontDatabase::applicationFontFamilies(id).contains(platform::kTahoma))
+        FRemoved = QFontDatabase::removeApplicationFont(id) || FRemoved;
+  }
+  ~WithoutTahomaTwin() {
+    if (FRemoved) QFontDatabase::addApplicationFont(kTahomaTwin);
+  }
+
+ private:
+  bool FRemoved = false;
+};
+
+std::string Describe(const QWidget* widget) {
+  const QLabel* label = qobject_cast<const QLabel*>(widget);
+  const QAbstractButton* button = qobject_cast<const QAbstractButton*>(widget);
+  const QString text = label ? label->text() : button ? button->text() : widget->objectName();
+  return QStringLiteral("\"%1\" in %2").arg(text, QFontInfo(widget->font()).family()).toStdString();
+}
+
+// What a player would see cut or run together, checked on every text.
+void ExpectTextsFit(QWidget* window) {
+  SCOPED_TRACE(window->metaObject()->className());
+  int checked = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
+    ++checked;
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) {
+      const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, label->text());
+      EXPECT_LE(needed.width(), box.width()) << Describe(label);
+      EXPECT_LE(needed.height(), box.height()) << Describe(label) << " has lines cut off below";
+    } else {
+      for (const QString& line : label->text().split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << Describe(label);
+    }
+    // Nor does a text run into the control beside it.
+    for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == label || !other->isVisibleTo(window) || qobject_cast<platform::TShape*>(other)) continue;
+      EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+          << Describe(label) << " runs into " << Describe(other);
+    }
+  }
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+    ++checked;
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
+    QStyle* style = button->style();
+    int room = button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (qobject_cast<QRadioButton*>(button))
+      room = button->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) -
+             style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+    EXPECT_LE(advance, room) << Describe(button);
+  }
+  for (QGroupBox* group : window->findChildren<QGroupBox*>())
+    EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width() - 16) << "group box title";
+  EXPECT_GT(checked, 0);
+}
+
+enum class Twins { Installed, TahomaKeptOut };
+void PrintTo(Twins twins, std::ostream* out) {
+  *out << (twins == Twins::Installed ? "as installed" : "without the Tahoma twin");
+}
+
+class TextsFit : public MainWindowTest, public ::testing::WithParamInterface<Twins> {
+ protected:
+  static void Keep(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("QUINTARO_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    const QString prefix = GetParam() == Twins::Installed ? QStringLiteral("fonts-") : QStringLiteral("no-tahoma-");
+    window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(prefix + QLatin1String(name) + ".png"));
+  }
+};
+
+TEST_P(TextsFit, EveryFixedTextOfEveryWindowFitsItsBox) {
+  std::optional<WithoutTahomaTwin> without;
+  if (GetParam() == Twins::TahomaKeptOut) {
+    without.emplace();
+    ASSERT_NE(QFontInfo(platform::LayoutFont(platform::kTahoma, 13)).family(), platform::kTahoma);
+  }
+  // The windows are made with the fonts as they now stand.
+  w = MakeMainWindow();
+  w->EnsureRegistryDefaults();
+  Ui(w).pnlOtherPlayer->show();
+  platform::SetCaption(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\rBob - 187"));
+  platform::SetCaption(Ui(w).lblRoll, QStringLiteral("Roll 3"));
+  ExpectTextsFit(w.get());
+  w->show();
+  Keep(w.get(), "main");
+
+  SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  TfrmNew dialog(w.get());
+  ExpectTextsFit(&dialog);
+  dialog.show();
+  Keep(&dialog, "new-game");
+
+  platform::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
+  registry.WriteString(HSName(1), QStringLiteral("Ann"));
+  registry.WriteInteger(HSValue(1), 187);
+  registry.WriteString(HSDate(1), QStringLiteral("05 Mar 2024"));
+  registry.CloseKey();
+  TfrmHighScores scores(w.get());
+  scores.btnClose->show();
+  ExpectTextsFit(&scores);
+  scores.show();
+  Keep(&scores, "high-scores");
+
+  TfrmAbout about(w.get());
+  ExpectTextsFit(&about);
+  about.show();
+  Keep(&about, "about");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TextsFit, ::testing::Values(Twins::Installed, Twins::TahomaKeptOut),
+                         [](const auto& info) {
+                           return info.param == Twins::Installed ? "AsInstalled" : "WithoutTheTahomaTwin";
+                         });
+
+TEST(TahomaLines, StandAsFarApartAsInTahomaItself) {
+  EXPECT_EQ(platform::TahomaLineSpacing(13), 16);  // the side panel's two lines
+  EXPECT_EQ(platform::TahomaLineSpacing(16), 19);  // the rank column of the top ten
+}
+
+}  // namespace
