@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "store/Failures.h"
 #include "store/Layout.h"
 #include "store/TypedReads.h"
 
@@ -32,7 +33,7 @@ void EnsureStoreDefaults() {
         EnsureStringValue(Registry, kPlayer1Value);
         EnsureStringValue(Registry, kPlayer2Value);
         Registry.CloseKey();
-      } else {
+      } else if (!ReportedReadOnly(Registry)) {
         platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User"));
       }
       if (Registry.OpenKey(kHighScoresKey, true)) {
@@ -42,7 +43,8 @@ void EnsureStoreDefaults() {
           EnsureStringValue(Registry, HSDate(Row));
         }
         Registry.CloseKey();
-      } else {
+      } else if (!ReportedReadOnly(Registry)) {
+        // A store that can only be read has been explained once, above.
         platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores"));
       }
     } catch (const platform::ERegistryException& E) {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
@@ -7,6 +6,7 @@
 #include "platform/Sound.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
+#include "ui/Placement.h"
 #include "ui/Program.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
   frmMain->FormCreate();
   // The window is fixed in size and opens in the middle of the screen.
-  const QRect screen = frmMain->screen()->availableGeometry();
-  frmMain->move(screen.center() - frmMain->rect().center());
+  CentreOnScreen(frmMain);
   frmMain->show();
   const int result = QApplication::exec();
   platform::ShutdownSound();

@@ -280,13 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                        MakeOurStore();
                        ASSERT_EQ(chmod(QFile::encodeName(Folder(s)).constData(), 0555), 0);
                      },
-                     Readable::Yes, {kCreateCurPlayer, kCreateHighScores, "<read-only notice>"}, 0, false},
+                     Readable::Yes, {"<read-only notice>"}, 0, false},
         DamagedStore{"readOnlyFile",
                      [](const QString& s) {
                        MakeOurStore();
                        ASSERT_EQ(chmod(QFile::encodeName(s).constData(), 0444), 0);
                      },
-                     Readable::Yes, {kCreateCurPlayer, kCreateHighScores, "<read-only notice>"}, 0, false}),
+                     Readable::Yes, {"<read-only notice>"}, 0, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +80,39 @@ TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
   Start();
   EXPECT_EQ(Session(main).pPlayer1, "Ann");
   EXPECT_EQ(Game(main).FTurnNumber, 1) << "the game goes on with empty pictures";
+}
+
+// The store's layout damaged in one byte of a column's name: the header and
+// the pages are fine, every statement fails. The game starts all the same,
+// says what it could not do, and leaves the file as it found it.
+TEST_F(StartUp, ADamagedStoreIsReportedAndTheGameStartsAllTheSame) {
+  {
+    platform::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kCurPlayerKey, true));
+    registry.WriteString(kPlayer1Value, QStringLiteral("Ann"));
+    registry.CloseKey();
+  }
+  const QString store = platform::RegistryFilePath();
+  QFile file(store);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  const qsizetype at = bytes.indexOf("data BLOB");
+  ASSERT_GE(at, 0);
+  bytes[at + 1] = 'b';
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+
+  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - Current User");
+  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - High Scores");
+  StartSoloAs(QStringLiteral("Bob"), [](TfrmNew* dialog) { EXPECT_EQ(dialog->edtPlayer1->text(), ""); });
+  dialogs.Expect(Kind::Message, "Error Saving Registry Value:\rQuintaro - Current User");
+  Start();
+  EXPECT_EQ(Session(main).pPlayer1, "Bob");
+  EXPECT_EQ(Game(main).FTurnNumber, 1);
+  QFile after(store);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(after.readAll() == bytes) << "the damaged store was written";
 }
 
 TEST_F(StartUp, DestroyingTheMainWindowClearsItsGlobalReference) {

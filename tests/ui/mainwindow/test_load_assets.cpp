@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "media/GameFiles.h"
+#include "media/Pictures.h"
 
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -92,6 +98,33 @@ TEST_F(AssetLoading, DamagedPicturesAreReportedLikeMissingOnes) {
   EXPECT_FALSE(Session(&w).FDieFaces[3].isNull());
   EXPECT_TRUE(Session(&w).FRollPic.isNull());
   EXPECT_TRUE(Ui(&w).imgDiceRoll->Picture().isNull());
+}
+
+// What a careless hand or a hostile one may leave in place of a picture: a
+// FIFO (a read would wait for a writer for good), a link to an endless
+// device, a file far too large. Read ahead on the decoding thread, as the
+// program does at start, they are reported like missing ones and hold
+// nothing up.
+TEST_F(AssetLoading, SpecialFilesAreReportedLikeMissingOnes) {
+  Remove("Images/DiceRoll.jpg");
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path(QStringLiteral("Images/DiceRoll.jpg"))).constData(), 0600), 0);
+  Remove("Images/Dice2.jpg");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("Images/Dice2.jpg"))));
+  {
+    QFile huge(Path(QStringLiteral("Images/Dice5.jpg")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Append));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024));  // sparse: a photograph's worth of nothing
+  }
+  media::PrefetchPictures(media::StartupPictures(Session(&w).FAppDir));
+  dialogs.Expect(ScriptedDialogs::Kind::Message,
+                 kMessage + QStringLiteral("\r\nImages/Dice2.jpg\r\nImages/Dice5.jpg\r\nImages/DiceRoll.jpg"));
+  w.LoadAssets();
+  for (int f : {1, 3, 4, 6}) EXPECT_FALSE(Session(&w).FDieFaces[f].isNull()) << f;
+  EXPECT_FALSE(Session(&w).FRollPicPressed.isNull());
+  // Nothing is left waiting on the FIFO: a writer could not open it otherwise.
+  const int writer = ::open(QFile::encodeName(Path(QStringLiteral("Images/DiceRoll.jpg"))).constData(), O_WRONLY | O_NONBLOCK);
+  EXPECT_LT(writer, 0);
+  if (writer >= 0) ::close(writer);
 }
 
 }  // namespace

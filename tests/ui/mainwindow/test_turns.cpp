@@ -1,5 +1,10 @@
 #include <QPushButton>
+#include <QFile>
 #include <QTimer>
+#include <sqlite3.h>
+
+#include "platform/Registry.h"
+#include "store/Bootstrap.h"
 
 #include "test_game_fixture.h"
 
@@ -192,6 +197,35 @@ TEST_F(Turns, NamesWithPlaceholdersShowAsTyped) {
   w->edtChanceClick();
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 2 - " + bob);
   EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 1\n" + ann + " - 16");
+}
+
+// Another copy of the game holds the store for longer than SQLite waits by
+// itself: the finished game waits with its event loop running (the timer
+// below could not fire otherwise) and is saved once the store is free.
+TEST_F(Turns, AFinishedGameWaitsForABusyStoreAndIsSaved) {
+  EnsureStoreDefaults();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  bool released = false;
+  QTimer::singleShot(2500, [&] {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    released = true;
+  });
+  StartGame(QStringLiteral("Ann"));
+  OneEntryLeft(13, 0);
+  Settle({1, 2, 3, 4, 6}, 3);
+  OnModal([&](QDialog* d) {
+    EXPECT_TRUE(released);
+    auto* scores = qobject_cast<TfrmHighScores*>(d);
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(scores->NewTopScorePlace, 1);
+    d->reject();
+  });
+  w->edtChanceClick();
+  EXPECT_TRUE(released);
+  EXPECT_EQ(PendingModalHandlers(), 0);
+  sqlite3_close(other);
 }
 
 TEST_F(Turns, AGameEndsAfterItsTurnsEvenWithACategoryLeftOpen) {
