@@ -88,7 +88,7 @@ fi
 # Its verdict is printed in full; errors fail, warnings are listed in the
 # notes that go with the package.
 set +e
-timeout 240 lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+timeout 240 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 lintian_status=$?
 set -e
 grep -v '^running with root privileges' "$work/lintian.log" || true
