@@ -25,7 +25,7 @@ void WriteHighScoreTable(TRegistry& Registry, const THighScoreTable& Table) {
   // Every row goes back, so each one leaves with the accepted types and an
   // empty row with score 0 and no date.
   for (int Row = 1; Row <= kHighScoreRows; ++Row) {
-    const THighScoreRow& Entry = Table[Row];
+    const THighScoreRow& Entry = Table.At(Row);
     const bool Filled = !Entry.Name.isEmpty();
     Registry.WriteString(HSName(Row), Entry.Name);
     Registry.WriteInteger(HSValue(Row), Filled ? Entry.Score : 0);
@@ -38,7 +38,7 @@ void WriteHighScoreTable(TRegistry& Registry, const THighScoreTable& Table) {
 THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
   THighScoreTable Table;
   for (int Row = 1; Row <= kHighScoreRows; ++Row) {
-    THighScoreRow& Entry = Table[Row];
+    THighScoreRow& Entry = Table.At(Row);
     Entry.Name = ReadStringValue(Registry, HSName(Row));
     if (Entry.Name.isEmpty()) continue;
     Entry.Score = ReadIntegerValue(Registry, HSValue(Row));
@@ -65,13 +65,13 @@ std::optional<THighScoreTable> LoadHighScoreTable() {
 
 int FindHighScorePlace(const THighScoreTable& Table, int Total) {
   for (int Row = 1; Row <= kHighScoreRows; ++Row)
-    if (Table[Row].Score < Total) return Row;
+    if (Table.At(Row).Score < Total) return Row;
   return 0;
 }
 
 void EnterHighScore(THighScoreTable& Table, int Place, const THighScoreRow& Entry) {
-  for (int Row = kHighScoreRows; Row > Place; --Row) Table[Row] = Table[Row - 1];
-  Table[Place] = Entry;
+  for (int Row = kHighScoreRows; Row > Place; --Row) Table.At(Row) = Table.At(Row - 1);
+  Table.At(Place) = Entry;
 }
 
 int InsertHighScoreEntry(const QString& EntryName, int Total) {

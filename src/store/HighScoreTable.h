@@ -14,8 +14,14 @@ struct THighScoreRow {
   QString Date;  // display text, written once and never parsed
 };
 
-// Row r at index r, like the registry rows; index 0 is unused.
-using THighScoreTable = std::array<THighScoreRow, kHighScoreRows + 1>;
+// The ten rows, numbered 1 to 10 as the store numbers them.
+struct THighScoreTable {
+  std::array<THighScoreRow, kHighScoreRows> Rows{};
+
+  // Row 1 to 10; any other number is the caller's fault and throws std::out_of_range.
+  THighScoreRow& At(int Row) { return Rows.at(static_cast<std::size_t>(Row - 1)); }
+  const THighScoreRow& At(int Row) const { return Rows.at(static_cast<std::size_t>(Row - 1)); }
+};
 
 // Reads rows 1 to 10 from the open HighScores key. An empty row reads as
 // score 0 and no date without its other two values being read.

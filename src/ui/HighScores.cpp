@@ -118,7 +118,7 @@ void TfrmHighScores::LoadHighScores() {
   const std::optional<THighScoreTable> table = LoadHighScoreTable();
   if (!table) return;
   for (int Row = 1; Row <= kHighScoreRows; ++Row) {
-    const THighScoreRow& Entry = (*table)[Row];
+    const THighScoreRow& Entry = table->At(Row);
     if (Entry.Name.isEmpty()) continue;
     const std::array<QString, 3> Texts{Entry.Name, QString::number(Entry.Score), Entry.Date};
     for (std::size_t Field = 0; Field < Texts.size(); ++Field) {

@@ -141,7 +141,7 @@ int Scores() {
   if (!registry.OpenKeyReadOnly(kHighScoresKey)) return fail(QStringLiteral("no HighScores key"));
   const THighScoreTable table = ReadHighScoreTable(registry);
   for (int row = 1; row <= kHighScoreRows; ++row)
-    out() << row << '\t' << table[row].Name << '\t' << table[row].Score << '\t' << table[row].Date << '\n';
+    out() << row << '\t' << table.At(row).Name << '\t' << table.At(row).Score << '\t' << table.At(row).Date << '\n';
   out().flush();
   return 0;
 }

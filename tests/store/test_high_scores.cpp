@@ -79,9 +79,9 @@ TEST_P(HighScoreInsertion, FindsThePlaceAndWritesTheWholeTable) {
   for (int row = 1; row <= kHighScoreRows; ++row) {
     const Row expected = row <= static_cast<int>(c.after.size()) ? c.after[row - 1] : Row{};
     SCOPED_TRACE("row " + std::to_string(row));
-    EXPECT_EQ(table[row].Name, expected.name);
-    EXPECT_EQ(table[row].Score, expected.score);
-    EXPECT_EQ(table[row].Date, expected.date);
+    EXPECT_EQ(table.At(row).Name, expected.name);
+    EXPECT_EQ(table.At(row).Score, expected.score);
+    EXPECT_EQ(table.At(row).Date, expected.date);
     // Every row leaves with the accepted types; an empty one with 0 and no date.
     EXPECT_EQ(Get(kHighScoresKey, HSName(row)), (TRegValue{REG_SZ, Sz(expected.name)}));
     EXPECT_EQ(Get(kHighScoresKey, HSValue(row)), (TRegValue{REG_DWORD, Dword(expected.score)}));
@@ -154,10 +154,10 @@ TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
       {"A5", 400},                                                       // new name, old score
       {"A7", 300}, {"A8", 200}, {"A9", 100}, {"", 0}};                   // untouched
   for (int row = 1; row <= kHighScoreRows; ++row) {
-    EXPECT_EQ(table[row].Name, expected[row - 1].first) << row;
-    EXPECT_EQ(table[row].Score, expected[row - 1].second) << row;
+    EXPECT_EQ(table.At(row).Name, expected[row - 1].first) << row;
+    EXPECT_EQ(table.At(row).Score, expected[row - 1].second) << row;
   }
-  EXPECT_EQ(table[6].Date, "d6") << "the date after the failing value is not written";
+  EXPECT_EQ(table.At(6).Date, "d6") << "the date after the failing value is not written";
   EXPECT_EQ(Get(kHighScoresKey, "HS10Name"), std::nullopt);
 }
 

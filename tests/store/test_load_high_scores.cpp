@@ -33,7 +33,7 @@ TEST_F(LoadingHighScores, ReadsEachFilledRowAtItsOwnNumberExactlyAsStored) {
   for (const Row& r : {Row{1, "<b>Ann</b>", 300, "05 Mar 2024"}, Row{2, "", 0, ""}, Row{3, "  %NAME%  ", -7, ""},
                        Row{4, "Cy", 0, "no label for me"}, Row{5, "", 0, ""}, Row{10, "", 0, ""}}) {
     SCOPED_TRACE("row " + std::to_string(r.row));
-    const THighScoreRow& entry = (*table)[r.row];
+    const THighScoreRow& entry = table->At(r.row);
     EXPECT_EQ(entry.Name, r.name);
     EXPECT_EQ(entry.Score, r.score);
     EXPECT_EQ(entry.Date, r.date);

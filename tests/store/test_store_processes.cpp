@@ -38,11 +38,11 @@ class ExitOnAnyBox : public platform::DialogResponder {
 // name "P<total>", or is empty once that would be below 1. Any other table is
 // a torn one; the answer is then -1.
 int Generation(const THighScoreTable& table, const QString& today) {
-  const int k = table[1].Name.isEmpty() ? 0 : table[1].Score;
+  const int k = table.At(1).Name.isEmpty() ? 0 : table.At(1).Score;
   for (int row = 1; row <= kHighScoreRows; ++row) {
     const int total = k - row + 1;
     const THighScoreRow expected = total >= 1 ? THighScoreRow{"P" + QString::number(total), total, today} : THighScoreRow{};
-    if (table[row].Name != expected.Name || table[row].Score != expected.Score || table[row].Date != expected.Date)
+    if (table.At(row).Name != expected.Name || table.At(row).Score != expected.Score || table.At(row).Date != expected.Date)
       return -1;
   }
   return k;
@@ -165,8 +165,8 @@ TEST_P(StoreConcurrentGames, KeepExactlyTheTenBestOfEverythingInserted) {
   std::sort(all.begin(), all.end(), std::greater<>());
   const THighScoreTable table = Table();
   for (int row = 1; row <= kHighScoreRows; ++row) {
-    EXPECT_EQ(table[row].Score, all[row - 1].first) << "row " << row;
-    EXPECT_EQ(table[row].Name, all[row - 1].second) << "row " << row;
+    EXPECT_EQ(table.At(row).Score, all[row - 1].first) << "row " << row;
+    EXPECT_EQ(table.At(row).Name, all[row - 1].second) << "row " << row;
   }
 }
 
