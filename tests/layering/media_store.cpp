@@ -1,0 +1,2 @@
+// media stands on platform alone.
+#include "store/Layout.h"

@@ -1,0 +1,2 @@
+// Only ui/ includes the windows.
+#include "ui/HighScores.h"

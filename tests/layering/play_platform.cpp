@@ -1,0 +1,2 @@
+// play stands on rules alone.
+#include "platform/Random.h"

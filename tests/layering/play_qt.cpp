@@ -1,0 +1,2 @@
+// play is plain C++: no Qt.
+#include <QString>

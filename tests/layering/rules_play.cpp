@@ -1,0 +1,2 @@
+// rules stand on nothing.
+#include "play/Game.h"

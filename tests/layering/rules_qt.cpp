@@ -1,0 +1,2 @@
+// rules are plain C++: no Qt.
+#include <QtCore/QString>

@@ -1,0 +1,2 @@
+// Only ui/ includes the windows.
+#include "ui/Main.h"

@@ -1,0 +1,9 @@
+// ui may use every folder.
+#include <QWidget>
+
+#include "media/GameFiles.h"
+#include "platform/Controls.h"
+#include "play/Game.h"
+#include "rules/Sheet.h"
+#include "store/Layout.h"
+#include "ui/Main.h"
