@@ -62,7 +62,7 @@ class CollectBoxes : public DialogResponder {
     TRegistry registry(KEY_READ);
     if (registry.OpenKeyReadOnly(kHighScoresKey)) {
       const THighScoreTable table = ReadHighScoreTable(registry);
-      lines << QStringLiteral("topTen") << table[1].Name + '/' + QString::number(table[1].Score);
+      lines << QStringLiteral("topTen") << table.At(1).Name + '/' + QString::number(table.At(1).Score);
     } else {
       lines << QStringLiteral("noTopTen") << QString();
     }

@@ -118,7 +118,7 @@ TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
   EXPECT_GE(waited.elapsed(), 2500);
   EXPECT_GT(slices, 5) << "the wait went by in slices the caller can use";
-  EXPECT_EQ(Table()[1].Name, "Cy");
+  EXPECT_EQ(Table().At(1).Name, "Cy");
   sqlite3_close(other);
 }
 
