@@ -1,0 +1,46 @@
+#include "support/AccessibleEvents.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <cassert>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+AccessibleEvents* gRecorder = nullptr;
+
+// What a screen reader's arrival does to the platform: from then on Qt
+// describes its objects and reports their changes.
+void SetReaderListening(bool listening) {
+  if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+    platform->setActive(listening);
+}
+}  // namespace
+
+AccessibleEvents::AccessibleEvents() {
+  assert(!gRecorder);
+  gRecorder = this;
+  FPrevious = QAccessible::installUpdateHandler(&AccessibleEvents::Record);
+  SetReaderListening(true);
+}
+
+AccessibleEvents::~AccessibleEvents() {
+  QAccessible::installUpdateHandler(FPrevious);
+  SetReaderListening(false);
+  gRecorder = nullptr;
+}
+
+void AccessibleEvents::Record(QAccessibleEvent* event) {
+  if (!gRecorder) return;
+  Event e{event->object(), event->type(), {}};
+  if (event->type() == QAccessible::StateChanged) e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+  gRecorder->FEvents.push_back(e);
+}
+
+int AccessibleEvents::Count(const QObject* object, QAccessible::Event type) const {
+  int n = 0;
+  for (const Event& e : FEvents)
+    if (e.object == object && e.type == type) ++n;
+  return n;
+}
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
