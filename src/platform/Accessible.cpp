@@ -13,6 +13,7 @@ constexpr char kRole[] = "quintaroAccessibleRole";
 constexpr char kChecked[] = "quintaroAccessibleChecked";
 constexpr char kCurrent[] = "quintaroAccessibleCurrent";
 constexpr char kUnseen[] = "quintaroAccessibleUnseen";
+constexpr char kKey[] = "quintaroAccessibleKey";
 
 bool Flag(const QWidget* widget, const char* name) { return widget->property(name).toBool(); }
 
@@ -83,7 +84,9 @@ class TRoleAccessible : public QAccessibleWidget {
   }
 
   QStringList keyBindingsForAction(const QString& action) const override {
-    return action == OwnAction() ? QStringList() : QAccessibleWidget::keyBindingsForAction(action);
+    if (action != OwnAction()) return QAccessibleWidget::keyBindingsForAction(action);
+    const QString key = widget()->property(kKey).toString();
+    return key.isEmpty() ? QStringList() : QStringList{key};
   }
 
  private:
@@ -104,14 +107,15 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   static const bool installed = (QAccessible::installFactory(Factory), true);
   (void)installed;
   widget->setProperty(kRole, static_cast<int>(role));
-  // With a reader listening, Qt may already have described the control as
-  // its class would (creating a widget or setting its text is announced):
-  // that description goes, and the next one asked for is ours.
-  if (!QAccessible::isActive()) return;
+  // Qt may already have described the control as its class would (setting
+  // a text is announced once a reader listens): that description goes, and
+  // the next one asked for is ours.
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
   if (made && !dynamic_cast<TRoleAccessible*>(made))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+void SetAccessibleKey(QWidget* widget, const QString& key) { widget->setProperty(kKey, key); }
 
 void SetAccessibleChecked(QWidget* widget, bool checked) {
   const QVariant before = widget->property(kChecked);
@@ -124,7 +128,10 @@ void SetAccessibleCurrent(QWidget* widget, bool current) {
   if (Flag(widget, kCurrent) == current) return;
   widget->setProperty(kCurrent, current);
   NotifyState(widget, [](QAccessible::State& s) { s.selected = true; });
-  if (current && FocusOnUnseenSink(widget)) Notify(widget, QAccessible::Focus);
+}
+
+void AnnounceCurrent(QWidget* widget) {
+  if (Flag(widget, kCurrent) && FocusOnUnseenSink(widget)) Notify(widget, QAccessible::Focus);
 }
 
 void SetAccessibleUnseen(QWidget* widget) {

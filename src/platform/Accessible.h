@@ -16,13 +16,19 @@ namespace platform {
 // message box the click opens never holds up the screen reader.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// For a control given a role: the key that does what its action does.
+void SetAccessibleKey(QWidget* widget, const QString& key);
+
 // For a control given a role: checkable, and checked or not.
 void SetAccessibleChecked(QWidget* widget, bool checked);
 
 // For a control given a role: the keyboard's current item among its
 // siblings. It reads as selected, and as focused while the window's focus
-// rests on an unseen sink; becoming current is announced as a focus change.
+// rests on an unseen sink.
 void SetAccessibleCurrent(QWidget* widget, bool current);
+// Tells readers that the focus, resting on the sink, now stands for this
+// current item, so that they read it out.
+void AnnounceCurrent(QWidget* widget);
 
 // A control that holds the focus without being seen: no name, no role a
 // reader announces, never showing.

@@ -64,8 +64,10 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                      platform::clWindowText());
   Label5->setWordWrap(true);
 
-  for (TClickLabel* label : {title, Label2, Label3, Label4, Label5})
+  for (TClickLabel* label : {title, Label2, Label3, Label4, Label5}) {
     connect(label, &TClickLabel::clicked, this, &TfrmAbout::Label1Click);
+    label->setAccessibleDescription(QStringLiteral("A click opens ") + QString::fromLatin1(kMakerAddress));
+  }
   platform::FitTexts(this);
 }
 

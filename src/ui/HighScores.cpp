@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <array>
 
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -169,12 +170,30 @@ void TfrmHighScores::FormShow() {
       label->setFont(font);
     }
   }
+  NameRows();
   // In the narrow window Close is out of sight but still takes Enter.
   for (QPushButton* button : {btnNewGame, btnClose}) {
     if (button->isVisibleTo(this)) {
       button->setFocus(Qt::OtherFocusReason);
       break;
     }
+  }
+}
+
+// A screen reader reads each row in one: place, name, score and date, and
+// whether it is the entry just made; the rank column alone says nothing.
+void TfrmHighScores::NameRows() {
+  platform::SetAccessibleName(Label1, QStringLiteral("Places 1 to 10"));
+  for (int row = 1; row <= kHighScoreRows; ++row) {
+    QLabel* name = FindRowLabel(kRowLabelPrefixes[0], row);
+    QLabel* score = FindRowLabel(kRowLabelPrefixes[1], row);
+    QLabel* date = FindRowLabel(kRowLabelPrefixes[2], row);
+    if (!name || !score || !date || name->isHidden()) continue;
+    QString text = QStringLiteral("Place %1: %2, %3 points, %4").arg(row).arg(name->text(), score->text(), date->text());
+    if (row == NewTopScorePlace) text += QStringLiteral(", new entry");
+    platform::SetAccessibleName(name, text);
+    platform::SetAccessibleName(score, QStringLiteral("Place %1 score: %2").arg(row).arg(score->text()));
+    platform::SetAccessibleName(date, QStringLiteral("Place %1 date: %2").arg(row).arg(date->text()));
   }
 }
 

@@ -46,6 +46,7 @@ class TfrmHighScores : public QDialog {
 
  private:
   void FitRowLabels();
+  void NameRows();
 };
 
 extern TfrmHighScores* frmHighScores;

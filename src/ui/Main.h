@@ -239,6 +239,20 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   void TakeCategory(std::uint8_t Category);
   void PaintHolds();
 
+  // --- screen readers and the keyboard (accessible.cpp, keys.cpp) ---
+  void NameControls();
+  void RefreshAccessibleNames();
+  void RefreshDiceNames();
+  void RefreshSheetNames();
+  void BuildKeys();
+  void PlaceCategoryCursor();
+  void MoveCategoryCursor(int Step);
+  void ScoreAtCursor();
+  int FCategoryCursor = 0;
+  int FCursorGame = -1;      // the game the cursor was placed in
+  bool FCursorShown = false;  // drawn once the player has used a category key
+  platform::TShape* shpCursor = nullptr;
+
   // Held apart so that the window's includers need not know the value's shape.
   std::unique_ptr<play::TGame> FGame;
 };

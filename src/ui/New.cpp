@@ -10,6 +10,7 @@
 
 #include "Version.h"
 #include "media/Pictures.h"
+#include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -81,6 +82,14 @@ TfrmNew::TfrmNew(QWidget* owner)
   btnOK->setCursor(Qt::PointingHandCursor);
   btnOK->setDefault(true);
   btnOK->setEnabled(false);
+
+  // For screen readers: the labels name their edits, not the group box.
+  platform::SetAccessibleRole(Image1, QAccessible::Graphic);
+  platform::SetAccessibleName(Image1, QStringLiteral("Quintaro"));
+  Label1->setBuddy(edtPlayer1);
+  Label2->setBuddy(edtPlayer2);
+  platform::SetAccessibleName(edtPlayer1, QStringLiteral("Player 1 name"));
+  platform::SetAccessibleName(edtPlayer2, QStringLiteral("Player 2 name"));
 
   setTabOrder(rdoPlayer1, rdoPlayer2);
   setTabOrder(rdoPlayer2, edtPlayer1);

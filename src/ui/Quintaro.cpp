@@ -7,6 +7,7 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -23,6 +24,10 @@ TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
   Image1 = new platform::TImage(this);
   Image1->setGeometry(0, 0, 649, 272);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/celebration.jpg"), devicePixelRatioF()));
+  // The window has no title to read out; the picture says it all.
+  platform::SetAccessibleName(this, QStringLiteral("Five of a kind"));
+  platform::SetAccessibleRole(Image1, QAccessible::Graphic);
+  platform::SetAccessibleName(Image1, QStringLiteral("Quintaro! Five of a kind"));
 
   // Both count from the window's creation, not from its showing.
   Timer1 = new QTimer(this);

@@ -55,6 +55,7 @@ class Node:
     description: str
     states: set
     actions: list
+    keys: dict
     path: str
     acc: object = field(repr=False)
 
@@ -95,11 +96,13 @@ def _states(acc):
 
 
 def _actions(acc):
+    """The actions' names, and the key of each that has one."""
     try:
         iface = acc.queryAction()
     except NotImplementedError:
-        return []
-    return [iface.getName(i) for i in range(iface.nActions)]
+        return [], {}
+    names = [iface.getName(i) for i in range(iface.nActions)]
+    return names, {names[i]: iface.getKeyBinding(i) for i in range(iface.nActions) if iface.getKeyBinding(i)}
 
 
 def snapshot(window):
@@ -112,8 +115,9 @@ def snapshot(window):
             child = acc.getChildAtIndex(i)
             if child is None:
                 continue
+            actions, keys = _actions(child)
             node = Node(child.getRoleName(), child.name or "", child.description or "", _states(child),
-                        _actions(child), f"{path}/{i}", child)
+                        actions, keys, f"{path}/{i}", child)
             nodes.append(node)
             walk(child, node.path)
 

@@ -36,43 +36,130 @@ def new_game_dialog(game):
     window = game.window("Quintaro - New Game", 60)
     nodes = snapshot(window)
     screenshot("new-game")
+    expect(find(nodes, "Quintaro", "image"), states=["showing"])
     expect(find(nodes, "Play Solo", "radio button"), states=["checked", "enabled", "focusable"])
     expect(find(nodes, "With Friend", "radio button"), states=["enabled"], not_states=["checked"])
     expect(find(nodes, "Start", "push button"), not_states=["enabled"])
-    edits = [n for n in nodes if n.role == "text"]
-    if len(edits) != 2:
-        fail(f"the dialog has {len(edits)} text fields, not the two name fields")
-    expect(edits[0], states=["editable", "enabled", "focused"])
-    expect(edits[1], not_states=["enabled"])
+    first = find(nodes, "Player 1 name", "text")
+    expect(first, states=["editable", "enabled", "focused"])
+    expect(find(nodes, "Player 2 name", "text"), not_states=["enabled"])
 
     log("new-game dialog: the name typed and Start pressed through the bus")
-    edits[0].set_text(PLAYER)
+    first.set_text(PLAYER)
     start = node_when(window, "Start enabled once a name is given",
                       lambda nodes: enabled(find(nodes, "Start", "push button")))
     start.act("Press")
     game.wait_closed("Quintaro - New Game")
 
 
+FACES = ["one", "two", "three", "four", "five", "six"]
+CATEGORIES = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a Kind", "Four of a Kind",
+              "Full House", "Small Straight", "Large Straight", "Quintaro", "Chance"]
+
+
+def dice(nodes):
+    """The five die pictures, in order, by the names they carry."""
+    found = []
+    for i in range(1, 6):
+        hits = [n for n in nodes if n.role == "check box" and n.name.startswith(f"Die {i}: ")]
+        if len(hits) != 1:
+            fail(f"{len(hits)} objects named \"Die {i}: ...\"")
+        found.append(hits[0])
+    return found
+
+
+def record(nodes, name):
+    """What a reader would find, kept beside the screenshots."""
+    with open(os.path.join(ARTIFACTS, f"{name}.txt"), "w") as out:
+        for n in nodes:
+            if n.has("showing") and (n.name or n.description):
+                out.write(f"{n.role}\t{n.name}\t{n.description}\t{' '.join(sorted(n.states))}\n")
+
+
+def unique_control_names(nodes):
+    controls = [n for n in nodes if n.has("showing") and n.role in ("push button", "check box", "text")]
+    names = [n.name for n in controls]
+    if "" in names:
+        fail(f"an unnamed control: {[str(n) for n in controls if not n.name]}")
+    twice = sorted({name for name in names if names.count(name) > 1})
+    if twice:
+        fail(f"names used twice: {twice}")
+
+
+def focus(game, title):
+    """What a desktop's window manager does for the window the player opens."""
+    xdotool("search", "--sync", "--onlyvisible", "--pid", str(game.process.pid), "--name", f"^{title}$",
+            "windowfocus", "--sync")
+
+
 def main_window(game):
     window = game.window("Quintaro")
+    focus(game, "Quintaro")
+    node_when(window, "the focus in the main window", lambda nodes: any(n.has("focused") for n in nodes))
+    if window.getRoleName() != "frame":
+        fail(f"the main window reads as a {window.getRoleName()}, not a frame")
     nodes = snapshot(window)
     screenshot("main-start")
-    expect(find(nodes, "Roll Dice", "label"))
-    expect(find(nodes, "New Game", "push button"), states=["enabled", "focusable"], description="Start New Game")
+    record(nodes, "main-start")
+    unique_control_names(nodes)
+    roll = find(nodes, "Roll dice", "push button")
+    expect(roll, states=["enabled", "showing"], description="Roll 1 of 3 comes next")
+    if roll.keys.get("Press") != "R":
+        fail(f"the roll button's key is {roll.keys}, not R")
+    for i, die in enumerate(dice(nodes), 1):
+        if die.name != f"Die {i}: not rolled":
+            fail(f"before the first roll {die} should be \"Die {i}: not rolled\"")
+        expect(die, not_states=["showing"])
+        expect(find(nodes, f"Hold die {i}", "check box"), not_states=["enabled", "checked"])
+    for label in CATEGORIES[:11] + CATEGORIES[12:]:
+        expect(find(nodes, f"{label}: open", "push button"), states=["showing", "enabled"])
+    expect(find(nodes, "Ones: open", "push button"), states=["selected", "focused"])
+    expect(find(nodes, "Upper total: none", "label"), states=["showing"])
+    expect(find(nodes, "Grand total: none", "label"), states=["showing"])
     expect(find(nodes, "Clear All Holds", "push button"), not_states=["enabled"])
-    holds = [n for n in nodes if n.role == "check box"]
-    if len(holds) != 5:
-        fail(f"{len(holds)} hold buttons, not five")
-    for hold in holds:
-        expect(hold, not_states=["enabled", "checked"])
+    expect(find(nodes, "New Game", "push button"), states=["enabled", "focusable"], description="Start New Game")
+    expect(find(nodes, "Sound On/Off", "push button"), states=["enabled"], description="Sound is on")
+    for name in ("View High Scores", "About"):
+        expect(find(nodes, name, "push button"), states=["enabled", "showing"])
+    # The focus sink holds the focus and is never announced.
+    if any(n.name == "Button1" for n in nodes):
+        fail("the focus sink is announced as Button1")
+    sinks = [n for n in nodes if n.role == "filler" and n.has("focused")]
+    if len(sinks) != 1 or sinks[0].name or sinks[0].has("showing"):
+        fail(f"the focus should rest on one unnamed sink out of sight, not on {[str(n) for n in sinks]}")
 
-    log("main window: rolling")
-    left, top = window_origin(window)
-    xdotool("mousemove", str(left + 454 + 195 + 38), str(top + 55 + 224 + 38), "click", "1")
-    node_when(window, "the roll label reading Roll 1", lambda nodes: find(nodes, "Roll 1", "label"))
-    node_when(window, "the hold buttons enabled after the roll",
-              lambda nodes: all(enabled(n) for n in nodes if n.role == "check box"))
+    log("main window: rolling through the bus")
+    roll.act("Press")
+
+    # The game goes on between the calls that read its tree: a snapshot taken
+    # as the dice land may mix before and after, so wait for one all after.
+    def settled(nodes):
+        faces = [d.name.split(": ", 1)[1] for d in dice(nodes)]
+        hints = [n for n in nodes if n.role == "push button" and ": open, would score " in n.name]
+        roll = find(nodes, "Roll dice", "push button")
+        if all(face in FACES for face in faces) and roll.description == "Roll 2 of 3 comes next" and len(hints) == 13:
+            return nodes
+        return None
+
+    nodes = node_when(window, "the dice named by their faces and every cell by what it would score", settled)
     screenshot("main-rolled")
+    record(nodes, "main-rolled")
+    unique_control_names(nodes)
+    boxes = []
+    for die in dice(nodes):
+        expect(die, states=["showing", "enabled"], not_states=["checked"])
+        boxes += [str(v) for v in die.extents()]
+    on_screen = subprocess.run([PROBE, "pips", *boxes], check=True, capture_output=True, text=True,
+                               timeout=20).stdout.split()
+    for die, pips in zip(dice(nodes), on_screen):
+        if die.name.split(": ", 1)[1] != FACES[int(pips) - 1]:
+            fail(f"{die} shows {pips} pips on the screen")
+    log("the dice read " + ", ".join(d.name for d in dice(nodes)))
+
+    log("main window: holding die 2 through the bus")
+    dice(nodes)[1].act("Toggle")
+    node_when(window, "die 2 checked and its button reading Release",
+              lambda nodes: dice(nodes)[1].has("checked") and find(nodes, "Release die 2", "check box").has("checked"))
 
 
 def window_origin(window):
@@ -80,21 +167,13 @@ def window_origin(window):
     return x, y
 
 
-def glyph_button(nodes, tooltip):
-    """A bottom-row button, known by its tooltip."""
-    hits = [n for n in nodes if n.role == "push button" and n.description == tooltip]
-    if len(hits) != 1:
-        fail(f"{len(hits)} buttons with the tooltip \"{tooltip}\"")
-    return hits[0]
-
-
 def high_scores_window(game):
     main = game.window("Quintaro")
-    glyph_button(snapshot(main), "View High Scores").act("Press")
+    find(snapshot(main), "View High Scores", "push button").act("Press")
     window = game.window("Quintaro - High Scores")
     nodes = snapshot(window)
     screenshot("high-scores")
-    for text in ("The Top 10", "Name", "Score", "Date"):
+    for text in ("The Top 10", "Name", "Score", "Date", "Places 1 to 10"):
         expect(find(nodes, text, "label"), states=["showing"])
     # Opened from the trophy, the window is a viewer: no button is in view.
     shown = [str(n) for n in nodes if n.role == "push button" and n.has("showing")]
@@ -106,7 +185,7 @@ def high_scores_window(game):
 
 def about_window(game):
     main = game.window("Quintaro")
-    glyph_button(snapshot(main), "About").act("Press")
+    find(snapshot(main), "About", "push button").act("Press")
     window = game.window("Quintaro - About")
     nodes = snapshot(window)
     screenshot("about")

@@ -98,12 +98,23 @@ TEST_F(AccessibleRoles, TheCurrentItemReadsFocusedWhileTheFocusRestsOnTheUnseenS
   QAccessibleInterface* iface = Accessible(picture);
   EXPECT_TRUE(iface->state().selected);
   EXPECT_TRUE(iface->state().focused);
-  EXPECT_EQ(events.Count(picture, QAccessible::Focus), 1);
   EXPECT_EQ(events.StateChanges(picture, [](const QAccessible::State& s) { return s.selected; }), 1);
+  EXPECT_EQ(events.Count(picture, QAccessible::Focus), 0);  // only when the player moves to it
+  platform::AnnounceCurrent(picture);
+  EXPECT_EQ(events.Count(picture, QAccessible::Focus), 1);
 
   platform::SetAccessibleCurrent(picture, false);
   EXPECT_FALSE(iface->state().selected);
   EXPECT_FALSE(iface->state().focused);
+  platform::AnnounceCurrent(picture);
+  EXPECT_EQ(events.Count(picture, QAccessible::Focus), 1);
+
+  // Elsewhere the focus speaks for itself.
+  platform::SetAccessibleCurrent(picture, true);
+  picture->setFocusPolicy(Qt::StrongFocus);
+  picture->setFocus();
+  platform::AnnounceCurrent(picture);
+  EXPECT_EQ(events.Count(picture, QAccessible::Focus), 2);  // Qt's own, for the real focus
 }
 
 }  // namespace

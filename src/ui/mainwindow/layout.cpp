@@ -104,6 +104,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(btnHighScores, btnMute);
   setTabOrder(btnMute, btnAbout);
 
+  BuildKeys();
+
   ConnectHandlers();
   platform::FitTexts(this);
 }

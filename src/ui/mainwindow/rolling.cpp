@@ -15,6 +15,7 @@ using platform::TSpeedButton;
 void TfrmMain::UpdateRollCaption() {
   const std::string_view caption = play::RollCaption(*FGame);
   platform::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  RefreshAccessibleNames();
 }
 
 bool TfrmMain::AnyDieHeld() const { return play::AnyDieHeld(*FGame); }
@@ -28,6 +29,7 @@ void TfrmMain::RefreshHolds() {
     FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
   }
   btnClearHolds->setEnabled(AnyDieHeld());
+  RefreshDiceNames();
 }
 
 void TfrmMain::DisableDice() {

@@ -66,4 +66,5 @@ void TfrmMain::RefreshScoreSheet() {
   edtUpperTotal->setText(Shown(upper, upperTotal));
   edtLowerTotal->setText(Shown(lower, LowerSum(p)));
   edtGrandTotal->setText(Shown(upper || lower, GrandTotal(p)));
+  RefreshAccessibleNames();
 }

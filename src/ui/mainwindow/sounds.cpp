@@ -38,4 +38,5 @@ void TfrmMain::btnMuteClick() {
     if (!glyph.isNull()) btnMute->setIcon(glyph);
   }
   btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+  RefreshAccessibleNames();
 }

@@ -22,6 +22,7 @@ void TfrmMain::PrepareWindow(const QString& AppDir) {
   FFontSetColor = platform::clNavy;
   WireControlArrays();
   LockScoreCells();
+  NameControls();
   LoadAssets();
   ResetScoreSheet();
   RefreshScoreSheet();

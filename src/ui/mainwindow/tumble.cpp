@@ -30,6 +30,8 @@ void TfrmMain::TumbleTick(int Die) {
   face = play::NextFace(face, platform::Random(play::FaceChoices(face)));
   FDiceImages[Die]->SetPicture(FDieFaces[face]);
   FDiceImages[Die]->repaint();
+  // Read out as it lands, not on every face of the tumble.
+  if (tick == play::TTick::Last) RefreshDiceNames();
 
   if (tick != play::TTick::Last || !AllTumblesStopped()) return;
   FGame->FRolling = false;

@@ -1,0 +1,130 @@
+// The main window as a screen reader reads it: what each control is, and
+// names that say what the screen shows (the faces, the holds, what a cell
+// holds or would score), kept in step with the game so that every change is
+// announced where it happens.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/Accessible.h"
+#include "platform/Controls.h"
+#include "play/Game.h"
+#include "ui/Main.h"
+#include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Edit.h"
+
+using platform::SetAccessibleName;
+using platform::SetAccessibleRole;
+using platform::SetAccessibleText;
+
+namespace {
+QString FaceWord(int face) {
+  static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
+  return face >= 1 && face <= 6 ? QString::fromLatin1(kWords[face - 1]) : QString();
+}
+
+// A total as its cell shows it: empty until its section has an entry.
+QString TotalName(const QString& label, const TEdit* cell) {
+  return label + QStringLiteral(": ") + (cell->text().isEmpty() ? QStringLiteral("none") : cell->text());
+}
+}  // namespace
+
+void TfrmMain::NameControls() {
+  SetAccessibleRole(this, QAccessible::Window);
+  const std::pair<platform::TPanel*, const char*> panels[] = {
+      {Panel1, "Current player"}, {pnlOtherPlayer, "Other player"}, {Panel5, "Rolls"},
+      {Panel2, "Upper section"},  {Panel3, "Lower section"},        {pnlDice, "Dice"}};
+  for (const auto& [panel, name] : panels) {
+    SetAccessibleRole(panel, QAccessible::Grouping);
+    SetAccessibleName(panel, QString::fromLatin1(name));
+  }
+
+  // The cells are displays the player presses to choose a category; the
+  // totals are read only.
+  for (TEdit* cell : FCells) SetAccessibleRole(cell, QAccessible::Button);
+  for (int c = 0; c < kUpperCount; ++c)
+  {
+    const std::string_view description = kUpperDescriptions[static_cast<std::size_t>(c)];
+    FCells[c]->setAccessibleDescription(
+        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+  }
+  for (TEdit* total : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal})
+    SetAccessibleRole(total, QAccessible::StaticText);
+  edtUBonus->setAccessibleDescription(QStringLiteral("If total score is 63 or higher"));
+
+  SetAccessibleRole(imgDiceRoll, QAccessible::Button);
+  platform::SetAccessibleKey(imgDiceRoll, QStringLiteral("R"));
+  for (int i = 1; i <= kDiceCount; ++i) {
+    SetAccessibleRole(FDiceImages[i], QAccessible::CheckBox);
+    platform::SetAccessibleKey(FDiceImages[i], QString::number(i));
+  }
+
+  // The glyph buttons say what their tooltips say.
+  for (QPushButton* button : {btnUndo, btnHighScores, btnMute, btnAbout}) SetAccessibleName(button, button->toolTip());
+  platform::SetAccessibleUnseen(Button1);
+  RefreshAccessibleNames();
+}
+
+void TfrmMain::RefreshAccessibleNames() {
+  if (!FCells[0]) return;  // the controls are not wired yet
+  RefreshDiceNames();
+  RefreshSheetNames();
+  SetAccessibleText(btnMute, btnMute->toolTip(), pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on"));
+}
+
+void TfrmMain::RefreshDiceNames() {
+  if (!FDiceImages[1]) return;
+  const play::TGame& game = *FGame;
+  for (int i = 1; i <= kDiceCount; ++i) {
+    const bool held = game.FHeld[i - 1];
+    QString state;
+    if (game.FRolling && FDiceTimers[i]->isActive())
+      state = QStringLiteral("rolling");
+    else if (game.FRollsTaken == 0 && !game.FRolling)
+      state = QStringLiteral("not rolled");
+    else
+      state = FaceWord(game.FDice[i - 1]);
+    SetAccessibleName(FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
+    platform::SetAccessibleChecked(FDiceImages[i], held);
+    SetAccessibleName(FHoldButtons[i], (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
+  }
+
+  QString next;
+  if (game.FGameOver)
+    next = QStringLiteral("Game over");
+  else if (game.FRolling)
+    next = QStringLiteral("The dice are rolling");
+  else if (game.FRollsTaken >= play::kRollsPerTurn)
+    next = QStringLiteral("No roll left this turn");
+  else
+    next = QStringLiteral("Roll %1 of %2 comes next").arg(game.FRollsTaken + 1).arg(play::kRollsPerTurn);
+  SetAccessibleText(imgDiceRoll, QStringLiteral("Roll dice"), next);
+}
+
+void TfrmMain::RefreshSheetNames() {
+  const play::TGame& game = *FGame;
+  const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
+  // After a settled roll an open cell without a hint is worth nothing.
+  const bool settled = game.FRollsTaken > 0 && !game.FRolling;
+  for (int c = 0; c < kCategoryCount; ++c) {
+    QString state;
+    if (column[c] > 0)
+      state = QString::number(column[c]);
+    else if (column[c] == 0)
+      state = QStringLiteral("0, scratched");
+    else if (game.FHints[c] >= 0)
+      state = QStringLiteral("open, would score %1").arg(game.FHints[c]);
+    else if (settled)
+      state = QStringLiteral("open, would score 0");
+    else
+      state = QStringLiteral("open");
+    SetAccessibleName(FCells[c], CategoryLabel(c) + QStringLiteral(": ") + state);
+  }
+  SetAccessibleName(edtUTotalScore, TotalName(QStringLiteral("Upper section total"), edtUTotalScore));
+  SetAccessibleName(edtUBonus, TotalName(QStringLiteral("Bonus"), edtUBonus));
+  SetAccessibleName(edtUTotal, TotalName(QStringLiteral("Upper total"), edtUTotal));
+  SetAccessibleName(edtUpperTotal, TotalName(QStringLiteral("Upper total, repeated"), edtUpperTotal));
+  SetAccessibleName(edtLowerTotal, TotalName(QStringLiteral("Lower total"), edtLowerTotal));
+  SetAccessibleName(edtGrandTotal, TotalName(QStringLiteral("Grand total"), edtGrandTotal));
+  PlaceCategoryCursor();
+}

@@ -1,0 +1,108 @@
+// The main window from the keyboard. Each key does what a click on its
+// control does, with the same refusals, questions and sounds, whichever
+// button holds the focus. Space and Enter are left alone, so the focus sink
+// still ignores them, and no key joins the Tab order.
+//
+//   R          roll the dice               1 to 5   hold or release that die
+//   C          clear all holds             Up/Down  move the category cursor
+//   S          score in the category under the cursor
+#include <QKeySequence>
+#include <algorithm>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "platform/Accessible.h"
+#include "platform/Controls.h"
+#include "play/Game.h"
+#include "ui/Main.h"
+#include "ui/mainwindow/Edit.h"
+
+namespace {
+// The ring stands this far outside its cell, in the gap between the rows.
+constexpr int kCursorMargin = 3;
+}  // namespace
+
+void TfrmMain::BuildKeys() {
+  auto key = [this](int code, auto action) {
+    auto* shortcut = new QShortcut(QKeySequence(code), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  // A control the mouse could not click, the key cannot press either.
+  auto clickable = [this](const QWidget* control) { return control->isVisibleTo(this) && control->isEnabled(); };
+
+  key(Qt::Key_R, [this, clickable] {
+    if (clickable(imgDiceRoll)) imgDiceRollClick();
+  });
+  for (int i = 1; i <= kDiceCount; ++i)
+    key(Qt::Key_0 + i, [this, clickable, i] {
+      if (clickable(FDiceImages[i])) ToggleHold(i);
+    });
+  key(Qt::Key_C, [this, clickable] {
+    if (!clickable(btnClearHolds)) return;
+    // As a click would: the button takes the focus, which is what makes its
+    // release heard.
+    btnClearHolds->setFocus(Qt::ShortcutFocusReason);
+    btnClearHolds->click();
+  });
+  key(Qt::Key_Up, [this] { MoveCategoryCursor(-1); });
+  key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
+  key(Qt::Key_S, [this] { ScoreAtCursor(); });
+
+  shpCursor = new platform::TShape(Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));
+  shpCursor->hide();
+}
+
+// The cursor rests on an open category of the player whose turn it is: it
+// starts each game on the first, and moves on by itself when its category
+// is entered.
+void TfrmMain::PlaceCategoryCursor() {
+  const play::TGame& game = *FGame;
+  const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
+  if (FCursorGame != game.FGameSerial) {
+    FCursorGame = game.FGameSerial;
+    FCategoryCursor = 0;
+  }
+  int cursor = -1;
+  for (int step = 0; step < kCategoryCount && cursor < 0; ++step) {
+    const int c = (std::max(FCategoryCursor, 0) + step) % kCategoryCount;
+    if (column[c] < 0) cursor = c;
+  }
+  FCategoryCursor = cursor;
+  for (int c = 0; c < kCategoryCount; ++c) platform::SetAccessibleCurrent(FCells[c], c == cursor);
+
+  if (cursor < 0 || !FCursorShown || game.FGameOver) {
+    shpCursor->hide();
+    return;
+  }
+  TEdit* cell = FCells[cursor];
+  shpCursor->setParent(cell->parentWidget());
+  shpCursor->setGeometry(cell->geometry().adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin));
+  shpCursor->stackUnder(cell);
+  shpCursor->show();
+}
+
+void TfrmMain::MoveCategoryCursor(int Step) {
+  FCursorShown = true;
+  PlaceCategoryCursor();
+  if (FCategoryCursor < 0) return;
+  const TScoreColumn& column = play::Column(*FGame, FGame->FCurrentPlayer);
+  for (int n = 1; n < kCategoryCount; ++n) {
+    const int c = ((FCategoryCursor + Step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
+    if (column[c] < 0) {
+      FCategoryCursor = c;
+      break;
+    }
+  }
+  PlaceCategoryCursor();
+  // The keys work from any button; the focus comes back to the sink, as
+  // after a click on a cell, and now stands for the cursor's cell.
+  ParkFocus();
+  platform::AnnounceCurrent(FCells[FCategoryCursor]);
+}
+
+void TfrmMain::ScoreAtCursor() {
+  FCursorShown = true;
+  PlaceCategoryCursor();
+  if (FCategoryCursor >= 0) Q_EMIT FCells[FCategoryCursor]->clicked();
+}

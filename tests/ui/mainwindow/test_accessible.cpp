@@ -1,0 +1,223 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "platform/Accessible.h"
+#include "rules/Categories.h"
+#include "support/AccessibleEvents.h"
+#include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/test_game_fixture.h"
+#include "ui/mainwindow/test_rolling_support.h"
+
+namespace {
+QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
+QAccessible::Role Role(QObject* object) { return Accessible(object)->role(); }
+QAccessible::State State(QObject* object) { return Accessible(object)->state(); }
+bool Checked(const QAccessible::State& changed) { return changed.checked; }
+
+QString FaceWord(int face) {
+  static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
+  return QString::fromLatin1(kWords[face - 1]);
+}
+
+// Every object a reader can reach from the window, depth first.
+void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    if (!child) continue;
+    out.push_back(child);
+    Walk(child, out);
+  }
+}
+
+// The main window as a screen reader hears it. The recorder is on before the
+// window is made, as it is when a reader runs before the game starts.
+class MainWindowSpeech : public DiceAreaTest {
+ protected:
+  AccessibleEvents events;
+
+};
+
+TEST_F(MainWindowSpeech, AtTheStartOfATurnEveryControlHasARoleAndAUniqueName) {
+  ShowActive();
+  w->ParkFocus();
+  EXPECT_EQ(Role(w.get()), QAccessible::Window);
+  EXPECT_EQ(Name(w.get()), "Quintaro");
+
+  struct Expected {
+    QObject* object;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const Expected expected[] = {
+      {Ui(w).edtOne, QAccessible::Button, "Ones: open"},
+      {Ui(w).edtQuintaro, QAccessible::Button, "Quintaro: 0, scratched"},
+      {Ui(w).edtChance, QAccessible::Button, "Chance: open"},
+      {Ui(w).edtUTotal, QAccessible::StaticText, "Upper total: none"},
+      {Ui(w).edtGrandTotal, QAccessible::StaticText, "Grand total: 0"},
+      {Ui(w).imgDiceRoll, QAccessible::Button, "Roll dice"},
+      {Ui(w).imgDice2, QAccessible::CheckBox, "Die 2: not rolled"},
+      {Ui(w).spdDice2, QAccessible::CheckBox, "Hold die 2"},
+      {Ui(w).btnClearHolds, QAccessible::Button, "Clear All Holds"},
+      {Ui(w).btnHighScores, QAccessible::Button, "View High Scores"},
+      {Ui(w).btnMute, QAccessible::Button, "Sound On/Off"},
+      {Ui(w).btnAbout, QAccessible::Button, "About"},
+      {Ui(w).btnNew, QAccessible::Button, "New Game"},
+      {Ui(w).pnlDice, QAccessible::Grouping, "Dice"},
+      {Ui(w).Panel2, QAccessible::Grouping, "Upper section"},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_EQ(Role(e.object), e.role) << e.name;
+    EXPECT_EQ(Name(e.object), e.name);
+  }
+  EXPECT_EQ(Description(Ui(w).edtOne), "Count and add only ones");
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 1 of 3 comes next");
+  EXPECT_EQ(Description(Ui(w).btnMute), "Sound is on");
+  EXPECT_TRUE(State(Ui(w).imgDice2).invisible);  // nothing rolled yet
+  EXPECT_TRUE(State(Ui(w).spdDice2).disabled);
+  EXPECT_EQ(Accessible(Ui(w).imgDiceRoll)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction()),
+            QStringList{"R"});
+
+  // The focus sink holds the focus but is never announced.
+  ASSERT_TRUE(Ui(w).Button1->hasFocus());
+  EXPECT_TRUE(State(Ui(w).Button1).invisible);
+  EXPECT_TRUE(Name(Ui(w).Button1).isEmpty());
+
+  // What a reader can act on or read as a value has a name of its own.
+  std::vector<QAccessibleInterface*> all;
+  Walk(Accessible(w.get()), all);
+  std::map<QString, int> names;
+  const std::set<QAccessible::Role> controls{QAccessible::Button, QAccessible::CheckBox, QAccessible::StaticText};
+  for (QAccessibleInterface* iface : all) {
+    if (iface->state().invisible || !controls.count(iface->role()) || qobject_cast<QLabel*>(iface->object())) continue;
+    const QString name = iface->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << iface->object()->metaObject()->className();
+    ++names[name];
+  }
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name.toStdString();
+  // 13 cells, 5 totals in view, 5 hold buttons, the roll picture, Clear All
+  // Holds and 4 bottom buttons: none was left out of the walk.
+  EXPECT_EQ(names.size(), 29u);
+}
+
+TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
+  ShowActive();
+  w->imgDiceRollClick();
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Name(Ui(w).FDiceImages[i]), QStringLiteral("Die %1: rolling").arg(i));
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "The dice are rolling");
+
+  events.Clear();
+  RunTumble();
+  for (int i = 1; i <= 5; ++i) {
+    platform::TImage* die = Ui(w).FDiceImages[i];
+    const int face = Game(w).FDice[i - 1];
+    EXPECT_EQ(die->Picture().cacheKey(), Session(w).FDieFaces[face].cacheKey());
+    EXPECT_EQ(Name(die), QStringLiteral("Die %1: ").arg(i) + FaceWord(face));
+    EXPECT_EQ(events.Count(die, QAccessible::NameChanged), 1) << "die " << i;
+    EXPECT_FALSE(State(die).invisible);
+    EXPECT_FALSE(State(die).checked);
+  }
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 2 of 3 comes next");
+  EXPECT_EQ(events.Count(Ui(w).imgDiceRoll, QAccessible::DescriptionChanged), 1);
+
+  // Every open cell says what the dice would score there, as its teal number does.
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (c == catQuintaro) continue;  // scratched by the fixture
+    const int hint = Game(w).FHints[c];
+    EXPECT_EQ(Name(Ui(w).FCells[c]), CategoryLabel(c) + QStringLiteral(": open, would score %1").arg(std::max(hint, 0)));
+    if (hint >= 0) {
+      EXPECT_EQ(Ui(w).FCells[c]->text(), QString::number(hint));
+    }
+  }
+
+  // A hold, by the die's picture: the die reads checked, its button "Release".
+  events.Clear();
+  w->imgDice2Click();
+  EXPECT_TRUE(State(Ui(w).imgDice2).checked);
+  EXPECT_EQ(events.StateChanges(Ui(w).imgDice2, Checked), 1);
+  EXPECT_TRUE(State(Ui(w).spdDice2).checked);
+  EXPECT_EQ(Name(Ui(w).spdDice2), "Release die 2");
+  EXPECT_EQ(Name(Ui(w).imgDice1), QStringLiteral("Die 1: ") + FaceWord(Game(w).FDice[0]));
+
+  // The third roll leaves no roll to come.
+  w->imgDiceRollClick();
+  EXPECT_EQ(Name(Ui(w).imgDice2), QStringLiteral("Die 2: ") + FaceWord(Game(w).FDice[1]));  // held, not rolling
+  RunTumble();
+  w->imgDiceRollClick();
+  RunTumble();
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "No roll left this turn");
+}
+
+// A game in progress, as a reader hears its entries and its turns pass.
+class GameSpeech : public GameTest {
+ protected:
+  AccessibleEvents events;
+};
+
+TEST_F(GameSpeech, AnEntryIsAnnouncedInItsCellAndItsTotals) {
+  StartGame(QStringLiteral("Ann"));
+  Settle({2, 2, 3, 5, 6}, 3);
+  EXPECT_EQ(Name(Ui(w).edtChance), "Chance: open, would score 18");
+  EXPECT_EQ(Name(Ui(w).edtOne), "Ones: open, would score 0");
+
+  events.Clear();
+  w->edtChanceClick();
+  EXPECT_EQ(Name(Ui(w).edtChance), "Chance: 18");
+  EXPECT_EQ(events.Count(Ui(w).edtChance, QAccessible::NameChanged), 1);
+  EXPECT_EQ(Name(Ui(w).edtLowerTotal), "Lower total: 18");
+  EXPECT_EQ(Name(Ui(w).edtGrandTotal), "Grand total: 18");
+  EXPECT_EQ(events.Count(Ui(w).edtGrandTotal, QAccessible::NameChanged), 1);
+  EXPECT_EQ(Name(Ui(w).edtUTotal), "Upper total: none");
+  // The next turn has begun.
+  EXPECT_EQ(Name(Ui(w).imgDice1), "Die 1: not rolled");
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 1 of 3 comes next");
+
+  Settle({2, 3, 4, 5, 6}, 3);
+  dialogs.Expect(Kind::Confirmation, "Enter 0 for your Ones?", Answer::Yes);
+  w->edtOneClick();
+  EXPECT_EQ(Name(Ui(w).edtOne), "Ones: 0, scratched");
+  EXPECT_EQ(Name(Ui(w).edtUTotalScore), "Upper section total: 0");
+}
+
+TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Settle({2, 2, 3, 5, 6}, 3);
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  events.Clear();
+  w->edtChanceClick();
+
+  EXPECT_EQ(Name(Ui(w).lblPlayerName), "Player 2 - Bob");
+  EXPECT_GE(events.Count(Ui(w).lblPlayerName, QAccessible::NameChanged), 1);
+  EXPECT_EQ(Name(Ui(w).lblOtherPlayer), "Player 1\nAnn - 18");
+  EXPECT_GE(events.Count(Ui(w).lblOtherPlayer, QAccessible::NameChanged), 1);
+  // Bob's own sheet is the one read out now.
+  EXPECT_EQ(Name(Ui(w).edtChance), "Chance: open");
+  EXPECT_EQ(Name(Ui(w).edtGrandTotal), "Grand total: none");
+}
+
+TEST_F(GameSpeech, TheEndOfTheGameIsAnnounced) {
+  StartGame(QStringLiteral("Ann"));
+  Game(w).FTurnNumber = 13;
+  Game(w).FScores[0].fill(0);
+  Game(w).FScores[0][catChance] = kEmpty;
+  Settle({1, 2, 3, 4, 6}, 3);
+  Game(w).FHints[catChance] = kEmpty;
+  dialogs.Expect(Kind::Confirmation, "Enter 0 for your Chance?", Answer::Yes);
+  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
+  events.Clear();
+  w->edtChanceClick();
+
+  EXPECT_EQ(Name(Ui(w).lblRoll), "Game Over");
+  EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Game over");
+  EXPECT_EQ(events.Count(Ui(w).imgDiceRoll, QAccessible::DescriptionChanged), 1);
+  EXPECT_EQ(Name(Ui(w).edtChance), "Chance: 0, scratched");
+}
+
+}  // namespace

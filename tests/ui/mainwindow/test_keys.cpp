@@ -1,0 +1,135 @@
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Controls.h"
+#include "rules/Categories.h"
+#include "support/AccessibleEvents.h"
+#include "ui/mainwindow/Edit.h"
+#include "ui/mainwindow/test_game_fixture.h"
+#include "ui/mainwindow/test_rolling_support.h"
+
+namespace {
+
+class DiceKeys : public DiceAreaTest {
+ protected:
+  void SetUp() override {
+    DiceAreaTest::SetUp();
+    ShowActive();
+    w->ParkFocus();
+  }
+  // A key as the window's focused control receives it.
+  void Press(int key) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
+};
+
+TEST_F(DiceKeys, RollHoldAndClearFromWhicheverButtonHasTheFocus) {
+  Ui(w).btnNew->setFocus();
+  Press(Qt::Key_R);
+  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_TRUE(Game(w).FRolling);
+  EXPECT_EQ(PlayedNames(), std::vector<QString>{"DiceRattle1.wav"});
+  RunTumble();
+
+  sounds.played.clear();
+  Press(Qt::Key_1);
+  Press(Qt::Key_3);
+  Press(Qt::Key_1);
+  EXPECT_FALSE(Game(w).FHeld[0]);
+  EXPECT_TRUE(Game(w).FHeld[2]);
+  EXPECT_TRUE(Ui(w).shpDice3->isVisible());
+  EXPECT_EQ(Ui(w).spdDice3->text(), "Release");
+  EXPECT_EQ(PlayedNames(), (std::vector<QString>{"Hold.wav", "Hold.wav", "Release.wav"}));
+
+  // Clearing is heard, as a click on the button is.
+  sounds.played.clear();
+  Press(Qt::Key_C);
+  EXPECT_FALSE(w->AnyDieHeld());
+  EXPECT_FALSE(Ui(w).shpDice3->isVisible());
+  EXPECT_EQ(PlayedNames(), std::vector<QString>{"Release.wav"});
+}
+
+TEST_F(DiceKeys, KeysDoNothingThatAClickCouldNot) {
+  // Nothing can be held before the turn's first roll.
+  Press(Qt::Key_2);
+  Press(Qt::Key_C);
+  EXPECT_FALSE(w->AnyDieHeld());
+
+  // Space and Enter on the focus sink stay without effect.
+  ASSERT_TRUE(Ui(w).Button1->hasFocus());
+  for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) Press(key);
+  EXPECT_EQ(Game(w).FRollsTaken, 0);
+  EXPECT_TRUE(sounds.played.empty());
+
+  // No second roll while the dice tumble; the held-all refusal is the mouse's.
+  Press(Qt::Key_R);
+  Press(Qt::Key_R);
+  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  RunTumble();
+  for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) Press(key);
+  dialogs.Expect(Kind::Message, "You have all your dice on hold.\r\rRemove at least one hold and roll again.");
+  Press(Qt::Key_R);
+  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+class CategoryKeys : public GameTest {
+ protected:
+  AccessibleEvents events;
+  void Press(int key) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
+  bool Current(int category) { return Accessible(Ui(w).FCells[category])->state().selected; }
+  // A ring drawn round the cell, in the gap between the rows.
+  static bool RingAround(const TEdit* cell) {
+    for (auto* shape : cell->parentWidget()->findChildren<platform::TShape*>())
+      if (shape->isVisible() && shape->geometry().contains(cell->geometry()) && shape->geometry() != cell->geometry())
+        return true;
+    return false;
+  }
+};
+
+TEST_F(CategoryKeys, TheCursorWalksTheOpenCellsAndScoresAsAClickDoes) {
+  StartGame(QStringLiteral("Ann"));
+  Game(w).FScores[0][catTwos] = 4;
+  Settle({1, 1, 3, 4, 5}, 3);
+  EXPECT_TRUE(Current(catOnes));
+  Ui(w).btnHighScores->setFocus();
+  events.Clear();
+  Press(Qt::Key_Down);  // past the entered Twos
+  EXPECT_TRUE(Current(catThrees));
+  EXPECT_FALSE(Current(catOnes));
+  EXPECT_TRUE(Ui(w).Button1->hasFocus());
+  EXPECT_TRUE(Accessible(Ui(w).edtThree)->state().focused);
+  EXPECT_EQ(events.Count(Ui(w).edtThree, QAccessible::Focus), 1);
+
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Up);  // round to the bottom of the sheet
+  EXPECT_TRUE(Current(catChance));
+  EXPECT_TRUE(RingAround(Ui(w).edtChance));
+  EXPECT_FALSE(RingAround(Ui(w).edtThree));
+
+  // After the third roll the entry is made at once, with the selection sound.
+  Press(Qt::Key_S);
+  EXPECT_EQ(Game(w).FScores[0][catChance], 14);
+  EXPECT_EQ(SelectSounds(), 1);
+  EXPECT_TRUE(Ui(w).Button1->hasFocus());
+  EXPECT_TRUE(Current(catOnes));  // the cursor moved on to an open cell
+  EXPECT_FALSE(Current(catChance));
+}
+
+TEST_F(CategoryKeys, ScoringByKeyAsksWhatAClickAsks) {
+  StartGame(QStringLiteral("Ann"));
+  // While nothing has been rolled, the key does nothing.
+  Press(Qt::Key_S);
+  EXPECT_TRUE(dialogs.Shown().empty());
+
+  Settle({2, 3, 4, 5, 6}, 1);
+  dialogs.Expect(Kind::Confirmation, "You still have more rolls.\r\rAre you sure you want to finish your turn?",
+                 Answer::Yes);
+  dialogs.Expect(Kind::Confirmation, "Enter 0 for your Ones?", Answer::No);
+  Press(Qt::Key_S);
+  EXPECT_EQ(Game(w).FScores[0][catOnes], kEmpty);
+  EXPECT_EQ(SelectSounds(), 0);
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+}  // namespace
