@@ -18,5 +18,11 @@ void SetUpApplication() {
   platform::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
   QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
+  QApplication::setWindowIcon(ApplicationIcon());
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon(QStringLiteral(":/icons/quintaro.png"));
+  for (int size : {16, 24, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(size));
+  return icon;
 }

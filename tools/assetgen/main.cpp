@@ -97,7 +97,11 @@ void WriteResources(const QString& dir) {
   SaveGlyph(glyphs::Glyph::About, dir + QStringLiteral("/glyphs/about"));
   SaveImage(UndoStrip(1), dir + QStringLiteral("/glyphs/undo.png"), "PNG");
   SaveImage(UndoStrip(2), dir + QStringLiteral("/glyphs/undo@2x.png"), "PNG");
+  // The window's icon: the small sizes too, so that a window manager that
+  // shows it small gets the drawing made for that size, not a shrunk one.
   SaveImage(icon::Draw(128), dir + QStringLiteral("/icons/quintaro.png"), "PNG");
+  for (int size : icon::kWindowSizes)
+    SaveImage(icon::Draw(size), dir + QStringLiteral("/icons/quintaro-%1.png").arg(size), "PNG");
   SaveJpeg(wordmarks::Banner(1), dir + QStringLiteral("/pictures/banner.jpg"));
   SaveJpeg(wordmarks::Banner(2), dir + QStringLiteral("/pictures/banner@2x.jpg"));
   SaveJpeg(wordmarks::Celebration(1), dir + QStringLiteral("/pictures/celebration.jpg"));

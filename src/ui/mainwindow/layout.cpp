@@ -16,6 +16,7 @@
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Edit.h"
 
@@ -73,7 +74,7 @@ TfrmMain::TfrmMain(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FGame(std::make_unique<play::TGame>()) {
   setWindowTitle(QStringLiteral("Quintaro"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quintaro.png")));
+  setWindowIcon(ApplicationIcon());
   setFixedSize(925, 470);
   setAutoFillBackground(true);
   platform::SetColor(this, QPalette::Window, kFormGrey);
