@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/Dialogs.h"
+#include "platform/Names.h"
 
 namespace platform {
 
@@ -44,14 +45,22 @@ void TPanel::SetColor(const QColor& color) {
   setPalette(pal);
 }
 
-void TPanel::SetCaption(const QString& caption) {
+QLabel* TPanel::CaptionLabel() {
   if (!FCaption) {
     FCaption = new QLabel(this);
     FCaption->setAlignment(Qt::AlignCenter);
     FCaption->setGeometry(rect());
     FCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  platform::SetCaption(FCaption, caption);
+  return FCaption;
+}
+
+void TPanel::SetCaption(const QString& caption) { platform::SetCaption(CaptionLabel(), caption); }
+
+void TPanel::SetNameCaption(const QString& caption, qsizetype nameStart, qsizetype nameLength) {
+  platform::SetNameCaption(CaptionLabel(), caption, nameStart, nameLength);
+  // The caption lets the mouse through to the panel, which shows the tooltip.
+  setToolTip(FCaption->toolTip());
 }
 
 QString TPanel::Caption() const { return FCaption ? FCaption->text() : QString(); }

@@ -41,11 +41,15 @@ class TPanel : public QFrame {
   // The caption is drawn centred in the panel's font and text colour.
   void SetCaption(const QString& caption);
   QString Caption() const;
+  // A caption that holds a player's name (SetNameCaption): shortened to the
+  // panel's width where it must be, the whole caption then the panel's tooltip.
+  void SetNameCaption(const QString& caption, qsizetype nameStart, qsizetype nameLength);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QLabel* CaptionLabel();
   QLabel* FCaption = nullptr;
 };
 

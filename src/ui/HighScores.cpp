@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Names.h"
 #include "platform/TextFit.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
@@ -28,6 +29,7 @@ using platform::kTahoma;
 constexpr std::array<int, kHighScoreRows> kRowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
 constexpr int kRankLinePitch = 19;
 constexpr int kScoreRightEdge = 235;  // under the right edge of "Score"
+constexpr int kNameRoom = 157 - 45 - 2;  // a name ends before the score column begins
 
 // The rank column keeps its lines 19 px apart whatever the face's own line
 // spacing is, so that each rank stays level with its row.
@@ -126,11 +128,39 @@ void TfrmHighScores::LoadHighScores() {
       QLabel* Label = FindRowLabel(kRowLabelPrefixes[Field], Row);
       if (!Label) continue;
       Label->setTextFormat(Qt::PlainText);
-      Label->setText(Texts[Field]);
+      if (Field == 0) {
+        Label->resize(kNameRoom, Label->height());
+        platform::SetNameCaption(Label, Entry.Name, 0, Entry.Name.size());
+      }
+      else
+        Label->setText(Texts[Field]);
       Label->setVisible(true);
     }
   }
   FitRowLabels();
+}
+
+void TfrmHighScores::SetOuterWidth(int width) {
+  FOuterWidth = width;
+  resize(width, height());
+  FitOuterWidth();
+}
+
+// The frame is known only once the window manager has framed the window,
+// which it does after the showing and then moves the window into its frame.
+void TfrmHighScores::FitOuterWidth() {
+  if (FOuterWidth <= 0) return;
+  const int client = FOuterWidth - (frameGeometry().width() - geometry().width());
+  if (client == width()) return;
+  if (isVisible())
+    setFixedWidth(client);
+  else
+    resize(client, height());
+}
+
+void TfrmHighScores::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  FitOuterWidth();
 }
 
 // The row labels are sized to their texts: names and dates grow to the right
@@ -212,6 +242,7 @@ void TfrmHighScores::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // The opener may narrow the window before it is shown; the player may not.
   setFixedSize(size());
+  FitOuterWidth();
   CentreOnScreen(this);
   FormShow();
 }

@@ -24,6 +24,10 @@ class TfrmHighScores : public QDialog {
   // in a game that goes on.
   static constexpr int kNarrowWidth = 425;
 
+  // The design's Width: the outer width, the window manager's frame
+  // included. The client area is narrower by the frame once there is one.
+  void SetOuterWidth(int width);
+
   bool GameInProgress = false;
   std::uint8_t NewTopScorePlace = 0;
 
@@ -43,10 +47,13 @@ class TfrmHighScores : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void FitRowLabels();
   void NameRows();
+  void FitOuterWidth();
+  int FOuterWidth = 0;  // 0: the width is the client area's
 };
 
 extern TfrmHighScores* frmHighScores;

@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/NameEdit.h"
 #include "platform/TextFit.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
@@ -107,8 +108,8 @@ TfrmNew::TfrmNew(QWidget* owner)
 }
 
 void TfrmNew::FormCreate() {
-  edtPlayer1->setMaxLength(kMaxNameLength);
-  edtPlayer2->setMaxLength(kMaxNameLength);
+  platform::LimitNameEdit(edtPlayer1, kMaxNameLength);
+  platform::LimitNameEdit(edtPlayer2, kMaxNameLength);
   LoadPlayerNames();
 }
 

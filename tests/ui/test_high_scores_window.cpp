@@ -104,7 +104,8 @@ TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(frmHighScores, w);
     EXPECT_EQ(w->windowTitle(), "Quintaro - High Scores");
-    EXPECT_EQ(w->size(), QSize(425, 493));
+    EXPECT_EQ(w->frameGeometry().width(), 425) << "frame edge to frame edge";
+    EXPECT_EQ(w->size(), QSize(425 - (w->frameGeometry().width() - w->width()), 493));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the player cannot resize it";
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -182,7 +183,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->width(), 425);
+    EXPECT_EQ(w->frameGeometry().width(), 425) << "frame edge to frame edge";
     EXPECT_EQ(Caption(w), "Ann's Score 187");
     EXPECT_EQ(RowColor(w, 3, QStringLiteral("lblHSName")), platform::clBlue);
     EXPECT_FALSE(w->btnNewGame->isVisible());

@@ -6,12 +6,27 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/Names.h"
 #include "play/Turns.h"
 #include "store/Layout.h"
 #include "store/Text.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
+
+namespace {
+
+// The caption row's "Player n - " and the name, which gives way where it is long.
+void ShowPlayerCaption(QLabel* label, const QString& prefix, const QString& name) {
+  platform::SetNameCaption(label, prefix + name, prefix.size(), name.size());
+}
+
+// The side panel's summary holds the name at the start of its second line.
+void ShowSummary(QLabel* label, const QString& summary, const QString& name) {
+  platform::SetNameCaption(label, summary, summary.indexOf(QLatin1Char('\r')) + 1, name.size());
+}
+
+}  // namespace
 
 void TfrmMain::NewGame() {
   StopDice();
@@ -25,8 +40,8 @@ void TfrmMain::NewGame() {
 
   play::NewGame(*FGame, twoPlayers);
 
-  platform::SetCaption(lblPlayerName, QStringLiteral("Player 1 - ") + pPlayer1);
-  platform::SetCaption(lblOtherPlayer, PlayerSummary(1));
+  ShowPlayerCaption(lblPlayerName, QStringLiteral("Player 1 - "), pPlayer1);
+  ShowSummary(lblOtherPlayer, PlayerSummary(1), pPlayer2);
   StartTurn();
   // Nothing can be held before the turn's first roll.
   DisableDice();
@@ -59,7 +74,7 @@ void TfrmMain::AdvanceTurn() {
 void TfrmMain::SwitchPlayer() {
   if (!play::SwitchPlayer(*FGame)) return;
   const int player = FGame->FCurrentPlayer;
-  platform::SetCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1) + PlayerName(player));
+  ShowPlayerCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1), PlayerName(player));
   RefreshScoreSheet();
 }
 
@@ -77,7 +92,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
                       QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
     platform::CustomMessageAt(
         QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
-    platform::SetCaption(lblOtherPlayer, PlayerSummary(FGame->FCurrentPlayer));
+    ShowSummary(lblOtherPlayer, PlayerSummary(FGame->FCurrentPlayer), PlayerName(FGame->FCurrentPlayer));
   }
 
   DisableDice();
@@ -105,9 +120,9 @@ void TfrmMain::PlayerFinished() {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
         scores.btnNewGame->hide();
-        scores.resize(TfrmHighScores::kNarrowWidth, scores.height());
+        scores.SetOuterWidth(TfrmHighScores::kNarrowWidth);
       }
-      scores.pnlPlayerScore->SetCaption(name + QStringLiteral("'s Score ") + QString::number(total));
+      scores.pnlPlayerScore->SetNameCaption(name + QStringLiteral("'s Score ") + QString::number(total), 0, name.size());
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
       scores.btnClose->show();
     });
@@ -116,7 +131,7 @@ void TfrmMain::PlayerFinished() {
   if (!AllPlayersFinished()) return;
 
   // Player 2's total stands on the sheet; the panel keeps player 1's in view.
-  if (twoPlayers) platform::SetCaption(lblOtherPlayer, PlayerSummary(0));
+  if (twoPlayers) ShowSummary(lblOtherPlayer, PlayerSummary(0), PlayerName(0));
 
   const bool again = place > 0 ? isStartNewGame
                                : platform::QuestionYesNo(QStringLiteral("Would you like to play again?"),

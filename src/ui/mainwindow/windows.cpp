@@ -9,7 +9,7 @@ void TfrmMain::btnHighScoresClick() {
   platform::ShowModalWindow(frmHighScores, this, [](TfrmHighScores& scores) {
     scores.GameInProgress = true;
     // The viewer shows the two panels only: the column of buttons is cut off.
-    scores.resize(TfrmHighScores::kNarrowWidth, scores.height());
+    scores.SetOuterWidth(TfrmHighScores::kNarrowWidth);
   });
 }
 

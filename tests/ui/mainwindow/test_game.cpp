@@ -138,7 +138,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_EQ(TitleOf(scores)->textFormat(), Qt::PlainText);
         EXPECT_TRUE(scores->btnNewGame->isHidden());
         EXPECT_FALSE(scores->btnClose->isHidden());
-        EXPECT_EQ(scores->width(), 425);
+        EXPECT_EQ(scores->frameGeometry().width(), 425) << "frame edge to frame edge";
         EXPECT_FALSE(Game(w).FGameOver);
         d->reject();
       });

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QFile>
 #include <QTimer>
@@ -39,6 +40,10 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
 
 class NewGameNames : public Turns, public ::testing::WithParamInterface<NameCase> {};
 
+// A caption as the game wrote it: a name too long for its place is shortened
+// on screen, and the whole caption is then the label's tooltip.
+QString WholeCaption(const QLabel* label) { return label->toolTip().isEmpty() ? label->text() : label->toolTip(); }
+
 TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
   const NameCase& c = GetParam();
   StartGame(c.typed1, c.typed2);
@@ -46,9 +51,9 @@ TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
   EXPECT_EQ(Session(w).pPlayer2, c.player2);
   EXPECT_EQ(Game(w).FMaxTurns, c.maxTurns);
   EXPECT_EQ(Ui(w).pnlOtherPlayer->isHidden(), c.player2.isEmpty());
-  EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - " + c.player1);
+  EXPECT_EQ(WholeCaption(Ui(w).lblPlayerName), "Player 1 - " + c.player1);
   // Also in a solo game, where its panel is out of sight.
-  EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 2\n" + c.player2 + " - 0");
+  EXPECT_EQ(WholeCaption(Ui(w).lblOtherPlayer), "Player 2\n" + c.player2 + " - 0");
 }
 
 const QString kThirty = QStringLiteral("abcdefghijklmnopqrstuvwxyz1234");
