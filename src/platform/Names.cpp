@@ -11,6 +11,19 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+// A name in a right-to-left script is set apart from the caption around it,
+// so that the caption keeps its own reading order ("…'s Score 187" after
+// the name) and the name its own.
+bool ReadsRightToLeft(const QString& name) {
+  for (const QChar c : name)
+    if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return true;
+  return false;
+}
+
+QString Isolated(const QString& name) {
+  return QChar(0x2068) + name + QChar(0x2069);  // first strong isolate ... pop directional isolate
+}
+
 QString LastLine(const QString& text) { return text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1); }
 QString FirstLine(const QString& text) { return text.left(text.indexOf(QLatin1Char('\n'))); }
 
@@ -38,15 +51,18 @@ void SetNameCaption(QLabel* label, const QString& text, qsizetype nameStart, qsi
   const QString lineBefore = LastLine(before);
   const QString lineAfter = FirstLine(after);
 
+  const bool isolate = ReadsRightToLeft(name);
+  auto inLine = [&](const QString& shownName) { return isolate ? Isolated(shownName) : shownName; };
+
   QString shown = name;
   // What the rest of the line takes is measured with the name in place, as
   // the line is shaped as a whole.
   for (int room = width - metrics.horizontalAdvance(lineBefore + lineAfter); room > 0; room -= 2) {
     shown = ElideName(name, metrics, room);
-    if (metrics.horizontalAdvance(lineBefore + shown + lineAfter) <= width) break;
+    if (metrics.horizontalAdvance(lineBefore + inLine(shown) + lineAfter) <= width) break;
   }
   label->setTextFormat(Qt::PlainText);
-  label->setText(before + shown + after);
+  label->setText(before + inLine(shown) + after);
   const bool shortened = shown != name;
   label->setToolTip(shortened ? DisplayText(text) : QString());
   label->setAccessibleName(shortened ? DisplayText(text) : QString());

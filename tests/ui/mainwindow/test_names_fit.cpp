@@ -1,6 +1,7 @@
 // Players' names as typed into the new-game dialog, carried onto every place
 // of fixed width that shows them: shortened where too long, never split
 // inside a character, plain text everywhere, and stored as accepted.
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,14 +75,28 @@ void ExpectNameFits(const QLabel* label, const QString& before, const QString& n
   SCOPED_TRACE(label->text().toStdString());
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_LE(WidestLine(label), label->contentsRect().width()) << "leaves its place";
-  ASSERT_TRUE(label->text().startsWith(before));
-  ASSERT_TRUE(label->text().endsWith(after));
-  const QString shown = label->text().mid(before.size(), label->text().size() - before.size() - after.size());
+  // A right-to-left name is set apart by invisible direction marks.
+  QString text = label->text();
+  text.remove(QChar(0x2068)).remove(QChar(0x2069));
+  ASSERT_TRUE(text.startsWith(before));
+  ASSERT_TRUE(text.endsWith(after));
+  const QString shown = text.mid(before.size(), text.size() - before.size() - after.size());
   ExpectWholeOrShortened(shown, name);
   EXPECT_EQ(label->toolTip(), shown == name ? QString() : before + name + after);
 }
 
-class NamesFit : public GameTest, public ::testing::WithParamInterface<NameCase> {};
+class NamesFit : public GameTest, public ::testing::WithParamInterface<NameCase> {
+ protected:
+  // With QUINTARO_RENDER_DIR set, the windows are saved there to be looked at.
+  void Keep(QWidget* window, const char* name) const {
+    const QByteArray dir = qgetenv("QUINTARO_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QString file = QStringLiteral("names-%1-%2.png").arg(QLatin1String(GetParam().what), QLatin1String(name));
+    file.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('-'));
+    window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(file));
+  }
+};
 
 TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
   const NameCase& c = GetParam();
@@ -111,6 +126,7 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
 
   ExpectNameFits(Ui(w).lblPlayerName, QStringLiteral("Player 1 - "), name, QString());
   ExpectNameFits(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\n"), name, QStringLiteral(" - 0"));
+  Keep(w.get(), "main");
 
   // Player 1 has finished a two-player game: the narrow top ten, the new row
   // highlighted under the title "…'s Score 20".
@@ -127,6 +143,7 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
     ASSERT_NE(row, nullptr);
     ExpectNameFits(row, QString(), name, QString());
     EXPECT_LT(row->geometry().right(), 157) << "runs into the score column";
+    Keep(scores, "high-scores");
     d->reject();
   });
   w->PlayerFinished();
