@@ -219,7 +219,9 @@ void TfrmHighScores::NameRows() {
     QLabel* score = FindRowLabel(kRowLabelPrefixes[1], row);
     QLabel* date = FindRowLabel(kRowLabelPrefixes[2], row);
     if (!name || !score || !date || name->isHidden()) continue;
-    QString text = QStringLiteral("Place %1: %2, %3 points, %4").arg(row).arg(name->text(), score->text(), date->text());
+    // A name shortened on screen is whole in its tooltip.
+    const QString whole = name->toolTip().isEmpty() ? name->text() : name->toolTip();
+    QString text = QStringLiteral("Place %1: %2, %3 points, %4").arg(row).arg(whole, score->text(), date->text());
     if (row == NewTopScorePlace) text += QStringLiteral(", new entry");
     platform::SetAccessibleName(name, text);
     platform::SetAccessibleName(score, QStringLiteral("Place %1 score: %2").arg(row).arg(score->text()));

@@ -149,7 +149,7 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
   w->PlayerFinished();
   const std::optional<THighScoreTable> table = LoadHighScoreTable();
   ASSERT_TRUE(table);
-  EXPECT_EQ((*table)[1].Name, name) << "the store holds the name as accepted";
+  EXPECT_EQ(table->At(1).Name, name) << "the store holds the name as accepted";
 }
 
 const QString kThirtyLatin = QStringLiteral("Bartholomew Maximilian Wolfram");
