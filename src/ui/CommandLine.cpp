@@ -35,6 +35,23 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
                                    QStringLiteral("Show the version and exit."));
   parser.addOption(help);
   parser.addOption(version);
+  // The options every Qt program takes (a session manager restarts it with
+  // -session, a user may ask for -style or -reverse) pass through to the
+  // application object, which reads them itself; they stay out of the help.
+  // Qt spells them with one dash, so single-dash words are long options here.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                           "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
+                           "stylesheet"}) {
+    QCommandLineOption qtOption(QLatin1String(name), QString(), QStringLiteral("value"));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
+  for (const char* name : {"reverse", "widgetcount"}) {
+    QCommandLineOption qtOption{QLatin1String(name)};
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
   // With no application object the parser cannot know the program's name.
   const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(kProgram));
 

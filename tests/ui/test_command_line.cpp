@@ -49,8 +49,14 @@ TEST(CommandLine, OptionsPrintAndExitWithoutADisplay) {
       {{QStringLiteral("-h")}, 0, usage, {}},
       // Asking for both prints the help, which names the version option too.
       {{QStringLiteral("--version"), QStringLiteral("--help")}, 0, usage, {}},
+      // Qt's own options are left to Qt, with one dash or two.
+      {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--version")}, 0, version, {}},
+      {{QStringLiteral("-reverse"), QStringLiteral("--platform=offscreen"), QStringLiteral("-v")}, 0, version, {}},
       {{QStringLiteral("--bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
+      {{QStringLiteral("-bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
+      {{QStringLiteral("-style")}, 2, {}, QStringLiteral("quintaro: Missing value after '-style'.")},
       {{QStringLiteral("-x")}, 2, {}, QStringLiteral("quintaro: Unknown option 'x'.")},
+      {{QStringLiteral("-hv")}, 2, {}, QStringLiteral("quintaro: Unknown option 'hv'.")},
       {{QStringLiteral("--version=2")}, 2, {}, QStringLiteral("quintaro: Unexpected value after '--version'.")},
       {{QStringLiteral("scores.txt")}, 2, {}, QStringLiteral("quintaro: Unexpected argument 'scores.txt'.")},
       // A wrong option spoils the line even beside a right one.
@@ -78,6 +84,7 @@ TEST(CommandLine, TheHelpListsBothOptionsAndNothingOfQtsOwn) {
   EXPECT_TRUE(run.out.contains(QStringLiteral("-v, --version")));
   EXPECT_FALSE(run.out.contains(QStringLiteral("--help-all"))) << "an option the program does not honour";
   EXPECT_FALSE(run.out.contains(QStringLiteral("<executable_name>")));
+  EXPECT_FALSE(run.out.contains(QStringLiteral("style"))) << "Qt's options are Qt's to document";
 }
 
 }  // namespace
