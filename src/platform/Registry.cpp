@@ -335,6 +335,32 @@ bool FolderWritable(const QString& file) {
   return ::access(QFile::encodeName(QFileInfo(file).path()).constData(), W_OK) == 0;
 }
 
+// A new store is laid out under a name of its own and then linked into
+// place, which fails if the place was taken meanwhile: another copy that
+// looks at the store's name finds nothing, or a whole store of ours, never
+// one half laid out. Whoever loses the race uses the winner's store.
+TRegFailure CreateInPlaceOfNothing(const QString& file, int busyTimeoutMs) {
+  if (!QDir().mkpath(QFileInfo(file).path())) return TRegFailure::Unavailable;
+  const QString draft = file + QStringLiteral(".new-") + QString::number(getpid());
+  const QByteArray draftName = QFile::encodeName(draft);
+  ::unlink(draftName.constData());  // left by a copy with this number that was killed
+  sqlite3* db = Connect(draft, TConnection::ReadWriteCreate, busyTimeoutMs);
+  if (!db || sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    ::unlink(draftName.constData());
+    return FolderWritable(file) ? TRegFailure::Unavailable : TRegFailure::ReadOnly;
+  }
+  TRegFailure failure = CreateStore(db);
+  if (failure == TRegFailure::None) failure = CheckHealth(db);
+  // The last connection folds the log into the file and removes it.
+  sqlite3_close(db);
+  if (failure == TRegFailure::None && ::link(draftName.constData(), QFile::encodeName(file).constData()) != 0 &&
+      errno != EEXIST)
+    failure = TRegFailure::Unavailable;
+  ::unlink(draftName.constData());
+  return failure;
+}
+
 TConnected CreateAndConnect(const QString& file, int busyTimeoutMs) {
   if (!QDir().mkpath(QFileInfo(file).path())) return {nullptr, TRegFailure::Unavailable};
   sqlite3* db = Connect(file, TConnection::ReadWriteCreate, busyTimeoutMs);
@@ -376,7 +402,9 @@ TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int 
       break;
     case THeader::Missing:
       if (!canCreate) return {nullptr, TRegFailure::NoKey};
-      return CreateAndConnect(file, busyTimeoutMs);
+      if (const TRegFailure failure = CreateInPlaceOfNothing(file, busyTimeoutMs); failure != TRegFailure::None)
+        return {nullptr, failure};
+      break;
     case THeader::Ours: break;
   }
   if (const TRegFailure failure = CheckOurFile(file, busyTimeoutMs); failure != TRegFailure::None)

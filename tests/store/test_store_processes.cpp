@@ -6,7 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -120,6 +122,44 @@ TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   EXPECT_GT(slices, 5) << "the wait went by in slices the caller can use";
   EXPECT_EQ(Table().At(1).Name, "Cy");
   sqlite3_close(other);
+}
+
+// Many copies started at once on a fresh profile, as a session restoring its
+// windows might: one lays the store out, and none of the others may meet it
+// half made and take it for somebody else's file.
+TEST_F(StoreProcesses, CopiesStartingTogetherOnAFreshProfileAllGetTheStore) {
+  constexpr int kCopies = 48;
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(120);
+      ExitOnAnyBox boxes;
+      platform::SetDialogResponder(&boxes);
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) < 0) _exit(5);
+      EnsureStoreDefaults();
+      // A place of 0 is fair here (ten better copies came first); a box is not.
+      InsertHighScoreEntry("C" + QString::number(copy), 1000 + copy);
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed to start or to write, status " << status;
+  }
+  const THighScoreTable table = Table();
+  for (int row = 1; row <= kHighScoreRows; ++row) EXPECT_EQ(table.At(row).Score, 1000 + kCopies - row) << "row " << row;
+  const QStringList left = QDir(QFileInfo(platform::RegistryFilePath()).path()).entryList(QDir::Files);
+  EXPECT_EQ(left, QStringList{"registry.sqlite3"}) << "drafts or logs were left behind";
 }
 
 class StoreConcurrentGames : public StoreTest, public ::testing::WithParamInterface<bool> {};
