@@ -58,7 +58,11 @@ struct Program {
 };
 
 const Program kGame{QUINTARO_GAME_EXE, "Quintaro - New Game"};
-const Program kReference{QUINTARO_REFERENCE_EXE, "Quintaro Reference"};
+// QUINTARO_BENCH_AGAINST=<another build's game> puts that game in the
+// reference's place, to weigh a change to the game against the game before it.
+const Program kReference = std::getenv("QUINTARO_BENCH_AGAINST")
+                               ? Program{std::getenv("QUINTARO_BENCH_AGAINST"), kGame.firstWindow}
+                               : Program{QUINTARO_REFERENCE_EXE, "Quintaro Reference"};
 
 std::string gDisplay;  // ":N" of the private X server
 fs::path gProfile;     // XDG_CONFIG_HOME of both programs
@@ -349,7 +353,7 @@ void BM_IdlePairs(benchmark::State& state) {
     for (const Program* program : {&kGame, &kReference}) {
       const auto run = Launch(*program, watcher);
       if (!run) return state.SkipWithError(("no \"" + program->firstWindow + "\" window").c_str());
-      if (program == &kGame) {
+      if (program->firstWindow == kGame.firstWindow) {
         if (!PlayUntilIdle(run->window, watcher)) {
           Stop(run->pid);
           return state.SkipWithError("the game did not reach its main window and roll");

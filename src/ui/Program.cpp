@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "platform/Application.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 
@@ -18,7 +19,10 @@ void SetUpApplication() {
   platform::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
   QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));
-  QApplication::setWindowIcon(ApplicationIcon());
+  // Decoding the icon and handing it to the display server, for the first
+  // window and the hidden main window it belongs to, would hold up the
+  // first picture by milliseconds; every window shows it once it is set.
+  platform::AfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 QIcon ApplicationIcon() {

@@ -16,7 +16,6 @@
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
-#include "ui/Program.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Edit.h"
 
@@ -74,7 +73,6 @@ TfrmMain::TfrmMain(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FGame(std::make_unique<play::TGame>()) {
   setWindowTitle(QStringLiteral("Quintaro"));
-  setWindowIcon(ApplicationIcon());
   setFixedSize(925, 470);
   setAutoFillBackground(true);
   platform::SetColor(this, QPalette::Window, kFormGrey);
