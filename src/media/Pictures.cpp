@@ -27,7 +27,10 @@ bool JpegIsWhole(const QByteArray& data) {
 }
 
 // Only the main thread prefetches and reads; the decoder fulfils the futures.
-std::map<QString, std::future<QImage>> gPrefetched;
+// A picture is prefetched for the box it is to fit.
+using PrefetchKey = std::pair<QString, std::pair<int, int>>;
+PrefetchKey KeyOf(const QString& fileName, const QSize& box) { return {fileName, {box.width(), box.height()}}; }
+std::map<PrefetchKey, std::future<QImage>> gPrefetched;
 
 // Our pictures are a few kilobytes each; a player's own may be photographs.
 // Anything larger, and anything that is not a regular file (a FIFO would
@@ -44,7 +47,7 @@ std::optional<QByteArray> ReadPictureFile(const QString& fileName) {
   return resource.readAll();
 }
 
-QImage Decode(const QString& fileName) {
+QImage Decode(const QString& fileName, const QSize& box) {
   std::optional<QByteArray> file = ReadPictureFile(fileName);
   if (!file) return QImage();
   QByteArray data = std::move(*file);
@@ -52,6 +55,11 @@ QImage Decode(const QString& fileName) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAllocationLimit(kMaxDecodedMegabytes);
+  // A JPEG decoder can leave out detail while it decodes, which is faster
+  // than decoding it all and then scaling down.
+  const QSize size = reader.size();
+  if (box.isValid() && size.isValid() && (size.width() > box.width() || size.height() > box.height()))
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
   QImage image = reader.read();
   if (!image.isNull() && IsJpeg(data) && !JpegIsWhole(data)) return QImage();
   return image;
@@ -65,27 +73,36 @@ namespace {
 std::future<void> gDecoder;  // defined after the futures, so joined before they go
 }  // namespace
 
-void PrefetchPictures(const QStringList& fileNames) {
-  using Order = std::vector<std::pair<QString, std::promise<QImage>>>;
+void PrefetchPictures(const std::vector<TPictureRequest>& requests) {
+  using Order = std::vector<std::pair<TPictureRequest, std::promise<QImage>>>;
   auto order = std::make_shared<Order>();
-  for (const QString& name : fileNames) {
-    if (gPrefetched.count(name)) continue;
-    order->emplace_back(name, std::promise<QImage>());
-    gPrefetched.emplace(name, order->back().second.get_future());
+  for (const TPictureRequest& request : requests) {
+    const PrefetchKey key = KeyOf(request.fileName, request.box);
+    if (gPrefetched.count(key)) continue;
+    order->emplace_back(request, std::promise<QImage>());
+    gPrefetched.emplace(key, order->back().second.get_future());
   }
   if (order->empty()) return;
   gDecoder = std::async(std::launch::async, [order] {
-    for (auto& [name, image] : *order) image.set_value(Decode(name));
+    for (auto& [request, image] : *order) image.set_value(Decode(request.fileName, request.box));
   });
 }
 
-QImage ReadPicture(const QString& fileName) {
-  const auto prefetched = gPrefetched.find(fileName);
-  if (prefetched == gPrefetched.end()) return Decode(fileName);
+void PrefetchPictures(const QStringList& fileNames) {
+  std::vector<TPictureRequest> requests;
+  for (const QString& name : fileNames) requests.push_back({name, QSize()});
+  PrefetchPictures(requests);
+}
+
+QImage ReadPicture(const QString& fileName, const QSize& box) {
+  const auto prefetched = gPrefetched.find(KeyOf(fileName, box));
+  if (prefetched == gPrefetched.end()) return Decode(fileName, box);
   std::future<QImage> image = std::move(prefetched->second);
   gPrefetched.erase(prefetched);
   return image.get();
 }
+
+QImage ReadPicture(const QString& fileName) { return ReadPicture(fileName, QSize()); }
 
 QPixmap LoadGlyph(const QString& fileName) {
   QImage image = ReadPicture(fileName);

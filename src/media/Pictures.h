@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QSize>
 #include <QStringList>
+#include <vector>
 
 // Reading the picture files beside the executable.
 namespace media {
@@ -12,10 +14,21 @@ namespace media {
 // be decoded or is cut short. The format is taken from the contents.
 QImage ReadPicture(const QString& fileName);
 
+// The same, made to fit the box (its proportions kept, never enlarged), for
+// a picture that is shown smaller than its file: it is decoded at that size
+// where the format allows, and only that size is kept. An invalid box: the
+// picture as the file is.
+QImage ReadPicture(const QString& fileName, const QSize& box);
+
 // Starts decoding the pictures on threads of their own, so that the windows
 // being built meanwhile need not wait for them. The next ReadPicture of each
-// name takes the result; later ones read the file again.
-void PrefetchPictures(const QStringList& fileNames);
+// name, for the same box, takes the result; later ones read the file again.
+struct TPictureRequest {
+  QString fileName;
+  QSize box;  // as ReadPicture(fileName, box) will ask for it
+};
+void PrefetchPictures(const std::vector<TPictureRequest>& requests);
+void PrefetchPictures(const QStringList& fileNames);  // each as the file is
 
 // A button glyph from a bitmap file, its background made transparent: the
 // background is whatever colour the bottom-left pixel has (white in ours).

@@ -14,7 +14,7 @@ bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
   bool loaded = false;
   if (QFileInfo(path).isFile()) {
     // A damaged file counts as a missing one.
-    const QImage image = media::ReadPicture(path);
+    const QImage image = media::ReadPicture(path, media::DiePictureBox());
     if (!image.isNull()) {
       Picture = QPixmap::fromImage(image);
       loaded = !Picture.isNull();
