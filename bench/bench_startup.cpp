@@ -17,6 +17,9 @@
 // files (executables, libraries, plugins, fonts, font caches, pictures)
 // dropped from the page cache before every start. Pages another running
 // process has mapped stay, so "cold" is as cold as a shared machine allows.
+// QUINTARO_BENCH_PAIRS sets the number of warm pairs (40), and
+// QUINTARO_BENCH_AGAINST=<another build's game> measures against that game
+// instead of the reference, to weigh a change.
 // The paired ratios are the last lines it prints.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -48,7 +51,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr int kStartPairs = 40;
+// QUINTARO_BENCH_PAIRS changes the number of warm pairs.
+const int kStartPairs = std::getenv("QUINTARO_BENCH_PAIRS") ? std::atoi(std::getenv("QUINTARO_BENCH_PAIRS")) : 40;
 constexpr int kColdPairs = 10;
 constexpr int kIdlePairs = 3;
 
