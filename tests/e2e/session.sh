@@ -1,0 +1,172 @@
+# Sourced by the end-to-end games: a fresh X server and profile, the game's
+# windows as a player sees them, the main window's layout, the store.
+#
+# The caller sets `artifacts`, `probe` and `limit` (seconds for the whole
+# game) and then calls start_session; `game` is the game's process once it
+# has called start_game.
+
+cleanup() {
+  local status=$?
+  # Every step runs, whichever of the processes has already gone.
+  set +e
+  trap - EXIT TERM
+  [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  [ -f "$work/game.log" ] && cp "$work/game.log" "$artifacts/game.log"
+  rm -rf "$work"
+  exit "$status"
+}
+
+# A fresh profile and X server, under one deadline for the whole game.
+start_session() {
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  work=$(mktemp -d "${TMPDIR:-/tmp}/quintaro-e2e.XXXXXX")
+  game="" xvfb="" watchdog=""
+  trap cleanup EXIT
+  trap 'echo "FAIL: the game was not over within ${limit}s" >&2; shoot_all timeout; exit 124' TERM
+  # The watchdog takes its sleep with it when cleanup stops it: a leftover
+  # sleep would keep ctest waiting on the output pipe long after the game.
+  ( trap 'kill "$sleeper"; exit 0' TERM; sleep "$limit" & sleeper=$!; wait "$sleeper" && kill -TERM $$ ) >/dev/null 2>&1 &
+  watchdog=$!
+
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  local until=$((SECONDS + 20))
+  until grep -q . "$work/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    [ "$SECONDS" -le "$until" ] || fail "Xvfb gave no display number within 20s"
+    sleep 0.1
+  done
+  mkdir -m 700 "$work/runtime"
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+  # No session bus of the desktop's, and none started for the game: without an
+  # address libdbus autolaunches one under the X server, and under the
+  # sanitizers that child can hang the game's start for good. An address that
+  # can never answer means "no bus" at once.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
+  # Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin
+  # loads, strndup()s a counted buffer without a terminating null, which
+  # strict_string_checks reports although strndup never reads past the count.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}
+  fi
+  log "X server on $DISPLAY"
+}
+
+# Starts the program; its output is kept with the artifacts.
+start_game() {
+  "$1" >"$work/game.log" 2>&1 &
+  game=$!
+}
+
+# Waits for the game to end by itself, cleanly.
+wait_game_ended() {
+  local seconds=$1 when=$2 status=0
+  local until=$((SECONDS + seconds))
+  while kill -0 "$game" 2>/dev/null; do
+    [ "$SECONDS" -le "$until" ] || fail "the game did not end $when"
+    sleep 0.1
+  done
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
+
+log() { echo "[${SECONDS}s] $*"; }
+
+# --- the screen, as the player sees it ------------------------------------
+
+# The game's top-level windows that are on screen.
+game_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null || true; }
+window_name() { xdotool getwindowname "$1" 2>/dev/null || true; }
+shoot() { "$probe" grab "$1" "$artifacts/$2.png" || log "could not take screenshot $2"; }
+shoot_all() {
+  local w n=0
+  [ -n "$game" ] || return 0
+  for w in $(game_windows); do n=$((n + 1)); shoot "$w" "$1-$n"; done
+}
+fail() {
+  echo "FAIL: $*" >&2
+  shoot_all failure
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+  exit 1
+}
+game_alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly"; }
+
+# Waits for a window of the game with exactly this title; prints its id.
+wait_window() {
+  local title=$1 seconds=$2 w
+  local until=$((SECONDS + seconds))
+  while [ "$SECONDS" -le "$until" ]; do
+    game_alive
+    for w in $(game_windows); do
+      [ "$(window_name "$w")" = "$title" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no \"$title\" window within ${seconds}s"
+}
+
+wait_gone() {
+  local w=$1 seconds=$2
+  local until=$((SECONDS + seconds))
+  while [ "$SECONDS" -le "$until" ]; do
+    game_windows | grep -qx "$w" || return 0
+    sleep 0.1
+  done
+  fail "window \"$(window_name "$w")\" still open after ${seconds}s"
+}
+
+# No --sync: it never returns when the pointer is already there, and the
+# server handles the move before the click anyway.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+press() { timeout 10 xdotool windowfocus --sync "$1" key "$2" || fail "could not press $2"; }
+
+# --- the main window's layout (client coordinates) ------------------------
+
+roll_x=$((454 + 195 + 38)) roll_y=$((55 + 224 + 38))
+die_y=$((55 + 48 + 38)) bar_y=$((55 + 126 + 2))
+die_x() { local left=(0 17 105 193 281 371); echo $((454 + ${left[$1]} + 38)); }
+# Categories 0-5 are the upper section's cells, 6-12 the lower section's.
+cell_left() { if [ "$1" -lt 6 ]; then echo $((8 + 162)); else echo $((231 + 162)); fi; }
+cell_top() { if [ "$1" -lt 6 ]; then echo $((55 + 48 + 33 * $1)); else echo $((55 + 48 + 33 * ($1 - 6))); fi; }
+cell_click() { click "$main" $(($(cell_left "$1") + 20)) $(($(cell_top "$1") + 13)); }
+
+# One character per category: o for open (a white cell), x for entered.
+sheet_state() {
+  local c points=()
+  for c in $(seq 0 12); do points+=($(($(cell_left "$c") + 4)) $(($(cell_top "$c") + 4))); done
+  "$probe" pixels "$main" "${points[@]}" | awk '{ printf ($0 == "255 255 255") ? "o" : "x" }'
+}
+entered_count() { local s; s=$(sheet_state | tr -d o); echo "${#s}"; }
+# A box over the main window hides cells, so the sheet is read only while the
+# main window is alone on screen, before and after the look.
+alone() { [ "$(game_windows | grep -cvx "$main")" -eq 0 ]; }
+score_entered() { local n; alone || return 1; n=$(entered_count); alone && [ "$n" -gt "$1" ]; }
+first_open() { local s; s=$(sheet_state); s=${s%%o*}; echo "${#s}"; }
+
+# --- what the store kept ------------------------------------------------------
+
+# Checks that a solo game of this player is the only entry of the top ten,
+# dated today, and that the names stored are the solo player's.
+check_store() {
+  local player=$1 table today row name score date others names
+  table=$("$probe" scores) || fail "cannot read the top ten"
+  printf '%s\n' "$table" >"$artifacts/top-ten.txt"
+  today=$("$probe" today)
+  IFS=$'\t' read -r row name score date <<<"$(head -n1 <<<"$table")"
+  [ "$name" = "$player" ] || fail "row 1 holds \"$name\", not \"$player\""
+  [ "$score" -ge 5 ] 2>/dev/null || fail "row 1's score is \"$score\"; a chance alone scores 5 or more"
+  [ "$date" = "$today" ] || fail "row 1's date is \"$date\", not today ($today)"
+  others=$(tail -n +2 <<<"$table" | awk -F'\t' '$2 != ""')
+  [ -z "$others" ] || fail "rows other than the first are filled on a fresh profile: $others"
+  names=$("$probe" names) || fail "cannot read the player names"
+  [ "$(head -n1 <<<"$names")" = "$player" ] || fail "the stored first name is not \"$player\""
+  [ -z "$(sed -n 2p <<<"$names")" ] || fail "a solo game stored a second name"
+  log "game over: $player scored $score, in row 1 of the top ten on $date"
+}
