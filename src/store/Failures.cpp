@@ -24,6 +24,11 @@ std::function<void(int)>& StoreWait() {
   return wait;
 }
 
+std::function<void()>& StoreWaitDone() {
+  static std::function<void()> done;
+  return done;
+}
+
 }  // namespace
 
 QString ReadOnlyNotice() {
@@ -44,15 +49,23 @@ bool OpenKeyWaitingWhileBusy(platform::TRegistry& Registry, const QString& Key) 
   QElapsedTimer waited;
   waited.start();
   Registry.SetBusyTimeout(kTryMs);
+  bool sliced = false;
   for (;;) {
-    if (Registry.OpenKey(Key, true)) return true;
-    if (Registry.LastFailure() != platform::TRegFailure::Busy || waited.elapsed() >= gWaitLimitMs) return false;
+    const bool opened = Registry.OpenKey(Key, true);
+    if (opened || Registry.LastFailure() != platform::TRegFailure::Busy || waited.elapsed() >= gWaitLimitMs) {
+      if (sliced && StoreWaitDone()) StoreWaitDone()();
+      return opened;
+    }
+    sliced = true;
     if (StoreWait()) StoreWait()(kSliceMs);
     else std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
   }
 }
 
-void SetStoreWait(std::function<void(int Ms)> Wait) { StoreWait() = std::move(Wait); }
+void SetStoreWait(std::function<void(int Ms)> Wait, std::function<void()> Done) {
+  StoreWait() = std::move(Wait);
+  StoreWaitDone() = std::move(Done);
+}
 
 void SetStoreWaitLimit(int Ms) { gWaitLimitMs = Ms > 0 ? Ms : kDefaultWaitLimitMs; }
 

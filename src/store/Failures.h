@@ -18,9 +18,10 @@ QString ReadOnlyNotice();
 // windows painted.
 bool OpenKeyWaitingWhileBusy(platform::TRegistry& Registry, const QString& Key);
 
-// How a slice of waiting for a busy store is spent; the default sleeps.
-// nullptr restores it.
-void SetStoreWait(std::function<void(int Ms)> Wait);
+// How a slice of waiting for a busy store is spent (the default sleeps), and
+// what follows the last slice, before any message about the outcome. nullptr
+// restores the default.
+void SetStoreWait(std::function<void(int Ms)> Wait, std::function<void()> Done = {});
 
 // Test seams: how long OpenKeyWaitingWhileBusy keeps trying, and the notice
 // as if the run had just begun.

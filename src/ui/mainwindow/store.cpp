@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <memory>
 
 #include "store/Bootstrap.h"
 #include "store/Failures.h"
@@ -15,16 +16,21 @@ void TfrmMain::EnsureRegistryDefaults() { EnsureStoreDefaults(); }
 // running; the player's clicks and keys wait too, so that nothing of the next
 // game can start before this one is saved.
 int TfrmMain::InsertHighScore(const QString& EntryName, int Total) {
-  bool waited = false;
-  SetStoreWait([&waited](int Ms) {
-    if (!waited) QApplication::setOverrideCursor(Qt::WaitCursor);
-    waited = true;
-    QEventLoop loop;
-    QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  });
+  auto waiting = std::make_shared<bool>(false);
+  SetStoreWait(
+      [waiting](int Ms) {
+        if (!*waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+        *waiting = true;
+        QEventLoop loop;
+        QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+      },
+      // Before the outcome's message, if any: that box is not a wait.
+      [waiting] {
+        if (*waiting) QApplication::restoreOverrideCursor();
+        *waiting = false;
+      });
   const int place = InsertHighScoreEntry(EntryName, Total);
   SetStoreWait(nullptr);
-  if (waited) QApplication::restoreOverrideCursor();
   return place;
 }

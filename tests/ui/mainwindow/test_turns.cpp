@@ -214,6 +214,8 @@ TEST_F(Turns, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   bool released = false;
   QTimer::singleShot(2500, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    EXPECT_TRUE(cursor && cursor->shape() == Qt::WaitCursor) << "the player is shown that the game waits";
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     released = true;
   });
@@ -222,6 +224,7 @@ TEST_F(Turns, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   Settle({1, 2, 3, 4, 6}, 3);
   OnModal([&](QDialog* d) {
     EXPECT_TRUE(released);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait is over";
     auto* scores = qobject_cast<TfrmHighScores*>(d);
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->NewTopScorePlace, 1);
