@@ -1,6 +1,7 @@
 #include "platform/Palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QToolTip>
 
 namespace platform {
@@ -13,6 +14,34 @@ const char* const kThemedClasses[] = {
     "QAbstractButton", "QToolButton",     "QCheckBox", "QRadioButton", "QHeaderView",
     "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel",       "QGroupBox",
     "QMenu",           "QMenuBar",        "QTextEdit", "QTextControl", "QLineEdit",
+};
+
+void SetEverywhere(const QPalette& palette) {
+  QApplication::setPalette(palette);
+  for (const char* className : kThemedClasses) QApplication::setPalette(palette, className);
+  QToolTip::setPalette(palette);
+}
+
+// When the desktop changes its scheme while the game runs, Qt keeps the
+// application palette but gives the tooltips the theme's palette again (and
+// a theme may do so for single kinds of control): the game's are put back.
+// Qt tells every window of the change after its own handling.
+class TThemeWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ThemeChange && !FApplying) {
+      FApplying = true;
+      SetEverywhere(GamePalette());
+      FApplying = false;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool FApplying = false;
 };
 
 }  // namespace
@@ -55,10 +84,12 @@ QPalette GamePalette() {
 }
 
 void ApplyGamePalette() {
-  const QPalette game = GamePalette();
-  QApplication::setPalette(game);
-  for (const char* className : kThemedClasses) QApplication::setPalette(game, className);
-  QToolTip::setPalette(game);
+  SetEverywhere(GamePalette());
+  static TThemeWatch* watch = nullptr;
+  if (!watch) {
+    watch = new TThemeWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
 }
 
 }  // namespace platform

@@ -14,8 +14,9 @@ QPalette GamePalette();
 
 // Makes GamePalette the palette of the whole application, including what the
 // desktop's theme gives to single kinds of control (edits, labels, buttons,
-// message-box texts) and to tooltips. Call it once after the style is set and
-// before the first window is made.
+// message-box texts) and to tooltips, and again whenever the desktop's theme
+// changes while the game runs. Call it once after the style is set and before
+// the first window is made.
 void ApplyGamePalette();
 
 }  // namespace platform

@@ -189,4 +189,20 @@ TEST_F(GamePalette, TheSystemColoursAreTheLightOnesTheLayoutsWereDrawnWith) {
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
 }
 
+TEST_F(GamePalette, AChangeOfSchemeWhileTheGameRunsLeavesTheGamesColours) {
+  w->show();
+  ASSERT_NE(w->windowHandle(), nullptr);
+  // What Qt does when the desktop changes its scheme: the tooltips (and, with
+  // some themes, single kinds of control) take the theme's palette, then
+  // every window hears of the change.
+  QToolTip::setPalette(DarkScheme());
+  QApplication::setPalette(DarkScheme(), "QLineEdit");
+  QEvent change(QEvent::ThemeChange);
+  QApplication::sendEvent(w->windowHandle(), &change);
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
+  EXPECT_EQ(QApplication::palette("QLineEdit").color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(240, 240, 240));
+}
+
 }  // namespace
