@@ -37,6 +37,11 @@ constexpr const char* kSchema =
     "  data BLOB NOT NULL,"
     "  PRIMARY KEY(key_id, name)) WITHOUT ROWID;";
 
+std::function<bool(const QString&)>& ReadFaultHook() {
+  static std::function<bool(const QString&)> hook;
+  return hook;
+}
+
 std::function<bool(const QString&)>& FaultHook() {
   static std::function<bool(const QString&)> hook;
   return hook;
@@ -552,6 +557,7 @@ void TRegistry::CloseQuietly() noexcept {
 
 std::optional<TRegValue> TRegistry::ReadRaw(const QString& Name) {
   if (!FSession) throw GetDataFailed(Name);
+  if (const auto& hook = ReadFaultHook(); hook && hook(Name)) throw GetDataFailed(Name);
   TStatement read(FSession->Db, kReadValue);
   read.Bind(1, FSession->KeyId).Bind(2, Name);
   switch (read.Step()) {
@@ -641,5 +647,7 @@ QString RegistryFilePath() {
 }
 
 void SetRegistryFaultHook(std::function<bool(const QString& ValueName)> hook) { FaultHook() = std::move(hook); }
+
+void SetRegistryReadFaultHook(std::function<bool(const QString& ValueName)> hook) { ReadFaultHook() = std::move(hook); }
 
 }  // namespace platform

@@ -132,5 +132,7 @@ QString RegistryFilePath();
 // Test seam: while set, a write of a value for which the hook answers true
 // fails as the registry's would. nullptr clears it.
 void SetRegistryFaultHook(std::function<bool(const QString& ValueName)> hook);
+// The same for reads: a read of such a value fails as a failing disk's would.
+void SetRegistryReadFaultHook(std::function<bool(const QString& ValueName)> hook);
 
 }  // namespace platform

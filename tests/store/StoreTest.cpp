@@ -34,6 +34,7 @@ void StoreTest::SetUp() {
 
 void StoreTest::TearDown() {
   platform::SetRegistryFaultHook(nullptr);
+  platform::SetRegistryReadFaultHook(nullptr);
   SetHighScoreToday(nullptr);
   SetStoreWait(nullptr);
   SetStoreWaitLimit(0);

@@ -289,4 +289,40 @@ INSTANTIATE_TEST_SUITE_P(
                      Readable::Yes, {"<read-only notice>"}, 0, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A store that fails a read (a failing disk, say) ends no operation and
+// never the program: each gives up with its own message, or none where
+// there is nothing to say.
+class FailingReads : public StoreTest {};
+
+TEST_F(FailingReads, EveryOperationGivesUpAndTheGameGoesOn) {
+  MakeOurStore();
+  ASSERT_FALSE(HasFatalFailure());
+  const THighScoreTable before = Table();
+  const auto fail = [](const char* value) {
+    SetRegistryReadFaultHook([value](const QString& name) { return name == QLatin1String(value); });
+  };
+  using Kind = ScriptedDialogs::Kind;
+
+  fail("Name");
+  QString player1 = QStringLiteral("typed"), player2;
+  LoadPlayerNames(player1, player2);
+  EXPECT_EQ(player1, "typed") << "the dialog keeps what it has";
+
+  fail("HS3Name");
+  dialogs.Expect(Kind::Message, "Error Opening Registry Value:\rQuintaro - HighScores");
+  EXPECT_EQ(LoadHighScoreTable(), std::nullopt);
+
+  fail("HS1Name");
+  dialogs.Expect(Kind::Message, "Could not save the high score:\r\nFailed to get data for 'HS1Name'");
+  EXPECT_EQ(InsertHighScoreEntry(QStringLiteral("Zed"), 500), 0);
+
+  fail("Name2");
+  dialogs.Expect(Kind::Message, "Could not set up the game's registry settings:\r\nFailed to get data for 'Name2'");
+  EnsureStoreDefaults();
+
+  SetRegistryReadFaultHook(nullptr);
+  const THighScoreTable after = Table();
+  for (int row = 1; row <= kHighScoreRows; ++row) EXPECT_EQ(after.At(row).Name, before.At(row).Name) << row;
+}
+
 }  // namespace
