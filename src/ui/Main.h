@@ -251,6 +251,7 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   int FCategoryCursor = 0;
   int FCursorGame = -1;      // the game the cursor was placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
+  bool FSheetNamesOnHold = false;
   platform::TShape* shpCursor = nullptr;
 
   // Held apart so that the window's includers need not know the value's shape.

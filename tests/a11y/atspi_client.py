@@ -125,11 +125,46 @@ def snapshot(window):
     return nodes
 
 
+class Announcements:
+    """The changes the game sends over the bus, as a screen reader hears them:
+    the event's kind and the name of the object it came from."""
+
+    KINDS = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+             "object:state-changed:checked", "focus:")
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, *self.KINDS)
+
+    def _hear(self, event):
+        try:
+            self.heard.append((event.type, event.source.name or "" if event.source else ""))
+        except GLib.Error:
+            pass  # the object went while its event was on the way
+
+    def clear(self):
+        pump()
+        self.heard = []
+
+    def named(self, kind, prefix):
+        """How many events of this kind came from objects whose name starts with prefix."""
+        pump()
+        return sum(1 for k, name in self.heard if k.startswith(kind) and name.startswith(prefix))
+
+
+def pump():
+    """Delivers the events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, probe, seconds, interval=0.1):
     """Polls probe until it returns something true; fails after seconds."""
     deadline = time.monotonic() + seconds
     last_error = None
     while True:
+        pump()
         try:
             value = probe()
             if value:

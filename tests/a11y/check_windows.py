@@ -8,7 +8,7 @@ import os
 import subprocess
 import sys
 
-from atspi_client import Game, expect, extents_of, fail, find, log, run, snapshot, wait_for
+from atspi_client import Announcements, Game, expect, extents_of, fail, find, log, run, snapshot, wait_for
 
 GAME, PROBE, ARTIFACTS = sys.argv[1:4]
 PLAYER = "Ann Tester"
@@ -92,7 +92,7 @@ def focus(game, title):
             "windowfocus", "--sync")
 
 
-def main_window(game):
+def main_window(game, heard):
     window = game.window("Quintaro")
     focus(game, "Quintaro")
     node_when(window, "the focus in the main window", lambda nodes: any(n.has("focused") for n in nodes))
@@ -128,20 +128,35 @@ def main_window(game):
     if len(sinks) != 1 or sinks[0].name or sinks[0].has("showing"):
         fail(f"the focus should rest on one unnamed sink out of sight, not on {[str(n) for n in sinks]}")
 
-    log("main window: rolling through the bus")
-    roll.act("Press")
-
     # The game goes on between the calls that read its tree: a snapshot taken
     # as the dice land may mix before and after, so wait for one all after.
     def settled(nodes):
         faces = [d.name.split(": ", 1)[1] for d in dice(nodes)]
-        hints = [n for n in nodes if n.role == "push button" and ": open, would score " in n.name]
+        cells = [n for n in nodes if n.role == "push button" and n.name.split(": ")[0] in CATEGORIES]
+        waiting = [n for n in cells if n.name.endswith(": open")]
         roll = find(nodes, "Roll dice", "push button")
-        if all(face in FACES for face in faces) and roll.description == "Roll 2 of 3 comes next" and len(hints) == 13:
+        if all(face in FACES for face in faces) and roll.description == "Roll 2 of 3 comes next" and not waiting:
             return nodes
         return None
 
-    nodes = node_when(window, "the dice named by their faces and every cell by what it would score", settled)
+    def celebrated():
+        return any(w.name == "Five of a kind" for w in game.windows())
+
+    for attempt in range(3):
+        log("main window: rolling through the bus")
+        heard.clear()
+        roll.act("Press")
+        nodes = wait_for("the dice named by their faces and every open cell by what it would score",
+                         lambda: "celebrated" if celebrated() else settled(snapshot(window)), 20)
+        if nodes != "celebrated":
+            break
+        # A five of a kind enters itself and ends the turn: the next one is looked at.
+        log("five of a kind: the next turn's roll is looked at instead")
+        game.wait_closed("Five of a kind", 30)
+        wait_for("a new turn", lambda: find(snapshot(window), "Roll dice", "push button").description ==
+                 "Roll 1 of 3 comes next", 20)
+    else:
+        fail("three fives of a kind in a row")
     screenshot("main-rolled")
     record(nodes, "main-rolled")
     unique_control_names(nodes)
@@ -155,11 +170,25 @@ def main_window(game):
         if die.name.split(": ", 1)[1] != FACES[int(pips) - 1]:
             fail(f"{die} shows {pips} pips on the screen")
     log("the dice read " + ", ".join(d.name for d in dice(nodes)))
+    # Each landing die, each open cell and the roll's new prospect were
+    # announced without the player moving anywhere.
+    for i in range(1, 6):
+        if not heard.named("object:property-change:accessible-name", f"Die {i}: "):
+            fail(f"no name change was heard from die {i}")
+    open_cells = [label for label in CATEGORIES if any(n.name.startswith(f"{label}: open") for n in nodes)]
+    for label in open_cells:
+        if not heard.named("object:property-change:accessible-name", f"{label}: open, would score"):
+            fail(f"no name change was heard from the {label} cell")
+    if not heard.named("object:property-change:accessible-description", "Roll dice"):
+        fail("the roll button's new description was not heard")
+    log(f"{len(heard.heard)} announcements heard from the roll")
 
     log("main window: holding die 2 through the bus")
+    heard.clear()
     dice(nodes)[1].act("Toggle")
     node_when(window, "die 2 checked and its button reading Release",
               lambda nodes: dice(nodes)[1].has("checked") and find(nodes, "Release die 2", "check box").has("checked"))
+    wait_for("die 2's hold heard", lambda: heard.named("object:state-changed:checked", "Die 2: "), 10)
 
 
 def window_origin(window):
@@ -204,8 +233,9 @@ def main():
     game = Game(GAME, os.path.join(ARTIFACTS, "game.log"))
     try:
         game.connect()
+        heard = Announcements()
         new_game_dialog(game)
-        main_window(game)
+        main_window(game, heard)
         high_scores_window(game)
         about_window(game)
         game.alive()

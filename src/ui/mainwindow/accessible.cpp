@@ -102,6 +102,7 @@ void TfrmMain::RefreshDiceNames() {
 }
 
 void TfrmMain::RefreshSheetNames() {
+  if (FSheetNamesOnHold) return;
   const play::TGame& game = *FGame;
   const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
   // After a settled roll an open cell without a hint is worth nothing.

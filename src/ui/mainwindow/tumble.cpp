@@ -40,7 +40,11 @@ void TfrmMain::TumbleTick(int Die) {
     imgDiceRoll->hide();
     DisableDice();
   }
+  // The hints are cleared and set anew at once: a reader hears each cell
+  // once, with its new hint, not first as worth nothing.
+  FSheetNamesOnHold = true;
   ClearHints();
+  FSheetNamesOnHold = false;
   EvaluateRoll();
 }
 

@@ -127,10 +127,12 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 2 of 3 comes next");
   EXPECT_EQ(events.Count(Ui(w).imgDiceRoll, QAccessible::DescriptionChanged), 1);
 
-  // Every open cell says what the dice would score there, as its teal number does.
+  // Every open cell says what the dice would score there, as its teal number
+  // does, and says it once.
   for (int c = 0; c < kCategoryCount; ++c) {
     if (c == catQuintaro) continue;  // scratched by the fixture
     const int hint = Game(w).FHints[c];
+    EXPECT_EQ(events.Count(Ui(w).FCells[c], QAccessible::NameChanged), 1) << CategoryLabel(c).toStdString();
     EXPECT_EQ(Name(Ui(w).FCells[c]), CategoryLabel(c) + QStringLiteral(": open, would score %1").arg(std::max(hint, 0)));
     if (hint >= 0) {
       EXPECT_EQ(Ui(w).FCells[c]->text(), QString::number(hint));
