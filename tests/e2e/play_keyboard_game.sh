@@ -98,6 +98,7 @@ play_turn() {
       for w in $(game_windows); do
         [ "$w" = "$main" ] && continue
         name=$(window_name "$w")
+        is_celebration "$w" && name=celebration
         case $name in
           Confirm)
             keep_first "$w" confirm

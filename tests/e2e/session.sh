@@ -84,6 +84,9 @@ log() { echo "[${SECONDS}s] $*"; }
 # The game's top-level windows that are on screen.
 game_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null || true; }
 window_name() { xdotool getwindowname "$1" 2>/dev/null || true; }
+# The celebration of a five of a kind has no title of its own (the server may
+# show the program's name, as on a message box), so it is known by its size.
+is_celebration() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -q "Geometry: 649x272"; }
 shoot() { "$probe" grab "$1" "$artifacts/$2.png" || log "could not take screenshot $2"; }
 shoot_all() {
   local w n=0
