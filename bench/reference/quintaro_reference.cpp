@@ -1,8 +1,8 @@
 // The yardstick for the game's start-up, memory and idle figures: the first
 // window a player sees, the new-game dialog, as the least Qt Widgets program
-// of the same build would show it. Its widgets, texts, fonts, style and
-// colours are the dialog's; it has no game behind it: no store, no pictures
-// beside the executable, no main window, no sound.
+// of the same build would show it. Its widgets, texts, fonts and style are
+// the dialog's; it has no game behind it: no store, no pictures beside the
+// executable, no main window, no sound.
 //
 // What it leaves out on purpose: the banner picture across the dialog's top
 // (a picture decoder is start-up work the game chose, so the reference does
