@@ -26,6 +26,9 @@ done
 [ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] || [ -f /usr/local/share/dbus-1/services/org.a11y.Bus.service ] ||
   fail "the accessibility bus (at-spi2-core) is not installed"
 
+# shellcheck source=../e2e/xserver.sh
+. "$(dirname "$0")/../e2e/xserver.sh"
+
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quintaro-a11y.XXXXXX")
@@ -43,29 +46,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-until=$((SECONDS + 20))
-until grep -q . "$work/display" 2>/dev/null; do
-  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  [ "$SECONDS" -le "$until" ] || fail "Xvfb gave no display number within 20s"
-  sleep 0.1
-done
-mkdir -m 700 "$work/runtime"
 # The session bus hands DISPLAY on to the accessibility bus it starts, which
 # publishes its address on the X server's root window.
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+start_xserver
+export HOME="$work/home"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_ACCESSIBILITY
 mkdir -p "$HOME"
-# Under AddressSanitizer: libxkbcommon-x11 strndup()s a counted buffer
-# without a terminating null, which strict_string_checks reports although
-# strndup never reads past the count.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS=${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}
-fi
 
 # timeout puts itself and everything below it into a process group of its
 # own: the bus daemons it starts are ended with it, however the run ends.

@@ -5,11 +5,14 @@
 # game) and then calls start_session; `game` is the game's process once it
 # has called start_game.
 
+# shellcheck source=xserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+
 cleanup() {
   local status=$?
   # Every step runs, whichever of the processes has already gone.
   set +e
-  trap - EXIT TERM
+  trap - EXIT TERM USR1
   [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
   [ -n "$game" ] && kill "$game" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -26,35 +29,21 @@ start_session() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/quintaro-e2e.XXXXXX")
   game="" xvfb="" watchdog=""
   trap cleanup EXIT
-  trap 'echo "FAIL: the game was not over within ${limit}s" >&2; shoot_all timeout; exit 124' TERM
+  # The watchdog signals with USR1, so that a TERM from anywhere else is
+  # reported as what it is, not as a game that ran out of time.
+  trap 'echo "FAIL: the game was not over within ${limit}s" >&2; shoot_all timeout; exit 124' USR1
+  trap 'echo "FAIL: stopped from outside by SIGTERM" >&2; shoot_all stopped; exit 143' TERM
   # The watchdog takes its sleep with it when cleanup stops it: a leftover
   # sleep would keep ctest waiting on the output pipe long after the game.
-  ( trap 'kill "$sleeper"; exit 0' TERM; sleep "$limit" & sleeper=$!; wait "$sleeper" && kill -TERM $$ ) >/dev/null 2>&1 &
+  ( trap 'kill "$sleeper"; exit 0' TERM; sleep "$limit" & sleeper=$!; wait "$sleeper" && kill -USR1 $$ ) >/dev/null 2>&1 &
   watchdog=$!
 
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  local until=$((SECONDS + 20))
-  until grep -q . "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    [ "$SECONDS" -le "$until" ] || fail "Xvfb gave no display number within 20s"
-    sleep 0.1
-  done
-  mkdir -m 700 "$work/runtime"
-  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+  start_xserver
   # No session bus of the desktop's, and none started for the game: without an
   # address libdbus autolaunches one under the X server, and under the
   # sanitizers that child can hang the game's start for good. An address that
   # can never answer means "no bus" at once.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
-  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
-  # Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin
-  # loads, strndup()s a counted buffer without a terminating null, which
-  # strict_string_checks reports although strndup never reads past the count.
-  if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS=${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}
-  fi
   log "X server on $DISPLAY"
 }
 
