@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
+#include "platform/Registry.h"
+#include "store/Layout.h"
 #include "ui/Main.h"
 
 namespace {
@@ -18,6 +20,15 @@ std::deque<std::function<void(QDialog*)>>& ModalHandlers() {
 }  // namespace
 
 QString GameDir() { return QStringLiteral(QUINTARO_GAME_DIR); }
+
+void PutHighScoreRow(int row, const QString& name, int score, const QString& date) {
+  platform::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
+  registry.WriteString(HSName(row), name);
+  registry.WriteInteger(HSValue(row), score);
+  registry.WriteString(HSDate(row), date);
+  registry.CloseKey();
+}
 
 void QuintaroTest::SetUp() {
   FProfile = std::make_unique<QTemporaryDir>();

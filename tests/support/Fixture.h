@@ -55,3 +55,7 @@ class MainWindowTest : public QuintaroTest {
 
 // The folder of the built game, with its Images/ and Sounds/.
 QString GameDir();
+
+// Writes one row of the top ten straight into the store, as an earlier game
+// would have left it; the row's key must already be there.
+void PutHighScoreRow(int row, const QString& name, int score, const QString& date = QStringLiteral("05 Mar 2024"));

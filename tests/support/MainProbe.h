@@ -3,7 +3,6 @@
 // rest of what it keeps, for setting a scene and checking what it shows.
 #include "platform/Controls.h"
 #include "play/Game.h"
-#include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
 

@@ -17,8 +17,6 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Palette.h"
-#include "platform/Registry.h"
-#include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -114,12 +112,7 @@ class GamePalette : public MainWindowTest {
       keep("new game", dialog);
     }
 
-    platform::TRegistry registry;
-    EXPECT_TRUE(registry.OpenKey(kHighScoresKey, false));
-    registry.WriteString(HSName(1), QStringLiteral("Ann"));
-    registry.WriteInteger(HSValue(1), 187);
-    registry.WriteString(HSDate(1), QStringLiteral("05 Mar 2024"));
-    registry.CloseKey();
+    PutHighScoreRow(1, QStringLiteral("Ann"), 187);
     {
       TfrmHighScores wide(w.get());
       wide.NewTopScorePlace = 1;

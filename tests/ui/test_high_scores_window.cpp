@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Colors.h"
-#include "platform/Registry.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
@@ -27,14 +26,6 @@ class HighScoresWindow : public QuintaroTest {
   void TearDown() override {
     main.reset();
     QuintaroTest::TearDown();
-  }
-  void PutRow(int row, const QString& name, int score) {
-    platform::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
-    registry.WriteString(HSName(row), name);
-    registry.WriteInteger(HSValue(row), score);
-    registry.WriteString(HSDate(row), QStringLiteral("05 Mar 2024"));
-    registry.CloseKey();
   }
   static QString Caption(TfrmHighScores* w) {
     return w->pnlPlayerScore->Caption();
@@ -62,17 +53,17 @@ class HighScoresWindow : public QuintaroTest {
   }
   // Ann's 187 lands in row 3, below two better scores.
   void TwoBetterScores() {
-    PutRow(1, QStringLiteral("Cid"), 300);
-    PutRow(2, QStringLiteral("Dee"), 250);
+    PutHighScoreRow(1, QStringLiteral("Cid"), 300);
+    PutHighScoreRow(2, QStringLiteral("Dee"), 250);
   }
 
   MainWindowPtr main;
 };
 
 TEST_F(HighScoresWindow, RowsShowAsStoredWithScoresRightAlignedUnderTheHeading) {
-  PutRow(1, QStringLiteral("Cid"), 300);
-  PutRow(3, QStringLiteral("<b>Dee</b>"), 7);
-  PutRow(10, QStringLiteral("Eve"), -1);
+  PutHighScoreRow(1, QStringLiteral("Cid"), 300);
+  PutHighScoreRow(3, QStringLiteral("<b>Dee</b>"), 7);
+  PutHighScoreRow(10, QStringLiteral("Eve"), -1);
   TfrmHighScores w(main.get());
   EXPECT_TRUE(RowShown(&w, 1));
   EXPECT_FALSE(RowShown(&w, 2)) << "an empty row between filled ones stays blank";
@@ -199,7 +190,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
 }
 
 TEST_F(HighScoresWindow, ANewTopScorePlaceOutsideTheTableHighlightsNothing) {
-  PutRow(1, QStringLiteral("Cid"), 300);
+  PutHighScoreRow(1, QStringLiteral("Cid"), 300);
   for (int place : {0, 11, 255}) {
     TfrmHighScores w(main.get());
     w.NewTopScorePlace = static_cast<std::uint8_t>(place);

@@ -19,8 +19,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/Registry.h"
-#include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -137,12 +135,7 @@ TEST_P(TextsFit, EveryFixedTextOfEveryWindowFitsItsBox) {
   dialog.show();
   Keep(&dialog, "new-game");
 
-  platform::TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
-  registry.WriteString(HSName(1), QStringLiteral("Ann"));
-  registry.WriteInteger(HSValue(1), 187);
-  registry.WriteString(HSDate(1), QStringLiteral("05 Mar 2024"));
-  registry.CloseKey();
+  ASSERT_NO_FATAL_FAILURE(PutHighScoreRow(1, QStringLiteral("Ann"), 187));
   TfrmHighScores scores(w.get());
   scores.btnClose->show();
   ExpectTextsFit(&scores);

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Controls.h"
-#include "platform/Registry.h"
-#include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "ui/About.h"
@@ -56,14 +54,8 @@ TEST_F(WindowRenders, TheBannerAndTheCelebrationPictureAreBuiltIntoTheirWindows)
 TEST_F(WindowRenders, HighScoresAndAbout) {
   const char* names[] = {"Cid", "Dee", "Ann", "Maximilian Wolfgang", "Eve"};
   const int scores[] = {301, 250, 187, 95, 7};
-  for (int row = 1; row <= 5; ++row) {
-    platform::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
-    registry.WriteString(HSName(row), QString::fromUtf8(names[row - 1]));
-    registry.WriteInteger(HSValue(row), scores[row - 1]);
-    registry.WriteString(HSDate(row), QStringLiteral("05 Mar 2024"));
-    registry.CloseKey();
-  }
+  for (int row = 1; row <= 5; ++row)
+    ASSERT_NO_FATAL_FAILURE(PutHighScoreRow(row, QString::fromUtf8(names[row - 1]), scores[row - 1]));
   TfrmHighScores gameOver(w.get());
   gameOver.NewTopScorePlace = 3;
   gameOver.btnClose->show();

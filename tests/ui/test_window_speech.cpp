@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Controls.h"
-#include "platform/Registry.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/AccessibleEvents.h"
@@ -28,14 +27,6 @@ class WindowSpeech : public MainWindowTest {
  protected:
   AccessibleEvents events;
 
-  void PutRow(int row, const QString& name, int score) {
-    platform::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
-    registry.WriteString(HSName(row), name);
-    registry.WriteInteger(HSValue(row), score);
-    registry.WriteString(HSDate(row), QStringLiteral("05 Mar 2024"));
-    registry.CloseKey();
-  }
 };
 
 TEST_F(WindowSpeech, TheNameFieldsAreNamedByTheirLabelsNotByTheGroup) {
@@ -61,8 +52,8 @@ TEST_F(WindowSpeech, TheNameFieldsAreNamedByTheirLabelsNotByTheGroup) {
 
 TEST_F(WindowSpeech, HighScoreRowsReadAsPlaceNameScoreAndDateWithTheNewEntryMarked) {
   w->EnsureRegistryDefaults();
-  PutRow(1, QStringLiteral("Cid"), 300);
-  PutRow(3, QStringLiteral("Dee"), 187);
+  PutHighScoreRow(1, QStringLiteral("Cid"), 300);
+  PutHighScoreRow(3, QStringLiteral("Dee"), 187);
   TfrmHighScores scores(w.get());
   scores.NewTopScorePlace = 3;
   scores.show();
