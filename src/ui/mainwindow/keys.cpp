@@ -7,9 +7,9 @@
 //   C          clear all holds             Up/Down  move the category cursor
 //   S          score in the category under the cursor
 #include <QKeySequence>
-#include <algorithm>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "platform/Accessible.h"
 #include "platform/Controls.h"
@@ -20,6 +20,16 @@
 namespace {
 // The ring stands this far outside its cell, in the gap between the rows.
 constexpr int kCursorMargin = 3;
+
+// The first open category met going round the sheet from `from`, `step` at a
+// time (the sheet wraps at both ends); -1 when none is open.
+int NextOpenCategory(const TScoreColumn& column, int from, int step) {
+  for (int n = 0; n < kCategoryCount; ++n) {
+    const int c = ((from + step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
+    if (column[c] < 0) return c;
+  }
+  return -1;
+}
 }  // namespace
 
 void TfrmMain::BuildKeys() {
@@ -63,11 +73,7 @@ void TfrmMain::PlaceCategoryCursor() {
     FCursorGame = game.FGameSerial;
     FCategoryCursor = 0;
   }
-  int cursor = -1;
-  for (int step = 0; step < kCategoryCount && cursor < 0; ++step) {
-    const int c = (std::max(FCategoryCursor, 0) + step) % kCategoryCount;
-    if (column[c] < 0) cursor = c;
-  }
+  const int cursor = NextOpenCategory(column, std::max(FCategoryCursor, 0), 1);
   FCategoryCursor = cursor;
   for (int c = 0; c < kCategoryCount; ++c) platform::SetAccessibleCurrent(FCells[c], c == cursor);
 
@@ -86,14 +92,8 @@ void TfrmMain::MoveCategoryCursor(int Step) {
   FCursorShown = true;
   PlaceCategoryCursor();
   if (FCategoryCursor < 0) return;
-  const TScoreColumn& column = play::Column(*FGame, FGame->FCurrentPlayer);
-  for (int n = 1; n < kCategoryCount; ++n) {
-    const int c = ((FCategoryCursor + Step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
-    if (column[c] < 0) {
-      FCategoryCursor = c;
-      break;
-    }
-  }
+  // With no other cell open, the way round ends on the cursor's own.
+  FCategoryCursor = NextOpenCategory(play::Column(*FGame, FGame->FCurrentPlayer), FCategoryCursor + Step, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
