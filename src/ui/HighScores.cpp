@@ -129,11 +129,12 @@ void TfrmHighScores::LoadHighScores() {
       if (!Label) continue;
       Label->setTextFormat(Qt::PlainText);
       if (Field == 0) {
+        // A long name gives way before the score column, whole in its tooltip.
         Label->resize(kNameRoom, Label->height());
-        platform::SetNameCaption(Label, Entry.Name, 0, Entry.Name.size());
-      }
-      else
+        platform::SetNameCaption(Label, Texts[Field], 0, Texts[Field].size());
+      } else {
         Label->setText(Texts[Field]);
+      }
       Label->setVisible(true);
     }
   }
