@@ -48,19 +48,18 @@ THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
 }
 
 std::optional<THighScoreTable> LoadHighScoreTable() {
-  TRegistry Registry(platform::KEY_READ);
-  Registry.RootKey = platform::HKEY_CURRENT_USER;
-  if (!Registry.OpenKeyReadOnly(kHighScoresKey)) {
-    ReportUnopenedTable();
-    return std::nullopt;
-  }
-  try {
-    return ReadHighScoreTable(Registry);
-  } catch (const platform::ERegistryException&) {
-    // A store that fails a read shows no rows, like one that does not open.
-    ReportUnopenedTable();
-    return std::nullopt;
-  }
+  std::optional<THighScoreTable> Table;
+  {
+    TRegistry Registry(platform::KEY_READ);
+    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    try {
+      if (Registry.OpenKeyReadOnly(kHighScoresKey)) Table = ReadHighScoreTable(Registry);
+    } catch (const platform::ERegistryException&) {
+      // A store that fails a read shows no rows, like one that does not open.
+    }
+  }  // the store is released before the message can hold the screen
+  if (!Table) ReportUnopenedTable();
+  return Table;
 }
 
 int FindHighScorePlace(const THighScoreTable& Table, int Total) {
