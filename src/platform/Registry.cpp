@@ -199,16 +199,15 @@ enum class TConnection {
 };
 
 sqlite3* Connect(const QString& file, TConnection mode, int busyTimeoutMs) {
-  QByteArray name;
   int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   switch (mode) {
     case TConnection::ReadWriteCreate: flags |= SQLITE_OPEN_CREATE; [[fallthrough]];
-    case TConnection::ReadWrite: flags |= SQLITE_OPEN_READWRITE; name = "file:"; break;
-    case TConnection::ReadOnly: flags |= SQLITE_OPEN_READONLY; name = "file:"; break;
-    case TConnection::Immutable: flags |= SQLITE_OPEN_READONLY; name = "file:"; break;
+    case TConnection::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+    case TConnection::ReadOnly:
+    case TConnection::Immutable: flags |= SQLITE_OPEN_READONLY; break;
   }
   // As a URI, so that no character of the path can pass for a parameter.
-  name += QUrl::toPercentEncoding(file, "/");
+  QByteArray name = "file:" + QUrl::toPercentEncoding(file, "/");
   if (mode == TConnection::ReadOnly) name += "?mode=ro";
   if (mode == TConnection::Immutable) name += "?mode=ro&immutable=1";
   sqlite3* db = nullptr;
@@ -242,31 +241,28 @@ TConnected ConnectReader(const QString& file, int busyTimeoutMs) {
   return {nullptr, TRegFailure::Unavailable};
 }
 
+// CheckHealth through a connection of the given kind; Damaged when there is none.
+TRegFailure CheckThrough(const QString& file, TConnection mode, int busyTimeoutMs) {
+  sqlite3* db = Connect(file, mode, busyTimeoutMs);
+  if (!db) return TRegFailure::Damaged;
+  const TRegFailure failure = CheckHealth(db);
+  sqlite3_close(db);
+  return failure;
+}
+
 // A file the header calls ours is proved before anything may change it. With
 // no WAL beside it nobody has it open, so the file alone is read, which adds
 // nothing to the folder; a second look tells a real fault from another copy
 // of the game that opened and folded its WAL in during the first.
 TRegFailure CheckOurFile(const QString& file, int busyTimeoutMs) {
   for (int look = 0; look < 2; ++look) {
-    TRegFailure failure = TRegFailure::Damaged;
+    TRegFailure failure;
     if (!HasSidecar(file, "-wal") && !HasSidecar(file, "-journal")) {
-      if (sqlite3* db = Connect(file, TConnection::Immutable, busyTimeoutMs)) {
-        failure = CheckHealth(db);
-        sqlite3_close(db);
-      }
+      failure = CheckThrough(file, TConnection::Immutable, busyTimeoutMs);
     } else {
       // A hot journal is not rolled back here: the reader refuses it.
-      TConnected reader{Connect(file, TConnection::ReadOnly, busyTimeoutMs)};
-      if (reader.Db) {
-        failure = CheckHealth(reader.Db);
-        sqlite3_close(reader.Db);
-      }
-      if (failure == TRegFailure::ReadOnly) {
-        if (sqlite3* db = Connect(file, TConnection::Immutable, busyTimeoutMs)) {
-          failure = CheckHealth(db);
-          sqlite3_close(db);
-        }
-      }
+      failure = CheckThrough(file, TConnection::ReadOnly, busyTimeoutMs);
+      if (failure == TRegFailure::ReadOnly) failure = CheckThrough(file, TConnection::Immutable, busyTimeoutMs);
     }
     if (failure != TRegFailure::Damaged) return failure;
   }
@@ -340,32 +336,7 @@ bool FolderWritable(const QString& file) {
   return ::access(QFile::encodeName(QFileInfo(file).path()).constData(), W_OK) == 0;
 }
 
-// A new store is laid out under a name of its own and then linked into
-// place, which fails if the place was taken meanwhile: another copy that
-// looks at the store's name finds nothing, or a whole store of ours, never
-// one half laid out. Whoever loses the race uses the winner's store.
-TRegFailure CreateInPlaceOfNothing(const QString& file, int busyTimeoutMs) {
-  if (!QDir().mkpath(QFileInfo(file).path())) return TRegFailure::Unavailable;
-  const QString draft = file + QStringLiteral(".new-") + QString::number(getpid());
-  const QByteArray draftName = QFile::encodeName(draft);
-  ::unlink(draftName.constData());  // left by a copy with this number that was killed
-  sqlite3* db = Connect(draft, TConnection::ReadWriteCreate, busyTimeoutMs);
-  if (!db || sqlite3_db_readonly(db, "main") == 1) {
-    sqlite3_close(db);
-    ::unlink(draftName.constData());
-    return FolderWritable(file) ? TRegFailure::Unavailable : TRegFailure::ReadOnly;
-  }
-  TRegFailure failure = CreateStore(db);
-  if (failure == TRegFailure::None) failure = CheckHealth(db);
-  // The last connection folds the log into the file and removes it.
-  sqlite3_close(db);
-  if (failure == TRegFailure::None && ::link(draftName.constData(), QFile::encodeName(file).constData()) != 0 &&
-      errno != EEXIST)
-    failure = TRegFailure::Unavailable;
-  ::unlink(draftName.constData());
-  return failure;
-}
-
+// Lays a new store out in the empty or missing file, and proves it.
 TConnected CreateAndConnect(const QString& file, int busyTimeoutMs) {
   if (!QDir().mkpath(QFileInfo(file).path())) return {nullptr, TRegFailure::Unavailable};
   sqlite3* db = Connect(file, TConnection::ReadWriteCreate, busyTimeoutMs);
@@ -380,6 +351,25 @@ TConnected CreateAndConnect(const QString& file, int busyTimeoutMs) {
     return {nullptr, failure};
   }
   return {db, failure};
+}
+
+// A new store is laid out under a name of its own and then linked into
+// place, which fails if the place was taken meanwhile: another copy that
+// looks at the store's name finds nothing, or a whole store of ours, never
+// one half laid out. Whoever loses the race uses the winner's store.
+TRegFailure CreateInPlaceOfNothing(const QString& file, int busyTimeoutMs) {
+  const QString draft = file + QStringLiteral(".new-") + QString::number(getpid());
+  const QByteArray draftName = QFile::encodeName(draft);
+  ::unlink(draftName.constData());  // left by a copy with this number that was killed
+  const TConnected created = CreateAndConnect(draft, busyTimeoutMs);
+  // The last connection folds the log into the file and removes it.
+  sqlite3_close(created.Db);
+  TRegFailure failure = created.Failure;
+  if (failure == TRegFailure::None && ::link(draftName.constData(), QFile::encodeName(file).constData()) != 0 &&
+      errno != EEXIST)
+    failure = TRegFailure::Unavailable;
+  ::unlink(draftName.constData());
+  return failure;
 }
 
 // Opens a connection to the store, or says why there is none. Only our own
