@@ -4,14 +4,14 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <optional>
-
-#include "platform/Files.h"
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace media {
 namespace {
@@ -126,30 +126,26 @@ namespace {
 bool IsDoubleOf(const QPixmap& variant, const QPixmap& picture) {
   return !variant.isNull() && variant.size() == 2 * picture.size();
 }
-}  // namespace
 
-QIcon LoadGlyphIcon(const QString& fileName) {
-  const QPixmap glyph = LoadGlyph(fileName);
+// The file and its @2x variant, each as load gives it, in one icon.
+template <typename Load>
+QIcon IconWithVariant(const QString& fileName, Load load) {
+  const QPixmap glyph = load(fileName);
   if (glyph.isNull()) return QIcon();
   QIcon icon(glyph);
-  QPixmap sharp = LoadGlyph(DoubleDensityName(fileName));
+  QPixmap sharp = load(DoubleDensityName(fileName));
   if (IsDoubleOf(sharp, glyph)) {
     sharp.setDevicePixelRatio(2);
     icon.addPixmap(sharp);
   }
   return icon;
 }
+}  // namespace
+
+QIcon LoadGlyphIcon(const QString& fileName) { return IconWithVariant(fileName, LoadGlyph); }
 
 QIcon ReadIcon(const QString& fileName) {
-  const QPixmap glyph = QPixmap::fromImage(ReadPicture(fileName));
-  if (glyph.isNull()) return QIcon();
-  QIcon icon(glyph);
-  QPixmap sharp = QPixmap::fromImage(ReadPicture(DoubleDensityName(fileName)));
-  if (IsDoubleOf(sharp, glyph)) {
-    sharp.setDevicePixelRatio(2);
-    icon.addPixmap(sharp);
-  }
-  return icon;
+  return IconWithVariant(fileName, [](const QString& name) { return QPixmap::fromImage(ReadPicture(name)); });
 }
 
 QPixmap ReadPixmap(const QString& fileName, qreal screenRatio) {
