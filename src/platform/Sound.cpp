@@ -87,7 +87,8 @@ void QuietAlsa() {
   if (setHandler) setHandler(&IgnoreAlsaError);
 }
 
-int BytesMs(Uint32 bytes) { return static_cast<int>(bytes / kBytesPerFrame * 1000 / kRate); }
+// In 64 bits: frames times 1000 leaves 32 bits behind at about 17 MB.
+int BytesMs(std::uint64_t bytes) { return static_cast<int>(bytes / kBytesPerFrame * 1000 / kRate); }
 
 void CloseDevice() {
   if (gDrainTimer) gDrainTimer->stop();
@@ -224,9 +225,7 @@ Clip DefaultClip() {
   return clip;
 }
 
-int ClipMs(const Clip& clip) {
-  return static_cast<int>(clip.size() / kBytesPerFrame * 1000 / kRate);
-}
+int ClipMs(const Clip& clip) { return BytesMs(clip.size()); }
 
 // Returns when the device has taken everything queued; closing it then lets
 // the last buffer it took run out. A device that stalls or goes away cannot
