@@ -31,23 +31,32 @@ void PutU32(QByteArray& b, unsigned v) {
   PutU16(b, v >> 16);
 }
 
+// A WAV header written by hand, fields as given, followed by `dataBytes`
+// bytes of silence whatever the header claims.
+QByteArray WavHeader(unsigned tag, unsigned channels, unsigned rate, unsigned bits, unsigned claimedData,
+                     qsizetype dataBytes) {
+  const unsigned block = channels * bits / 8;
+  QByteArray wav("RIFF");
+  PutU32(wav, 36 + claimedData);
+  wav.append("WAVEfmt ");
+  PutU32(wav, 16);
+  PutU16(wav, tag);
+  PutU16(wav, channels);
+  PutU32(wav, rate);
+  PutU32(wav, rate * block);
+  PutU16(wav, block);
+  PutU16(wav, bits);
+  wav.append("data");
+  PutU32(wav, claimedData);
+  return wav.append(QByteArray(dataBytes, '\0'));
+}
+
 // A 16-bit mono tone; `claimedMs` lets the header promise more than it holds.
 QByteArray ToneWav(int ms, int claimedMs = -1) {
   const int rate = 22050;
   const int frames = rate * ms / 1000;
   const int claimedFrames = rate * (claimedMs < 0 ? ms : claimedMs) / 1000;
-  QByteArray wav("RIFF");
-  PutU32(wav, 36 + claimedFrames * 2);
-  wav.append("WAVEfmt ");
-  PutU32(wav, 16);
-  PutU16(wav, 1);
-  PutU16(wav, 1);
-  PutU32(wav, rate);
-  PutU32(wav, rate * 2);
-  PutU16(wav, 2);
-  PutU16(wav, 16);
-  wav.append("data");
-  PutU32(wav, claimedFrames * 2);
+  QByteArray wav = WavHeader(1, 1, rate, 16, static_cast<unsigned>(claimedFrames) * 2, 0);
   for (int i = 0; i < frames; ++i)
     PutU16(wav, static_cast<unsigned>(static_cast<int>(8000 * std::sin(i * 0.1))) & 0xffff);
   return wav;
@@ -207,26 +216,6 @@ TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
     EXPECT_TRUE(SoundPlaying()) << "the default sound should play";
     PlaySoundW(QString(), 0);
   }
-}
-
-// A WAV header written by hand, fields as given, followed by `dataBytes`
-// bytes of silence whatever the header claims.
-QByteArray WavHeader(unsigned tag, unsigned channels, unsigned rate, unsigned bits, unsigned claimedData,
-                     qsizetype dataBytes) {
-  const unsigned block = channels * bits / 8;
-  QByteArray wav("RIFF");
-  PutU32(wav, 36 + claimedData);
-  wav.append("WAVEfmt ");
-  PutU32(wav, 16);
-  PutU16(wav, tag);
-  PutU16(wav, channels);
-  PutU32(wav, rate);
-  PutU32(wav, rate * block);
-  PutU16(wav, block);
-  PutU16(wav, bits);
-  wav.append("data");
-  PutU32(wav, claimedData);
-  return wav.append(QByteArray(dataBytes, '\0'));
 }
 
 long PeakRssKb() {
