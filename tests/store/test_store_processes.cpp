@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,40 @@ class ExitOnAnyBox : public platform::DialogResponder {
  public:
   platform::BoxAnswer Respond(const platform::BoxRequest&) override { _exit(3); }
 };
+
+// Runs body(copy) in each of `copies` children, all let go at once, and
+// answers how each one ended, in order; a box ends a child with status 3.
+std::vector<int> RunTogether(int copies, const std::function<void(int copy)>& body) {
+  int start[2];
+  if (pipe(start) != 0) return {};
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < copies; ++copy) {
+    const pid_t child = fork();
+    if (child < 0) break;
+    if (child == 0) {
+      alarm(120);  // a copy that hangs ends by a signal, not the test
+      ExitOnAnyBox boxes;
+      platform::SetDialogResponder(&boxes);
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) < 0) _exit(5);  // end of file: everybody starts at once
+      body(copy);
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);
+  std::vector<int> statuses;
+  for (pid_t child : children) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) status = -1;
+    statuses.push_back(status);
+  }
+  return statuses;
+}
+
+bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 [[noreturn]] void InsertForever(int from) {
   ExitOnAnyBox boxes;
@@ -129,33 +164,13 @@ TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
 // half made and take it for somebody else's file.
 TEST_F(StoreProcesses, CopiesStartingTogetherOnAFreshProfileAllGetTheStore) {
   constexpr int kCopies = 48;
-  int start[2];
-  ASSERT_EQ(pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int copy = 0; copy < kCopies; ++copy) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      alarm(120);
-      ExitOnAnyBox boxes;
-      platform::SetDialogResponder(&boxes);
-      close(start[1]);
-      char go;
-      if (read(start[0], &go, 1) < 0) _exit(5);
-      EnsureStoreDefaults();
-      // A place of 0 is fair here (ten better copies came first); a box is not.
-      InsertHighScoreEntry("C" + QString::number(copy), 1000 + copy);
-      _exit(0);
-    }
-    children.push_back(child);
-  }
-  close(start[0]);
-  close(start[1]);
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed to start or to write, status " << status;
-  }
+  const std::vector<int> statuses = RunTogether(kCopies, [](int copy) {
+    EnsureStoreDefaults();
+    // A place of 0 is fair here (ten better copies came first); a box is not.
+    InsertHighScoreEntry("C" + QString::number(copy), 1000 + copy);
+  });
+  ASSERT_EQ(statuses.size(), static_cast<size_t>(kCopies));
+  for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a copy failed to start or to write, status " << status;
   const THighScoreTable table = Table();
   for (int row = 1; row <= kHighScoreRows; ++row) EXPECT_EQ(table.At(row).Score, 1000 + kCopies - row) << "row " << row;
   const QStringList left = QDir(QFileInfo(platform::RegistryFilePath()).path()).entryList(QDir::Files);
@@ -172,31 +187,12 @@ TEST_P(StoreConcurrentGames, KeepExactlyTheTenBestOfEverythingInserted) {
   // Distinct totals, so that the ten best do not depend on who came first.
   auto total = [](int game, int entry) { return (game * kEntriesEach + entry) * 37 % 211; };
 
-  int start[2];
-  ASSERT_EQ(pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int game = 0; game < kGames; ++game) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ExitOnAnyBox boxes;
-      platform::SetDialogResponder(&boxes);
-      close(start[1]);
-      char go;
-      if (read(start[0], &go, 1) < 0) _exit(5);  // end of file: everybody starts at once
-      for (int entry = 0; entry < kEntriesEach; ++entry)
-        InsertHighScoreEntry(QStringLiteral("G%1-%2").arg(game).arg(entry), total(game, entry));
-      _exit(0);
-    }
-    children.push_back(child);
-  }
-  close(start[0]);
-  close(start[1]);
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game failed to write, status " << status;
-  }
+  const std::vector<int> statuses = RunTogether(kGames, [&](int game) {
+    for (int entry = 0; entry < kEntriesEach; ++entry)
+      InsertHighScoreEntry(QStringLiteral("G%1-%2").arg(game).arg(entry), total(game, entry));
+  });
+  ASSERT_EQ(statuses.size(), static_cast<size_t>(kGames));
+  for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a game failed to write, status " << status;
 
   std::vector<std::pair<int, QString>> all;
   for (int game = 0; game < kGames; ++game)
