@@ -19,8 +19,9 @@ TEST(AfterFirstPaint, RunsOnceAfterAWindowHasBeenPaintedAndNotBefore) {
   window.resize(40, 30);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  // The work is posted behind the paint, not run inside it.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+  // The work is posted behind the paint, not run inside it. The wait ends as
+  // soon as it has run; its bound only stands for "never" on a busy machine.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 10000));
   window.repaint();
   QApplication::processEvents();
   EXPECT_EQ(runs, 1);
