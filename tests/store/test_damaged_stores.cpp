@@ -225,11 +225,9 @@ TEST_P(DamagedStoreAtStart, StartsAndGoesOnWithoutChangingWhatItRefused) {
   if (c.refused) {
     EXPECT_EQ(after.size(), before.size()) << "files came beside a refused store";
   }
-  {
-    for (const auto& [name, bytes] : before) {
-      ASSERT_TRUE(after.count(name)) << name.toStdString() << " is gone";
-      EXPECT_TRUE(after.at(name) == bytes) << name.toStdString() << " changed";
-    }
+  for (const auto& [name, bytes] : before) {
+    ASSERT_TRUE(after.count(name)) << name.toStdString() << " is gone";
+    EXPECT_TRUE(after.at(name) == bytes) << name.toStdString() << " changed";
   }
 }
 
