@@ -63,16 +63,13 @@ hold_two_by_keys_and_roll() {
   keys r
 }
 
-declare -A seen=()
-keep_first() { [ -n "${seen[$2]:-}" ] || { seen[$2]=1; shoot "$1" "$2"; }; }
-held_once=""
 cursor=0
 
 # Rolls, moves the cursor (on some turns), and scores the cursor's category,
 # answering every question with Enter (Yes). From turn 7 on, the first
 # question is answered N once, and dice are held and rolled again.
 play_turn() {
-  local turn=$1 before target reacted quiet w name
+  local turn=$1 before target reacted quiet
   before=$(entered_count)
   target=$(open_from "$cursor")
   if [ $((turn % 4)) -eq 2 ] && [ "$(open_from $((target + 1)))" != "$target" ]; then
@@ -95,40 +92,12 @@ play_turn() {
     quiet=$((SECONDS + 1)) reacted=""
     while [ "$SECONDS" -le "$quiet" ]; do
       game_alive
-      for w in $(game_windows); do
-        [ "$w" = "$main" ] && continue
-        name=$(window_name "$w")
-        is_celebration "$w" && name=celebration
-        case $name in
-          Confirm)
-            keep_first "$w" confirm
-            if [ "$turn" -ge 7 ] && [ -z "$held_once" ]; then
-              press "$w" n
-              wait_gone "$w" 10
-              log "turn $turn: answered N; holding dice 1 and 2 by keys and rolling again"
-              hold_two_by_keys_and_roll
-              held_once=1
-            else
-              press "$w" Return
-              wait_gone "$w" 10
-            fi
-            reacted=1 quiet=$((SECONDS + 1))
-            ;;
-          "Quintaro - High Scores")
-            return 0 ;;
-          "Quintaro - New Game" | Quintaro)
-            shoot "$w" unexpected
-            fail "unexpected window \"$name\" during turn $turn" ;;
-          *)
-            # The celebration of a five of a kind enters itself, wherever the cursor is.
-            keep_first "$w" celebration
-            log "turn $turn: five of a kind"
-            wait_gone "$w" 30
-            sleep 0.3
-            cursor=$target
-            return 0 ;;
-        esac
-      done
+      answer_windows "$turn" hold_two_by_keys_and_roll
+      if [ -n "$turn_over" ]; then
+        cursor=$target
+        return 0
+      fi
+      [ -n "$answered" ] && reacted=1 quiet=$((SECONDS + 1))
       if score_entered "$before"; then
         local s
         s=$(sheet_state)
@@ -171,7 +140,7 @@ for turn in $(seq 1 13); do
   game_windows | while read -r w; do [ "$(window_name "$w")" = "Quintaro - High Scores" ] && echo "$w"; done | grep -q . && break
 done
 log "sheet at the end: $(sheet_state)"
-[ -n "$held_once" ] || log "no question was asked from turn 7 on: the holds were not tried"
+[ -n "$held_again" ] || log "no question was asked from turn 7 on: the holds were not tried"
 
 scores=$(wait_window "Quintaro - High Scores" 30) || exit 1
 sleep 0.3

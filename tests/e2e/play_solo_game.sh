@@ -44,15 +44,11 @@ hold_two_and_roll() {
 
 # --- one turn --------------------------------------------------------------
 
-declare -A seen=()
-keep_first() { [ -n "${seen[$2]:-}" ] || { seen[$2]=1; shoot "$1" "$2"; }; }
-midgame_taken=""
-
 # Rolls once and scores the first open category, answering every question
 # with its default (Yes). From turn 7 on, the first question is answered No
 # once, to see the turn stay open, and the main window is kept mid-game.
 play_turn() {
-  local turn=$1 before target reacted quiet w name
+  local turn=$1 before target reacted quiet
   before=$(entered_count)
   target=$(first_open)
   log "turn $turn: roll, then score category $target"
@@ -69,40 +65,11 @@ play_turn() {
     quiet=$((SECONDS + 2)) reacted=""
     while [ "$SECONDS" -le "$quiet" ]; do
       game_alive
-      for w in $(game_windows); do
-        [ "$w" = "$main" ] && continue
-        name=$(window_name "$w")
-        is_celebration "$w" && name=celebration
-        case $name in
-          Confirm)
-            keep_first "$w" confirm
-            if [ "$turn" -ge 7 ] && [ -z "$midgame_taken" ]; then
-              press "$w" n
-              wait_gone "$w" 10
-              log "turn $turn: answered No; holding dice 1 and 2 and rolling again"
-              hold_two_and_roll
-              midgame_taken=1
-            else
-              press "$w" Return
-              wait_gone "$w" 10
-            fi
-            reacted=1 quiet=$((SECONDS + 2))
-            ;;
-          "Quintaro - High Scores")
-            return 0 ;;
-          "Quintaro - New Game" | Quintaro)
-            shoot "$w" unexpected
-            fail "unexpected window \"$name\" during turn $turn" ;;
-          *)
-            # The celebration of a five of a kind: no title, no buttons; it
-            # closes by itself and enters the score.
-            keep_first "$w" celebration
-            log "turn $turn: five of a kind"
-            wait_gone "$w" 30
-            sleep 0.3
-            return 0 ;;
-        esac
-      done
+      answer_windows "$turn" hold_two_and_roll
+      if [ -n "$turn_over" ]; then
+        return 0
+      fi
+      [ -n "$answered" ] && reacted=1 quiet=$((SECONDS + 2))
       score_entered "$before" && return 0
       [ -n "$reacted" ] || sleep 0.1
     done
@@ -146,7 +113,7 @@ for turn in $(seq 1 13); do
   game_windows | while read -r w; do [ "$(window_name "$w")" = "Quintaro - High Scores" ] && echo "$w"; done | grep -q . && break
 done
 log "sheet at the end: $(sheet_state)"
-[ -n "$midgame_taken" ] || log "no question was asked from turn 7 on: no mid-game screenshot"
+[ -n "$held_again" ] || log "no question was asked from turn 7 on: no mid-game screenshot"
 
 scores=$(wait_window "Quintaro - High Scores" 30)
 sleep 0.3

@@ -142,6 +142,61 @@ alone() { [ "$(game_windows | grep -cvx "$main")" -eq 0 ]; }
 score_entered() { local n; alone || return 1; n=$(entered_count); alone && [ "$n" -gt "$1" ]; }
 first_open() { local s; s=$(sheet_state); s=${s%%o*}; echo "${#s}"; }
 
+# --- the windows a turn opens ------------------------------------------------
+
+declare -A seen=()
+# A screenshot of the first window of each kind.
+keep_first() { [ -n "${seen[$2]:-}" ] || { seen[$2]=1; shoot "$1" "$2"; }; }
+held_again=""
+
+# Answers the windows the game has opened over the main window, as a player
+# would: every question with Enter (Yes), except that from turn 7 on the
+# first one is answered N once and the command AGAIN holds dice and rolls
+# again. Sets `turn_over` when the turn has ended in a window of its own (a
+# five of a kind, which enters itself, or the high scores), `answered` when
+# a question was answered. It returns nothing, so that a failing step inside
+# it still stops the game under set -e.
+answer_windows() {
+  local turn=$1 again=$2 w name
+  turn_over="" answered=""
+  for w in $(game_windows); do
+    [ "$w" = "$main" ] && continue
+    name=$(window_name "$w")
+    is_celebration "$w" && name=celebration
+    case $name in
+      Confirm)
+        keep_first "$w" confirm
+        if [ "$turn" -ge 7 ] && [ -z "$held_again" ]; then
+          press "$w" n
+          wait_gone "$w" 10
+          log "turn $turn: answered N; holding dice 1 and 2 and rolling again"
+          "$again"
+          held_again=1
+        else
+          press "$w" Return
+          wait_gone "$w" 10
+        fi
+        answered=1
+        ;;
+      "Quintaro - High Scores")
+        turn_over=1
+        return ;;
+      "Quintaro - New Game" | Quintaro)
+        shoot "$w" unexpected
+        fail "unexpected window \"$name\" during turn $turn" ;;
+      *)
+        # The celebration of a five of a kind: no title, no buttons; it
+        # closes by itself and enters the score, wherever the cursor is.
+        keep_first "$w" celebration
+        log "turn $turn: five of a kind"
+        wait_gone "$w" 30
+        sleep 0.3
+        turn_over=1
+        return ;;
+    esac
+  done
+}
+
 # --- what the store kept ------------------------------------------------------
 
 # Checks that a solo game of this player is the only entry of the top ten,
