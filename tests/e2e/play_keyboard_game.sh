@@ -135,17 +135,8 @@ sleep 0.5
 [ "$(game_windows | grep -cvx "$main")" -eq 0 ] || fail "Space or Enter on the focus sink opened a window"
 shoot "$main" main-start
 
-for turn in $(seq 1 13); do
-  play_turn "$turn"
-  game_windows | while read -r w; do [ "$(window_name "$w")" = "Quintaro - High Scores" ] && echo "$w"; done | grep -q . && break
-done
-log "sheet at the end: $(sheet_state)"
+play_to_the_end
 [ -n "$held_again" ] || log "no question was asked from turn 7 on: the holds were not tried"
-
-scores=$(wait_window "Quintaro - High Scores" 30) || exit 1
-sleep 0.3
-shoot "$main" main-game-over
-shoot "$scores" high-scores
 log "high-scores window: Alt+C"
 press "$scores" alt+c
 wait_game_ended 30 "after Alt+C in the high-scores window"

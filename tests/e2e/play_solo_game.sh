@@ -108,17 +108,8 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ "$wm_class" = "$startup_class" ] || fail "window class \"$wm_class\" does not match the desktop entry's \"$startup_class\""
 [ "$(sheet_state)" = ooooooooooooo ] || fail "a new game's sheet is not empty: $(sheet_state)"
 
-for turn in $(seq 1 13); do
-  play_turn "$turn"
-  game_windows | while read -r w; do [ "$(window_name "$w")" = "Quintaro - High Scores" ] && echo "$w"; done | grep -q . && break
-done
-log "sheet at the end: $(sheet_state)"
+play_to_the_end
 [ -n "$held_again" ] || log "no question was asked from turn 7 on: no mid-game screenshot"
-
-scores=$(wait_window "Quintaro - High Scores" 30)
-sleep 0.3
-shoot "$main" main-game-over
-shoot "$scores" high-scores
 log "high-scores window: Close"
 click "$scores" $((418 + 47)) $((63 + 16))
 wait_game_ended 30 "after Close in the high-scores window"

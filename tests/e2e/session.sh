@@ -197,6 +197,22 @@ answer_windows() {
   done
 }
 
+# Plays the caller's play_turn for each of the thirteen turns, or until the
+# game is over sooner, then waits for the high-scores window and keeps
+# pictures of it and of the final sheet; `scores` is that window.
+play_to_the_end() {
+  local turn
+  for turn in $(seq 1 13); do
+    play_turn "$turn"
+    game_windows | while read -r w; do [ "$(window_name "$w")" = "Quintaro - High Scores" ] && echo "$w"; done | grep -q . && break
+  done
+  log "sheet at the end: $(sheet_state)"
+  scores=$(wait_window "Quintaro - High Scores" 30) || exit 1
+  sleep 0.3
+  shoot "$main" main-game-over
+  shoot "$scores" high-scores
+}
+
 # --- what the store kept ------------------------------------------------------
 
 # Checks that a solo game of this player is the only entry of the top ten,
