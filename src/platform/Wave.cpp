@@ -1,7 +1,5 @@
 #include "platform/Wave.h"
 
-#include <QtEndian>
-
 namespace platform {
 namespace {
 
@@ -9,8 +7,12 @@ constexpr int kPcm = 1, kFloat = 3, kALaw = 6, kMuLaw = 7, kExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;  // the most any sound device takes
 constexpr int kMinRate = 4000, kMaxRate = 192000;
 
-std::uint32_t U32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-std::uint16_t U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+// Byte by byte: the walk below has checked the bounds, which a compiler that
+// sees the empty array's one byte behind constData() cannot tell.
+std::uint16_t U16(const QByteArray& b, qsizetype at) {
+  return static_cast<std::uint16_t>(static_cast<uchar>(b[at]) | static_cast<uchar>(b[at + 1]) << 8);
+}
+std::uint32_t U32(const QByteArray& b, qsizetype at) { return U16(b, at) | std::uint32_t{U16(b, at + 2)} << 16; }
 
 bool SampleSizeFits(int tag, int bits) {
   switch (tag) {
