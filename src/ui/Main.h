@@ -248,8 +248,11 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);
   void ScoreAtCursor();
-  int FCategoryCursor = 0;
-  int FCursorGame = -1;      // the game the cursor was placed in
+  int& CategoryCursor();  // the place of the player whose turn it is
+  // Each player's own place on the sheet: a turn that passes to the other
+  // player finds the cursor where that player left it.
+  std::array<int, 2> FCategoryCursors{};
+  int FCursorGame = -1;      // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
   bool FSheetNamesOnHold = false;
   platform::TShape* shpCursor = nullptr;

@@ -63,6 +63,8 @@ void TfrmMain::BuildKeys() {
   shpCursor->hide();
 }
 
+int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->FCurrentPlayer == 0 ? 0 : 1]; }
+
 // The cursor rests on an open category of the player whose turn it is: it
 // starts each game on the first, and moves on by itself when its category
 // is entered.
@@ -71,10 +73,10 @@ void TfrmMain::PlaceCategoryCursor() {
   const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
   if (FCursorGame != game.FGameSerial) {
     FCursorGame = game.FGameSerial;
-    FCategoryCursor = 0;
+    FCategoryCursors.fill(0);
   }
-  const int cursor = NextOpenCategory(column, std::max(FCategoryCursor, 0), 1);
-  FCategoryCursor = cursor;
+  const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
+  CategoryCursor() = cursor;
   for (int c = 0; c < kCategoryCount; ++c) platform::SetAccessibleCurrent(FCells[c], c == cursor);
 
   if (cursor < 0 || !FCursorShown || game.FGameOver) {
@@ -91,18 +93,20 @@ void TfrmMain::PlaceCategoryCursor() {
 void TfrmMain::MoveCategoryCursor(int Step) {
   FCursorShown = true;
   PlaceCategoryCursor();
-  if (FCategoryCursor < 0) return;
+  int& cursor = CategoryCursor();
+  if (cursor < 0) return;
   // With no other cell open, the way round ends on the cursor's own.
-  FCategoryCursor = NextOpenCategory(play::Column(*FGame, FGame->FCurrentPlayer), FCategoryCursor + Step, Step);
+  cursor = NextOpenCategory(play::Column(*FGame, FGame->FCurrentPlayer), cursor + Step, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
   ParkFocus();
-  platform::AnnounceCurrent(FCells[FCategoryCursor]);
+  platform::AnnounceCurrent(FCells[CategoryCursor()]);
 }
 
 void TfrmMain::ScoreAtCursor() {
   FCursorShown = true;
   PlaceCategoryCursor();
-  if (FCategoryCursor >= 0) Q_EMIT FCells[FCategoryCursor]->clicked();
+  const int cursor = CategoryCursor();
+  if (cursor >= 0) Q_EMIT FCells[cursor]->clicked();
 }

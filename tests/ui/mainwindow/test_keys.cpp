@@ -116,6 +116,29 @@ TEST_F(CategoryKeys, TheCursorWalksTheOpenCellsAndScoresAsAClickDoes) {
   EXPECT_FALSE(Current(catChance));
 }
 
+TEST_F(CategoryKeys, EachPlayerFindsTheCursorWhereHeLeftIt) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Settle({1, 1, 3, 4, 5}, 3);
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  Press(Qt::Key_S);
+  ASSERT_EQ(Game(w).FScores[0][catOnes], 2);
+  Activate();
+
+  // Ann's cursor moved on to her Twos; Bob's own Ones is still open.
+  Settle({6, 6, 6, 2, 3}, 3);
+  EXPECT_TRUE(Current(catOnes));
+  Press(Qt::Key_Up);
+  EXPECT_TRUE(Current(catChance));
+  dialogs.Expect(Kind::Custom, "Player 1 - Ann's Turn");
+  Press(Qt::Key_S);
+  ASSERT_EQ(Game(w).FScores[1][catChance], 23);
+  Activate();
+
+  Settle({2, 2, 3, 4, 5}, 3);
+  EXPECT_TRUE(Current(catTwos));
+  EXPECT_FALSE(Current(catOnes));
+}
+
 TEST_F(CategoryKeys, ScoringByKeyAsksWhatAClickAsks) {
   StartGame(QStringLiteral("Ann"));
   // While nothing has been rolled, the key does nothing.
