@@ -22,5 +22,7 @@ int TahomaLineSpacing(int pixelHeight);
 
 // A font by the layout's terms: family, character height in pixels, bold.
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold = false);
+// The same for a screen of the given device pixel ratio.
+QFont LayoutFont(const QString& family, int pixelHeight, bool bold, qreal devicePixelRatio);
 
 }  // namespace platform

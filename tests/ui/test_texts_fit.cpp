@@ -158,4 +158,28 @@ TEST(TahomaLines, StandAsFarApartAsInTahomaItself) {
   EXPECT_EQ(platform::TahomaLineSpacing(16), 19);  // the rank column of the top ten
 }
 
+// Qt's emboldening of the Tahoma twin hardly shows at twice the density; a
+// bold Tahoma text there must come from a face drawn bold.
+TEST(BoldTahoma, IsATrueBoldFaceOnADenseScreenAndTheTwinAtOneToOne) {
+  for (const int pixelHeight : {13, 17, 24}) {
+    SCOPED_TRACE(pixelHeight);
+    const QFont dense = platform::LayoutFont(platform::kTahoma, pixelHeight, true, 2.0);
+    const QFontInfo denseInfo(dense);
+    // The face itself is bold, not a regular face that Qt emboldens.
+    EXPECT_GE(QFontDatabase::weight(denseInfo.family(), denseInfo.styleName()), QFont::Bold)
+        << denseInfo.family().toStdString() << " " << denseInfo.styleName().toStdString();
+    EXPECT_FALSE(denseInfo.italic());
+
+    const QFont plain = platform::LayoutFont(platform::kTahoma, pixelHeight, true, 1.0);
+    const QFontInfo plainInfo(plain);
+    EXPECT_TRUE(plainInfo.bold());
+    if (QFile::exists(kTahomaTwin)) {
+      EXPECT_EQ(plainInfo.family(), platform::kTahoma);
+    }
+    // Regular texts keep their face at any density.
+    EXPECT_EQ(QFontInfo(platform::LayoutFont(platform::kTahoma, pixelHeight, false, 2.0)).family(),
+              QFontInfo(platform::LayoutFont(platform::kTahoma, pixelHeight, false, 1.0)).family());
+  }
+}
+
 }  // namespace
