@@ -1,21 +1,18 @@
 #pragma once
 #include <QByteArray>
-#include <cstdint>
 #include <optional>
 
-// The header of a WAV file, judged before anything is allocated from it.
+#include "platform/WaveDecode.h"
+
+// The header of a WAV file read whole into memory, judged before anything is
+// allocated from it.
 namespace platform {
 
-struct WaveFormat {
-  int channels = 0;
-  int rate = 0;
-  std::int64_t frames = 0;
-  std::int64_t Milliseconds() const { return frames * 1000 / rate; }
-};
-
-// The clip's format when the file is plain PCM, float, A-law or mu-law
-// with 1 to 8 channels at 4 to 192 kHz, its data chunk lies whole inside the
-// file and it lasts at most maxMs; nothing for anything else.
+// See ReadWaveHeader: the clip's format, or nothing for a file that cannot
+// be played or lasts longer than maxMs.
 std::optional<WaveFormat> CheckWave(const QByteArray& file, int maxMs);
+
+// The bytes of a QByteArray as the decoder takes them.
+std::span<const std::uint8_t> WaveBytes(const QByteArray& file);
 
 }  // namespace platform

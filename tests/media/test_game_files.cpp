@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <SDL.h>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "media/Pictures.h"
 #include "media/Pips.h"
+#include "platform/Sound.h"
+#include "platform/Wave.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -128,23 +129,25 @@ struct Clip {
   int impacts = 0;    // sharp rises of the level
 };
 
+// Measured as the game plays it: decoded into the device's format.
 Clip Measure(const QString& name) {
   Clip clip;
-  SDL_AudioSpec format{};
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  const QByteArray path = (GameDir() + QStringLiteral("Sounds/") + name).toUtf8();
-  if (!SDL_LoadWAV(path.constData(), &format, &data, &length)) return clip;
-  EXPECT_EQ(format.format, AUDIO_S16LSB);
-  EXPECT_EQ(format.channels, 1);
-  const auto* samples = reinterpret_cast<const Sint16*>(data);
-  const int count = static_cast<int>(length / 2);
-  clip.seconds = static_cast<double>(count) / format.freq;
-  const int bin = format.freq / 1000;
+  QFile file(GameDir() + QStringLiteral("Sounds/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return clip;
+  const QByteArray bytes = file.readAll();
+  const auto format = platform::CheckWave(bytes, platform::kMaxClipMs);
+  if (!format) return clip;
+  EXPECT_EQ(format->coding, platform::WaveCoding::Pcm);
+  EXPECT_EQ(format->bits, 16);
+  EXPECT_EQ(format->channels, 1);
+  const std::vector<std::int16_t> stereo = platform::DecodeWave(platform::WaveBytes(bytes), *format);
+  const int count = static_cast<int>(stereo.size() / 2);
+  clip.seconds = static_cast<double>(count) / platform::kDeviceRate;
+  const int bin = platform::kDeviceRate / 1000;
   std::vector<double> levels;
   for (int start = 0; start + bin <= count; start += bin) {
     int loudest = 0;
-    for (int i = start; i < start + bin; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    for (int i = start; i < start + bin; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(stereo[2 * i])));
     levels.push_back(loudest / 32768.0);
     clip.peak = std::max(clip.peak, levels.back());
   }
@@ -153,7 +156,6 @@ Clip Measure(const QString& name) {
     if (levels[i] > 0.08 && levels[i] > levels[i - 1] && levels[i] >= levels[i + 1] && levels[i] > 1.5 * before)
       ++clip.impacts;
   }
-  SDL_FreeWAV(data);
   return clip;
 }
 
