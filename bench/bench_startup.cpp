@@ -85,12 +85,12 @@ int RunQuietly(const std::vector<std::string>& argv, const std::vector<std::stri
 }
 
 // The environment a player's session gives the programs, pointed at the
-// private server and profile, with sound on SDL's real-time dummy driver.
+// private server and profile, with sound on the stand-in that keeps real time.
 std::vector<std::string> ProgramEnvironment() {
   static const char* const kDropped[] = {"DISPLAY=", "QT_QPA_PLATFORM=", "QT_SCALE_FACTOR=",
                                          "QT_SCREEN_SCALE_FACTORS=", "QT_QPA_PLATFORMTHEME=",
                                          "QT_STYLE_OVERRIDE=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=",
-                                         "XDG_RUNTIME_DIR=", "SDL_AUDIODRIVER="};
+                                         "XDG_RUNTIME_DIR=", "QUINTARO_AUDIO_DRIVER="};
   std::vector<std::string> env;
   for (const std::string& entry : CurrentEnvironment()) {
     if (std::none_of(std::begin(kDropped), std::end(kDropped),
@@ -99,7 +99,7 @@ std::vector<std::string> ProgramEnvironment() {
   }
   env.push_back("DISPLAY=" + gDisplay);
   env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("SDL_AUDIODRIVER=dummy");
+  env.push_back("QUINTARO_AUDIO_DRIVER=dummy");
   env.push_back("XDG_CONFIG_HOME=" + (gProfile / "config").string());
   env.push_back("XDG_RUNTIME_DIR=" + (gProfile / "runtime").string());
   return env;

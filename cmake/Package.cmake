@@ -19,15 +19,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program is linked with come from dpkg-shlibdeps. SDL is
-# not among them: the game loads it with its first sound (so that a start
-# does not pay for it), which no tool can see, so it is named here; and the
-# layouts' fonts are data the program looks for by name.
+# The libraries the program is linked with come from dpkg-shlibdeps; the
+# layouts' fonts are data the program looks for by name, which no tool can
+# see, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # The Tahoma twin that the dialogs' layouts were drawn for; without it they
-# fall back on the faces above.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# fall back on the faces above. The sound libraries are loaded by name with
+# the first sound (so that a start does not pay for them), a sound server's
+# or else the sound card's; without either the game is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libpulse0, libasound2")
 # install() puts the link in bin/ for every other prefix; the package moves it.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake)
 set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})

@@ -44,8 +44,10 @@ struct SoundRecorder {
 };
 void SetSoundRecorder(SoundRecorder* recorder);
 
-// Releases the audio device; called once at exit. The next sound opens it
-// again, so a changed SDL_AUDIODRIVER takes effect after this.
+// Releases the audio device; called once at exit. The next sound chooses the
+// output again, so a changed QUINTARO_AUDIO_DRIVER takes effect after this:
+// "pulse" (a sound server), "alsa" (the sound card), "dummy" (nothing heard,
+// but every sound takes its time); unset, the server and else the card.
 void ShutdownSound();
 
 }  // namespace platform

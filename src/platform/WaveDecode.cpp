@@ -131,7 +131,6 @@ constexpr std::array<std::uint32_t, kMaxChannels + 1> kDefaultMasks{
 // once cannot clip, which keeps their balance.
 std::vector<Gains> MixGains(const WaveFormat& f) {
   std::vector<Gains> gains;
-  if (f.channels == 1) return {{1, 1}};
   const std::uint32_t mask = f.channelMask ? f.channelMask : kDefaultMasks[static_cast<std::size_t>(f.channels)];
   for (int bit = 0; bit < 32 && static_cast<int>(gains.size()) < f.channels; ++bit)
     if (mask >> bit & 1) gains.push_back(bit < static_cast<int>(kSpeakerGains.size()) ? kSpeakerGains[bit] : Gains{0.5f, 0.5f});
@@ -145,13 +144,28 @@ std::vector<Gains> MixGains(const WaveFormat& f) {
   return gains;
 }
 
-// The clip in stereo at its own rate, left and right interleaved.
-std::vector<float> DecodeStereo(const std::uint8_t* data, const WaveFormat& f) {
-  const std::vector<Gains> gains = MixGains(f);
+// The clip at its own rate: one channel for a mono clip, which both sides
+// play alike (converting it once halves the work), else left and right
+// interleaved.
+struct Mixed {
+  std::vector<float> samples;
+  int width = 1;
+};
+
+Mixed Decode(const std::uint8_t* data, const WaveFormat& f) {
   const std::size_t bytes = static_cast<std::size_t>(f.bits / 8);
-  std::vector<float> stereo(static_cast<std::size_t>(f.frames) * 2);
+  const auto frames = static_cast<std::size_t>(f.frames);
+  Mixed mixed;
+  if (f.channels == 1) {
+    mixed.samples.resize(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) mixed.samples[frame] = Sample(data + frame * bytes, f);
+    return mixed;
+  }
+  const std::vector<Gains> gains = MixGains(f);
+  mixed.width = 2;
+  mixed.samples.resize(frames * 2);
   const std::uint8_t* p = data;
-  for (std::size_t frame = 0; frame < static_cast<std::size_t>(f.frames); ++frame) {
+  for (std::size_t frame = 0; frame < frames; ++frame) {
     float left = 0, right = 0;
     for (const Gains& g : gains) {
       const float s = Sample(p, f);
@@ -159,10 +173,10 @@ std::vector<float> DecodeStereo(const std::uint8_t* data, const WaveFormat& f) {
       right += g.right * s;
       p += bytes;
     }
-    stereo[2 * frame] = left;
-    stereo[2 * frame + 1] = right;
+    mixed.samples[2 * frame] = left;
+    mixed.samples[2 * frame + 1] = right;
   }
-  return stereo;
+  return mixed;
 }
 
 // --- rate conversion --------------------------------------------------------
@@ -203,10 +217,15 @@ class Resampler {
     }
   }
 
-  // Interleaved stereo in, interleaved stereo out.
-  std::vector<float> Run(const std::vector<float>& in, std::int64_t frames) const {
+  // `width` channels interleaved in, as many out.
+  Mixed Run(const Mixed& clip, std::int64_t frames) const {
     const std::int64_t outFrames = (frames * FOut + FIn - 1) / FIn;
-    std::vector<float> out(static_cast<std::size_t>(outFrames) * 2);
+    const int width = clip.width;
+    Mixed out;
+    out.width = width;
+    out.samples.resize(static_cast<std::size_t>(outFrames * width));
+    const float* in = clip.samples.data();
+    float* to = out.samples.data();
     std::vector<float> own(static_cast<std::size_t>(Taps()));
     for (std::int64_t j = 0; j < outFrames; ++j) {
       // Output frame j lies at input position j * FIn / FOut, kept exact as
@@ -221,16 +240,22 @@ class Resampler {
         w = own.data();
       }
       const std::int64_t first = at - FHalfWidth + 1;
-      float left = 0, right = 0;
       const std::int64_t from = std::max<std::int64_t>(first, 0);
-      const std::int64_t to = std::min<std::int64_t>(first + Taps(), frames);
-      for (std::int64_t k = from; k < to; ++k) {
-        const float weight = w[k - first];
-        left += weight * in[static_cast<std::size_t>(2 * k)];
-        right += weight * in[static_cast<std::size_t>(2 * k + 1)];
+      const std::int64_t until = std::min<std::int64_t>(first + Taps(), frames);
+      const float* weight = w + (from - first);
+      if (width == 1) {
+        float sum = 0;
+        for (const float* s = in + from; s < in + until; ++s) sum += *weight++ * *s;
+        *to++ = sum;
+      } else {
+        float left = 0, right = 0;
+        for (const float* s = in + 2 * from; s < in + 2 * until; s += 2, ++weight) {
+          left += *weight * s[0];
+          right += *weight * s[1];
+        }
+        *to++ = left;
+        *to++ = right;
       }
-      out[static_cast<std::size_t>(2 * j)] = left;
-      out[static_cast<std::size_t>(2 * j + 1)] = right;
     }
     return out;
   }
@@ -262,10 +287,12 @@ class Resampler {
   std::vector<float> FTable;  // the weights of every phase, when there are few
 };
 
-std::vector<std::int16_t> ToDevice(const std::vector<float>& samples) {
-  std::vector<std::int16_t> out(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const long value = std::lround(static_cast<double>(samples[i]) * 32768.0);
+std::vector<std::int16_t> ToDevice(const Mixed& clip) {
+  const std::size_t frames = clip.samples.size() / static_cast<std::size_t>(clip.width);
+  std::vector<std::int16_t> out(frames * kDeviceChannels);
+  for (std::size_t i = 0; i < frames * kDeviceChannels; ++i) {
+    const float sample = clip.samples[clip.width == 1 ? i / kDeviceChannels : i];
+    const long value = std::lround(static_cast<double>(sample) * 32768.0);
     out[i] = static_cast<std::int16_t>(std::clamp<long>(value, -32768, 32767));
   }
   return out;
@@ -326,9 +353,9 @@ std::vector<std::int16_t> DecodeWave(Bytes file, const WaveFormat& format) {
   const std::uint64_t bytes =
       static_cast<std::uint64_t>(format.frames) * static_cast<std::uint64_t>(format.channels * format.bits / 8);
   if (format.dataOffset > file.size() || bytes > file.size() - format.dataOffset) return {};
-  const std::vector<float> stereo = DecodeStereo(file.data() + format.dataOffset, format);
-  if (format.rate == kDeviceRate) return ToDevice(stereo);
-  return ToDevice(Resampler(format.rate, kDeviceRate).Run(stereo, format.frames));
+  const Mixed clip = Decode(file.data() + format.dataOffset, format);
+  if (format.rate == kDeviceRate) return ToDevice(clip);
+  return ToDevice(Resampler(format.rate, kDeviceRate).Run(clip, format.frames));
 }
 
 }  // namespace platform

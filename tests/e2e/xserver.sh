@@ -18,7 +18,7 @@ start_xserver() {
     sleep 0.1
   done
   mkdir -m 700 "$work/runtime"
-  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb QUINTARO_AUDIO_DRIVER=dummy
   export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
   # Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin

@@ -42,11 +42,19 @@ case $(field Architecture) in ''|all) fail "Architecture is '$(field Architectur
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
-# SDL is loaded at the first sound and the fonts are looked up by name: no
-# tool finds them in the binary, so they must be declared. The Qt and SQLite
-# libraries come from dpkg-shlibdeps, which shows that it ran.
-for package in libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
+# The fonts are looked up by name: no tool finds them in the binary, so they
+# must be declared. The Qt and SQLite libraries come from dpkg-shlibdeps,
+# which shows that it ran.
+for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+# The sound libraries are loaded with the first sound; the game is silent
+# without them, so they are recommended, not required.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+for package in libpulse0 libasound2; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package"
+  ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends names $package, which the game only loads when it plays"
 done
 
 # --- the files, unpacked ---------------------------------------------------------

@@ -1,5 +1,5 @@
-// The sound stand-in against SDL's dummy driver, which plays nothing but
-// drains its queue in real time: the timings below are those of real playback.
+// The sound stand-in against its dummy output, which plays nothing but takes
+// each clip's time to "play" it: the timings below are those of real playback.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,12 +9,17 @@
 #include <QThread>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/AudioOutput.h"
 #include "platform/Sound.h"
 #include "support/Fixture.h"
 
@@ -68,9 +73,9 @@ class SoundPlayback : public QuintaroTest {
     QuintaroTest::SetUp();
     SetSoundRecorder(nullptr);  // these tests are about the real thing
     ASSERT_TRUE(FClips.isValid());
-    // The first sound of a process loads SDL and starts its audio subsystem,
-    // which on a busy machine can take longer than any bound below: pay it
-    // here, so that the timings measure only the play they name.
+    // The first sound of a process chooses the output and sets it up, which
+    // on a busy machine can take longer than any bound below: pay it here,
+    // so that the timings measure only the play they name.
     PlaySoundW(Clip("warm-up.wav", ToneWav(20)), SND_FILENAME | SND_NODEFAULT);
   }
   void TearDown() override {
@@ -158,8 +163,8 @@ TEST_F(SoundPlayback, EmptyNameStopsTheSound) {
   EXPECT_FALSE(SoundPlaying());
 }
 
-// An open device keeps SDL's audio thread waking every buffer, so an idle
-// game must hold none; the next sound opens it again.
+// An open device keeps a thread waking every buffer, so an idle game must
+// hold none; the next sound opens it again.
 TEST_F(SoundPlayback, DeviceIsHeldOnlyWhileASoundPlays) {
   const QString clip = Clip("tone.wav", ToneWav(150));
   const QString longClip = Clip("long.wav", ToneWav(1500));
@@ -224,8 +229,8 @@ long PeakRssKb() {
   return usage.ru_maxrss;
 }
 
-// Headers that would make SDL compute sizes that overflow, allocate far too
-// much or play for an hour: each counts as a missing file, at once, and
+// Headers that would make a decoder compute sizes that overflow, allocate far
+// too much or play for an hour: each counts as a missing file, at once, and
 // nothing of the sort reaches memory.
 TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
   const long peakBefore = PeakRssKb();
@@ -296,21 +301,139 @@ TEST_F(SoundPlayback, AFileThatChangesIsReadAgain) {
   EXPECT_TRUE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
 }
 
+// The environment's choice of output for the rest of a test, then the
+// tests' own again.
+class DriverChoice {
+ public:
+  explicit DriverChoice(const char* driver) {
+    ShutdownSound();
+    for (auto& [name, value] : FSaved) {
+      const char* current = std::getenv(name);
+      value = current ? std::optional<std::string>(current) : std::nullopt;
+    }
+    setenv("QUINTARO_AUDIO_DRIVER", driver, 1);
+  }
+  ~DriverChoice() {
+    ShutdownSound();
+    for (const auto& [name, value] : FSaved) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+  // Set for the test only.
+  void Set(const char* name, const char* value) { setenv(name, value, 1); }
+
+ private:
+  std::pair<const char*, std::optional<std::string>> FSaved[3] = {
+      {"QUINTARO_AUDIO_DRIVER", {}}, {"PULSE_SERVER", {}}, {"ALSA_CONFIG_PATH", {}}};
+};
+
+// No device: an unknown driver, a sound server that is not there, a sound
+// card the library cannot find. Each is plain silence, at once.
 TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
-  ShutdownSound();
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = previous ? previous : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  QTemporaryDir dir;
+  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
+  const QByteArray noCards = QFile::encodeName(dir.filePath(QStringLiteral("no-cards.conf")));
+  QFile(QString::fromLocal8Bit(noCards)).open(QIODevice::WriteOnly);
+  const struct {
+    const char* driver;
+    const char* variable;
+    const char* value;
+  } cases[] = {
+      {"no-such-driver", nullptr, nullptr},
+      {"Dummy", nullptr, nullptr},
+      {"pulse", "PULSE_SERVER", noServer.constData()},
+      {"alsa", "ALSA_CONFIG_PATH", noCards.constData()},
+  };
   const QString clip = Clip("tone.wav", ToneWav(300));
-  bool played = true;
-  EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT, &played), 280);
-  EXPECT_FALSE(played);
-  EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 280);
-  EXPECT_FALSE(SoundPlaying());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    DriverChoice choice(c.driver);
+    if (c.variable) choice.Set(c.variable, c.value);
+    bool played = true;
+    EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT, &played), 280);
+    EXPECT_FALSE(played);
+    EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 280);
+    EXPECT_FALSE(played);
+    EXPECT_LT(Timed(clip, SND_FILENAME | SND_ASYNC, &played), 280);
+    EXPECT_FALSE(played);
+    EXPECT_FALSE(SoundPlaying());
+    EXPECT_FALSE(SoundDeviceOpen());
+  }
+}
+
+// ALSA pointed at a card of its own kind that writes what it is given to a
+// file: the whole clip arrives, converted to the device's format.
+TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInTheDeviceFormat) {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) GTEST_SKIP() << "ALSA's library is not installed";
+  dlclose(alsa);
+  QTemporaryDir dir;
+  const QString card = dir.filePath(QStringLiteral("card.raw"));
+  const QString config = dir.filePath(QStringLiteral("asound.conf"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("pcm.!default {\n  type file\n  slave { pcm { type null } }\n  file \"" + QFile::encodeName(card) +
+             "\"\n  format \"raw\"\n}\n");
+  file.close();
+  DriverChoice choice("alsa");
+  choice.Set("ALSA_CONFIG_PATH", QFile::encodeName(config).constData());
+
+  ASSERT_TRUE(PlaySoundW(Clip("tone.wav", ToneWav(200)), SND_FILENAME | SND_NODEFAULT));
   EXPECT_FALSE(SoundDeviceOpen());
-  ShutdownSound();
-  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  QFile heard(card);
+  ASSERT_TRUE(heard.open(QIODevice::ReadOnly));
+  const QByteArray bytes = heard.readAll();
+  // 200 ms at 22.05 kHz in mono: 4410 frames, twice as many at 44.1 kHz.
+  ASSERT_EQ(bytes.size(), 8820 * 4);
+  const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+  int peak = 0;
+  bool sidesAlike = true;
+  for (int i = 0; i < 8820; ++i) {
+    peak = std::max(peak, std::abs(static_cast<int>(samples[2 * i])));
+    sidesAlike = sidesAlike && samples[2 * i] == samples[2 * i + 1];
+  }
+  EXPECT_TRUE(sidesAlike);
+  EXPECT_NEAR(peak, 8000, 160);
+}
+
+// The stand-in is what the tests and scripts ask for by name; a player's game
+// never falls back on it, or it would wait out sounds nobody hears.
+TEST(SoundDrivers, TheStandInOnlyWhenAskedForByName) {
+  using audio::Driver;
+  const struct {
+    const char* requested;
+    std::vector<Driver> tried;
+  } cases[] = {
+      {nullptr, {Driver::Pulse, Driver::Alsa}}, {"", {Driver::Pulse, Driver::Alsa}},
+      {"pulse", {Driver::Pulse}},               {"alsa", {Driver::Alsa}},
+      {"dummy", {Driver::Dummy}},               {"oss", {}},
+      {"dummy ", {}},                           {"none", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.requested ? c.requested : "(not set)");
+    EXPECT_EQ(audio::DriversFor(c.requested), c.tried);
+  }
+  EXPECT_EQ(audio::OpenOutput({}), nullptr);
+}
+
+// A clip of N ms is heard for N ms: the game's pace with the stand-in is the
+// pace with a sound card.
+TEST_F(SoundPlayback, TheStandInPlaysEachClipForItsLength) {
+  const QString clip = Clip("tone.wav", ToneWav(600));
+  QElapsedTimer timer;
+  timer.start();
+  ASSERT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+  QThread::msleep(300);
+  EXPECT_TRUE(SoundPlaying() || timer.elapsed() >= 580) << "stopped after " << timer.elapsed() << " ms";
+  EXPECT_TRUE(StopsWithin(1500));
+  EXPECT_GE(timer.elapsed(), 580);
+  EXPECT_FALSE(SoundDeviceOpen());
+
+  // Cut off halfway, a clip leaves no rest of itself behind.
+  ASSERT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+  PlaySoundW(QString(), 0);
+  EXPECT_FALSE(SoundPlaying());
 }
 
 TEST_F(SoundPlayback, RecorderTakesEveryCallAndKeepsTheDeviceQuiet) {

@@ -1,4 +1,4 @@
-// The header check that stands before SDL: the shapes of WAV file that
+// The header check that stands before the decoder: the shapes of WAV file that
 // recording tools write must pass with the right length, and headers that
 // are out of order or say one thing twice must not.
 #include <QByteArray>

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   alarm(kStartLimitSeconds);
   // Test discovery runs the program without the tests' environment.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!std::getenv("QUINTARO_AUDIO_DRIVER")) setenv("QUINTARO_AUDIO_DRIVER", "dummy", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   SetUpApplication();

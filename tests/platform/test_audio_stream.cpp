@@ -1,0 +1,182 @@
+// The thread that feeds a blocking device, against a device of our own that
+// takes samples as fast as a sound card would play them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/AudioStream.h"
+#include "platform/WaveDecode.h"
+
+using namespace platform;
+using namespace platform::audio;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the devices saw, shared with the test.
+struct Card {
+  enum class Fault { None, OpenFails, WriteFails, NeverPlays };
+  std::mutex lock;
+  Fault fault = Fault::None;
+  int opened = 0, open = 0, discards = 0;
+  std::int64_t written = 0;
+};
+
+// Holds 50 ms ahead of what has been heard, the way a card's buffer does.
+class FakeSink final : public Sink {
+ public:
+  explicit FakeSink(Card& card) : FCard(card) {
+    std::lock_guard lock(FCard.lock);
+    ++FCard.opened;
+    ++FCard.open;
+  }
+  ~FakeSink() override {
+    std::lock_guard lock(FCard.lock);
+    --FCard.open;
+  }
+  bool Write(const std::int16_t*, std::size_t frames) override {
+    {
+      std::lock_guard lock(FCard.lock);
+      if (FCard.fault == Card::Fault::WriteFails) return false;
+      FCard.written += static_cast<std::int64_t>(frames);
+    }
+    if (FStart == Clock::time_point{}) FStart = Clock::now();
+    FQueued += static_cast<std::int64_t>(frames);
+    while (Pending() > kDeviceRate / 20) std::this_thread::sleep_for(2ms);
+    return true;
+  }
+  std::int64_t Pending() override {
+    {
+      std::lock_guard lock(FCard.lock);
+      if (FCard.fault == Card::Fault::NeverPlays) return FQueued;
+    }
+    const auto heard = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - FStart).count();
+    return FQueued - heard * kDeviceRate / 1'000'000;
+  }
+  void Discard() override {
+    std::lock_guard lock(FCard.lock);
+    ++FCard.discards;
+    FStart = {};
+    FQueued = 0;
+  }
+
+ private:
+  Card& FCard;
+  Clock::time_point FStart{};
+  std::int64_t FQueued = 0;
+};
+
+class StreamOutputTest : public testing::Test {
+ protected:
+  std::unique_ptr<Output> Make() {
+    return MakeStreamOutput([this]() -> std::unique_ptr<Sink> {
+      {
+        std::lock_guard lock(FCard.lock);
+        if (FCard.fault == Card::Fault::OpenFails) return nullptr;
+      }
+      return std::make_unique<FakeSink>(FCard);
+    });
+  }
+  static std::shared_ptr<const Samples> ClipOf(std::chrono::milliseconds length) {
+    return std::make_shared<const Samples>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * kDeviceChannels));
+  }
+  static std::int64_t Ms(Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+  }
+  static bool EndsWithin(Output& output, std::chrono::milliseconds limit) {
+    output.WaitUntilEnded(Clock::now() + limit);
+    return !output.Playing();
+  }
+  Card FCard;
+};
+
+TEST_F(StreamOutputTest, AClipIsHeardToTheEndAndTheDeviceThenLetGo) {
+  auto output = Make();
+  const auto start = Clock::now();
+  ASSERT_TRUE(output->Play(ClipOf(300ms)));
+  EXPECT_LT(Ms(start), 150) << "the caller does not wait for the device";
+  EXPECT_TRUE(output->Playing());
+  EXPECT_TRUE(output->DeviceOpen());
+  ASSERT_TRUE(EndsWithin(*output, 2000ms));
+  EXPECT_GE(Ms(start), 280);
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.written, 300 * kDeviceRate / 1000);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+TEST_F(StreamOutputTest, StopCutsOffAtOnceAndLetsTheDeviceGo) {
+  auto output = Make();
+  ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+  std::this_thread::sleep_for(100ms);
+  const auto start = Clock::now();
+  output->Stop();
+  EXPECT_LT(Ms(start), 250);
+  EXPECT_FALSE(output->Playing());
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_LT(FCard.written, 1000 * kDeviceRate / 1000);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+// A clip that follows another cuts it off and plays on the same device, as
+// the dice's clicks follow each other.
+TEST_F(StreamOutputTest, ANewClipTakesOverTheOpenDevice) {
+  auto output = Make();
+  ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+  std::this_thread::sleep_for(50ms);
+  const auto start = Clock::now();
+  ASSERT_TRUE(output->Play(ClipOf(100ms)));
+  EXPECT_LT(Ms(start), 250);
+  ASSERT_TRUE(EndsWithin(*output, 2000ms));
+  EXPECT_LT(Ms(start), 1000) << "waited for the rest of the first clip";
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.opened, 1);
+  EXPECT_EQ(FCard.discards, 1);
+}
+
+TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
+  {
+    FCard.fault = Card::Fault::OpenFails;
+    auto output = Make();
+    EXPECT_FALSE(output->Prepare());
+    EXPECT_FALSE(output->Play(ClipOf(100ms)));
+    EXPECT_FALSE(output->Playing());
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  {
+    FCard.fault = Card::Fault::WriteFails;
+    auto output = Make();
+    ASSERT_TRUE(output->Play(ClipOf(500ms)));
+    EXPECT_TRUE(EndsWithin(*output, 400ms));
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  {
+    // Never heard: given up a second after the clip should have ended.
+    FCard.fault = Card::Fault::NeverPlays;
+    auto output = Make();
+    ASSERT_TRUE(output->Play(ClipOf(20ms)));
+    EXPECT_TRUE(EndsWithin(*output, 3000ms));
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+// Destroyed while a clip plays (the program ends), the output cuts it off
+// and waits for its thread.
+TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
+  const auto start = Clock::now();
+  {
+    auto output = Make();
+    ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+  }
+  EXPECT_LT(Ms(start), 500);
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+}  // namespace
