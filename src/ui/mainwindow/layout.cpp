@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "platform/Caret.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 #include "platform/TextFit.h"
 #include "play/Game.h"
@@ -31,15 +33,13 @@ using platform::TShape;
 using platform::TSpeedButton;
 
 namespace {
-// A row name sized to its text, as the sheet's labels are.
-// A row name sized to its text, which may run up to the description beside
-// it or, without one, up to the cell.
+// A row name is sized to its text, which may run up to the description
+// beside it or, without one, up to the cell. FitTexts does the sizing.
 constexpr int kUpToDescription = 75 - 12 - 2;
 constexpr int kUpToCell = 162 - 12 - 2;
 
 QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font, int room = kUpToCell) {
   QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, platform::clBlack);
-  label->adjustSize();
   platform::SetTextRoom(label, room);
   return label;
 }
@@ -68,7 +68,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
 }
 
-TfrmMain::TfrmMain(QWidget* parent)
+TfrmMain::TfrmMain(QWidget* parent, TTextTiming Texts)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FGame(std::make_unique<play::TGame>()) {
@@ -106,6 +106,29 @@ TfrmMain::TfrmMain(QWidget* parent)
   BuildKeys();
 
   ConnectHandlers();
+  if (Texts == TTextTiming::Now) {
+    SettleTexts();
+  } else {
+    FTextsPending = true;
+    platform::AfterFirstPaint([window = QPointer<TfrmMain>(this)] {
+      if (window && window->FTextsPending) window->SettleTexts();
+    });
+  }
+}
+
+void TfrmMain::setVisible(bool visible) {
+  if (visible && FTextsPending) SettleTexts();
+  QWidget::setVisible(visible);
+}
+
+void TfrmMain::SettleTexts() {
+  FTextsPending = false;
+  for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
+                      edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance, edtUTotalScore,
+                      edtUBonus, edtUpperTotal, edtLowerTotal})
+    edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
+  edtUTotal->setFont(LayoutFont(kSegoeSemibold, 19, true));
+  edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
   platform::FitTexts(this);
 }
 
@@ -195,17 +218,14 @@ void TfrmMain::BuildScoreSheet() {
 
   for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
                       edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance}) {
-    edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
     platform::SetColor(edit, QPalette::Text, platform::clTeal);
     edit->setCursor(Qt::PointingHandCursor);
   }
   for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) {
-    edit->setFont(LayoutFont(kSegoeSemibold, edit == edtUTotal ? 19 : 16, true));
     platform::SetColor(edit, QPalette::Base, platform::clBtnFace());
     platform::SetColor(edit, QPalette::Text, platform::clNavy);
     edit->setCursor(Qt::ArrowCursor);
   }
-  edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
 }
 
 void TfrmMain::BuildDiceArea() {
