@@ -66,11 +66,20 @@ class AlsaSink final : public Sink {
   }
 
   std::int64_t Pending() override {
-    // A clip shorter than the buffer never fills it, which is what starts the
-    // card by itself: start it by hand once the last of it has been written.
-    if (FAlsa.snd_pcm_state(FPcm) == SND_PCM_STATE_PREPARED) FAlsa.snd_pcm_start(FPcm);
+    switch (FAlsa.snd_pcm_state(FPcm)) {
+      case SND_PCM_STATE_PREPARED:
+        // A clip shorter than the buffer never fills it, which is what starts
+        // the card by itself: start it by hand once the last of it is written.
+        FAlsa.snd_pcm_start(FPcm);
+        break;
+      case SND_PCM_STATE_RUNNING: break;
+      default:
+        // Once the card has played everything it runs dry. Some plugins (the
+        // one to a sound server among them) then go on reporting the delay
+        // they last had, so the state is what tells.
+        return 0;
+    }
     snd_pcm_sframes_t delay = 0;
-    // Once the card has played everything it runs dry, which reads as an error.
     if (FAlsa.snd_pcm_delay(FPcm, &delay) < 0) return 0;
     return delay;
   }

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <pulse/simple.h>
 
+#include <chrono>
+
 #include "platform/AudioStream.h"
 #include "platform/WaveDecode.h"
 
@@ -12,7 +14,7 @@ namespace {
 // The library is loaded when the driver is first tried rather than linked:
 // a game that is never heard, or one on a desktop without the server, never
 // maps it and what it pulls in.
-#define QUINTARO_PULSE_FUNCTIONS(X) X(pa_simple_new) X(pa_simple_free) X(pa_simple_write) X(pa_simple_flush) X(pa_simple_get_latency)
+#define QUINTARO_PULSE_FUNCTIONS(X) X(pa_simple_new) X(pa_simple_free) X(pa_simple_write) X(pa_simple_flush) X(pa_simple_drain)
 
 struct PulseLibrary {
 #define QUINTARO_PULSE_POINTER(name) decltype(&::name) name = nullptr;
@@ -41,31 +43,43 @@ const PulseLibrary* Library() {
 // busy machine does not stutter, little enough that a cut-off is prompt.
 constexpr std::uint32_t kAheadMs = 40;
 
+// The server's latency cannot tell when a clip has been heard: once the
+// stream has run dry it still counts the sink's own. So the clip's length
+// on the clock tells when its end is near, and a drain (which returns once
+// the server has played everything) waits out the last of it.
 class PulseSink final : public Sink {
  public:
   PulseSink(const PulseLibrary& pulse, pa_simple* stream) : FPulse(pulse), FStream(stream) {}
   ~PulseSink() override { FPulse.pa_simple_free(FStream); }
 
   bool Write(const std::int16_t* samples, std::size_t frames) override {
+    if (FFrames == 0) FStart = std::chrono::steady_clock::now();
+    FFrames += static_cast<std::int64_t>(frames);
     int error = 0;
     return FPulse.pa_simple_write(FStream, samples, frames * kDeviceChannels * sizeof(std::int16_t), &error) == 0;
   }
 
   std::int64_t Pending() override {
+    const auto played = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - FStart);
+    const std::int64_t left = FFrames - played.count() * kDeviceRate / 1'000'000;
+    if (left > 0) return left;
     int error = 0;
-    const pa_usec_t latency = FPulse.pa_simple_get_latency(FStream, &error);
-    if (latency == static_cast<pa_usec_t>(-1)) return 0;
-    return static_cast<std::int64_t>(latency * kDeviceRate / 1'000'000);
+    if (FFrames > 0) FPulse.pa_simple_drain(FStream, &error);
+    FFrames = 0;
+    return 0;
   }
 
   void Discard() override {
     int error = 0;
     FPulse.pa_simple_flush(FStream, &error);
+    FFrames = 0;
   }
 
  private:
   const PulseLibrary& FPulse;
   pa_simple* FStream;
+  std::chrono::steady_clock::time_point FStart{};
+  std::int64_t FFrames = 0;  // written since the last drain or flush
 };
 
 std::unique_ptr<Sink> OpenPulse(const PulseLibrary& pulse) {
