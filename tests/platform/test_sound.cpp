@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
@@ -395,6 +396,21 @@ TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInTheDeviceFormat) {
   }
   EXPECT_TRUE(sidesAlike);
   EXPECT_NEAR(peak, 8000, 160);
+}
+
+// The sound libraries, and all they pull in, are the first sound's to load:
+// the dynamic loader brings none of them with the program.
+TEST(SoundLibraries, TheProgramStartsWithoutAny) {
+  QProcess loader;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));  // list what would load, run nothing
+  loader.setProcessEnvironment(env);
+  loader.start(QStringLiteral(QUINTARO_GAME_EXE), {});
+  ASSERT_TRUE(loader.waitForFinished(30000));
+  const QString loaded = QString::fromLocal8Bit(loader.readAllStandardOutput());
+  ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
+  for (const char* library : {"libasound", "libpulse", "libSDL", "libsndfile"})
+    EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
 }
 
 // The stand-in is what the tests and scripts ask for by name; a player's game
