@@ -19,9 +19,12 @@ QSize DiePictureBox() {
 
 std::vector<TPictureRequest> StartupPictures(const QString& appDir) {
   const QSize box = DiePictureBox();
-  std::vector<TPictureRequest> files{
-      {appDir + kRollFile, box}, {appDir + kRollPressedFile, box}, {QStringLiteral(":/pictures/banner.jpg"), QSize()}};
+  // In the order they are asked for: the main window's before the dialog's.
+  std::vector<TPictureRequest> files;
   for (int face = 1; face <= 6; ++face) files.push_back({appDir + DieFaceFile(face), box});
+  files.push_back({appDir + kRollFile, box});
+  files.push_back({appDir + kRollPressedFile, box});
+  files.push_back({QStringLiteral(":/pictures/banner.jpg"), QSize()});
   return files;
 }
 
