@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   SetUpApplication();
-  // Decoded on another thread while the main window is built, which takes
-  // longer than all the pictures together. Started only now: alongside the
-  // font database's first filling it would slow that down as much as it saves.
+  // Decoded on another thread while the main window is built. Started only
+  // now: alongside the font database's first filling it would slow that down
+  // more than it saves (measured).
   media::PrefetchPictures(media::StartupPictures(platform::ExeDir()));
 
   // The global reference is set first: the new-game dialog that FormCreate
