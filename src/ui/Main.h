@@ -122,15 +122,15 @@ struct TMainSession {
 class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   Q_OBJECT
  public:
-  // When the texts take their final fonts and sizes. The program's own
-  // window waits for the first window on the screen: until the new-game
-  // dialog has been drawn nobody can see the main window behind it, and its
-  // fonts and text measures are a good part of what the start would
-  // otherwise spend before that picture.
-  enum class TTextTiming { Now, AfterFirstPaint };
-  explicit TfrmMain(QWidget* parent = nullptr, TTextTiming Texts = TTextTiming::Now);
+  // When the texts take their final fonts and sizes and the buttons their
+  // glyphs. The program's own window waits for the first window on the
+  // screen: until the new-game dialog has been drawn nobody can see the main
+  // window behind it, and its fonts, text measures and glyphs are a good part
+  // of what the start would otherwise spend before that picture.
+  enum class TLooksTiming { Now, AfterFirstPaint };
+  explicit TfrmMain(QWidget* parent = nullptr, TLooksTiming Looks = TLooksTiming::Now);
   ~TfrmMain() override;  // the design's Destroy
-  // Settles the texts first if they are still waiting, so that the window is
+  // Settles the looks first if they are still waiting, so that the window is
   // never seen without them.
   void setVisible(bool visible) override;
 
@@ -244,8 +244,10 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   void BuildDiceArea();
   void BuildBottomRow();
   void ConnectHandlers();
-  void SettleTexts();  // the score cells' fonts, then every text fitted to its box
-  bool FTextsPending = false;
+  // The buttons' glyphs, the score cells' fonts, then every text fitted to its box.
+  void SettleLooks();
+  void SetButtonGlyphs();
+  bool FLooksPending = false;
   bool Ask(play::TQuestion Question, std::uint8_t Category);
   void TakeCategory(std::uint8_t Category);
   void PaintHolds();

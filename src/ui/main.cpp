@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
   // The global reference is set first: the new-game dialog that FormCreate
   // opens writes the players' names into the main window through it.
-  frmMain = new TfrmMain(nullptr, TfrmMain::TTextTiming::AfterFirstPaint);
+  frmMain = new TfrmMain(nullptr, TfrmMain::TLooksTiming::AfterFirstPaint);
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
   frmMain->FormCreate();
   // The window is fixed in size and opens in the middle of the screen.

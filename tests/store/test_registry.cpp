@@ -189,6 +189,30 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The store is proved once and trusted while it stays the same file: a
+// change made between two opens, by whatever program, is caught at the next.
+TEST_F(Registry, AStoreChangedAfterItWasProvedIsProvedAgain) {
+  {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, true));
+    registry.WriteString("HS1Name", "Ann");
+    registry.CloseKey();
+    ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
+    registry.CloseKey();
+  }
+  const QString path = RegistryFilePath();
+  QByteArray bytes = FileBytes(path);
+  const qsizetype at = bytes.indexOf("data BLOB");
+  ASSERT_GE(at, 0);
+  bytes.replace(at, 9, "dbta BLOB");  // the same size, so only the times tell
+  WriteFile(path, bytes);
+
+  TRegistry registry;
+  EXPECT_FALSE(registry.OpenKey(kHighScoresKey, false));
+  EXPECT_EQ(registry.LastFailure(), TRegFailure::Damaged);
+  EXPECT_EQ(FileBytes(path), bytes);
+}
+
 TEST_F(Registry, AFileInPlaceOfTheFolderMeansNoStore) {
   WriteFile(ProfileDir() + "/Korvel52", "not a folder");
   TRegistry registry;

@@ -68,7 +68,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
 }
 
-TfrmMain::TfrmMain(QWidget* parent, TTextTiming Texts)
+TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FGame(std::make_unique<play::TGame>()) {
@@ -106,23 +106,24 @@ TfrmMain::TfrmMain(QWidget* parent, TTextTiming Texts)
   BuildKeys();
 
   ConnectHandlers();
-  if (Texts == TTextTiming::Now) {
-    SettleTexts();
+  if (Looks == TLooksTiming::Now) {
+    SettleLooks();
   } else {
-    FTextsPending = true;
+    FLooksPending = true;
     platform::AfterFirstPaint([window = QPointer<TfrmMain>(this)] {
-      if (window && window->FTextsPending) window->SettleTexts();
+      if (window && window->FLooksPending) window->SettleLooks();
     });
   }
 }
 
 void TfrmMain::setVisible(bool visible) {
-  if (visible && FTextsPending) SettleTexts();
+  if (visible && FLooksPending) SettleLooks();
   QWidget::setVisible(visible);
 }
 
-void TfrmMain::SettleTexts() {
-  FTextsPending = false;
+void TfrmMain::SettleLooks() {
+  FLooksPending = false;
+  SetButtonGlyphs();
   for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
                       edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance, edtUTotalScore,
                       edtUBonus, edtUpperTotal, edtLowerTotal})
@@ -266,45 +267,50 @@ void TfrmMain::BuildDiceArea() {
 }
 
 void TfrmMain::BuildBottomRow() {
-  auto button = [this](int left, int width, const QString& hint, const QString& glyph) {
+  auto button = [this](int left, int width, const QString& hint) {
     auto* b = new QPushButton(this);
     b->setGeometry(left, 429, width, 33);
     b->setCursor(Qt::PointingHandCursor);
     b->setToolTip(hint);
-    if (!glyph.isEmpty()) {
-      b->setIcon(media::ReadIcon(glyph));
-      b->setIconSize(QSize(24, 24));
-    }
     return b;
   };
-  btnNew = button(613, 147, QStringLiteral("Start New Game"), QString());
+  btnNew = button(613, 147, QStringLiteral("Start New Game"));
   btnNew->setText(QStringLiteral("New Game"));
   btnNew->setFont(LayoutFont(kTahoma, 13, true));
 
-  // The undo strip holds the normal and the grey look side by side.
-  btnUndo = button(736, 41, QStringLiteral("Undo"), QString());
-  const QString undoFile = QStringLiteral(":/glyphs/undo.png");
-  const QPixmap undoStrip = QPixmap::fromImage(media::ReadPicture(undoFile));
-  if (!undoStrip.isNull()) {
-    QIcon undo;
-    undo.addPixmap(undoStrip.copy(0, 0, 24, 24), QIcon::Normal);
-    undo.addPixmap(undoStrip.copy(24, 0, 24, 24), QIcon::Disabled);
-    QPixmap sharp = QPixmap::fromImage(media::ReadPicture(media::DoubleDensityName(undoFile)));
-    if (sharp.size() == QSize(96, 48)) {
-      sharp.setDevicePixelRatio(2);
-      undo.addPixmap(sharp.copy(0, 0, 48, 48), QIcon::Normal);
-      undo.addPixmap(sharp.copy(48, 0, 48, 48), QIcon::Disabled);
-    }
-    btnUndo->setIcon(undo);
-    btnUndo->setIconSize(QSize(24, 24));
-  }
+  btnUndo = button(736, 41, QStringLiteral("Undo"));
   btnUndo->setEnabled(false);
   btnUndo->hide();
   btnNew->raise();  // the undo button lies partly under it
 
-  btnHighScores = button(783, 41, QStringLiteral("View High Scores"), QStringLiteral(":/glyphs/trophy.png"));
-  btnMute = button(830, 41, QStringLiteral("Sound On/Off"), QStringLiteral(":/glyphs/speaker.png"));
-  btnAbout = button(876, 41, QStringLiteral("About"), QStringLiteral(":/glyphs/about.png"));
+  btnHighScores = button(783, 41, QStringLiteral("View High Scores"));
+  btnMute = button(830, 41, QStringLiteral("Sound On/Off"));
+  btnAbout = button(876, 41, QStringLiteral("About"));
+}
+
+void TfrmMain::SetButtonGlyphs() {
+  const std::pair<QPushButton*, const char*> glyphs[] = {
+      {btnHighScores, ":/glyphs/trophy.png"}, {btnMute, ":/glyphs/speaker.png"}, {btnAbout, ":/glyphs/about.png"}};
+  for (const auto& [button, glyph] : glyphs) {
+    button->setIcon(media::ReadIcon(QLatin1String(glyph)));
+    button->setIconSize(QSize(24, 24));
+  }
+
+  // The undo strip holds the normal and the grey look side by side.
+  const QString undoFile = QStringLiteral(":/glyphs/undo.png");
+  const QPixmap undoStrip = QPixmap::fromImage(media::ReadPicture(undoFile));
+  if (undoStrip.isNull()) return;
+  QIcon undo;
+  undo.addPixmap(undoStrip.copy(0, 0, 24, 24), QIcon::Normal);
+  undo.addPixmap(undoStrip.copy(24, 0, 24, 24), QIcon::Disabled);
+  QPixmap sharp = QPixmap::fromImage(media::ReadPicture(media::DoubleDensityName(undoFile)));
+  if (sharp.size() == QSize(96, 48)) {
+    sharp.setDevicePixelRatio(2);
+    undo.addPixmap(sharp.copy(0, 0, 48, 48), QIcon::Normal);
+    undo.addPixmap(sharp.copy(48, 0, 48, 48), QIcon::Disabled);
+  }
+  btnUndo->setIcon(undo);
+  btnUndo->setIconSize(QSize(24, 24));
 }
 
 void TfrmMain::ConnectHandlers() {
