@@ -17,10 +17,65 @@ constexpr std::size_t kChunkFrames = 1024;
 constexpr auto kPollEvery = std::chrono::milliseconds(10);
 // A device that stalls cannot keep the thread past the clip by more than this.
 constexpr auto kGrace = std::chrono::seconds(1);
+// A cut-off waits this long for the thread, which may be in a write or a
+// drain. A device that holds it longer (a sound server that hangs) is left
+// to the thread, which lets it go whenever the call returns: neither a
+// blocking sound nor the end of the program waits on it.
+constexpr auto kLetGoWithin = std::chrono::milliseconds(500);
+
+// What the caller and the thread share. The thread keeps its own reference,
+// so that one left behind on a hung device still has all it touches.
+struct Shared {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool stop = false;      // under lock
+  bool playing = false;   // under lock
+  bool held = false;      // under lock
+  bool finished = true;   // under lock: the thread is done with the device
+  std::unique_ptr<Sink> sink;  // the thread's while it runs, else the caller's
+
+  bool StopAsked() {
+    std::lock_guard guard(lock);
+    return stop;
+  }
+};
+
+void Feed(Shared& shared, const Samples& clip) {
+  Sink& sink = *shared.sink;
+  const Clock::time_point deadline = Clock::now() + Length(clip) + kGrace;
+  const std::size_t frames = clip.size() / kDeviceChannels;
+  bool failed = false;
+  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += kChunkFrames)
+    failed = !sink.Write(clip.data() + at * kDeviceChannels, std::min(kChunkFrames, frames - at));
+  bool stopped = false;
+  {
+    std::unique_lock lock(shared.lock);
+    while (!failed && !shared.stop && Clock::now() < deadline) {
+      lock.unlock();
+      const std::int64_t pending = sink.Pending();
+      lock.lock();
+      if (pending <= 0) break;
+      const auto left = std::chrono::microseconds(pending * 1'000'000 / kDeviceRate);
+      shared.changed.wait_for(lock, std::min<Clock::duration>(left, kPollEvery), [&] { return shared.stop; });
+    }
+    stopped = shared.stop;
+  }
+  // Cut off, the device stays for the clip that follows; heard to the end
+  // (or failed), it goes until the next clip.
+  if (stopped && !failed) sink.Discard();
+  else shared.sink.reset();
+  {
+    std::lock_guard guard(shared.lock);
+    shared.held = shared.sink != nullptr;
+    shared.playing = false;
+    shared.finished = true;
+  }
+  shared.changed.notify_all();
+}
 
 // The device and the thread are the caller's while no clip plays; while one
 // does, the device is the thread's alone, and the caller takes it back only
-// by joining the thread. What both look at is under the lock.
+// once the thread has finished with it. What both look at is under the lock.
 class StreamOutput final : public Output {
  public:
   explicit StreamOutput(SinkOpener open) : FOpen(std::move(open)) {}
@@ -28,104 +83,74 @@ class StreamOutput final : public Output {
 
   bool Prepare() override {
     Join();
-    if (!FSink) {
-      FSink = FOpen();
-      std::lock_guard lock(FLock);
-      FHeld = FSink != nullptr;
+    if (!FShared->sink) {
+      FShared->sink = FOpen();
+      std::lock_guard lock(FShared->lock);
+      FShared->held = FShared->sink != nullptr;
     }
-    return FSink != nullptr;
+    return FShared->sink != nullptr;
   }
 
   bool Play(std::shared_ptr<const Samples> clip) override {
     if (!Prepare()) return false;
     {
-      std::lock_guard lock(FLock);
-      FStop = false;
-      FPlaying = true;
+      std::lock_guard lock(FShared->lock);
+      FShared->stop = false;
+      FShared->playing = true;
+      FShared->finished = false;
     }
-    FWorker = std::thread([this, clip = std::move(clip)] { Feed(*clip); });
+    FWorker = std::thread([shared = FShared, clip = std::move(clip)] { Feed(*shared, *clip); });
     return true;
   }
 
   void Stop() override {
     Join();
-    FSink.reset();
-    std::lock_guard lock(FLock);
-    FHeld = false;
+    FShared->sink.reset();
+    std::lock_guard lock(FShared->lock);
+    FShared->held = false;
   }
 
   bool Playing() override {
-    std::lock_guard lock(FLock);
-    return FPlaying;
+    std::lock_guard lock(FShared->lock);
+    return FShared->playing;
   }
 
   bool DeviceOpen() override {
-    std::lock_guard lock(FLock);
-    return FHeld;
+    std::lock_guard lock(FShared->lock);
+    return FShared->held;
   }
 
   void WaitUntilEnded(Clock::time_point deadline) override {
-    std::unique_lock lock(FLock);
-    FChanged.wait_until(lock, deadline, [this] { return !FPlaying; });
+    Shared& shared = *FShared;
+    std::unique_lock lock(shared.lock);
+    shared.changed.wait_until(lock, deadline, [&] { return !shared.playing; });
   }
 
  private:
   // Cuts off what plays: the thread stops at its next write or look, keeps
   // the device open for the next clip and throws away what it had queued.
+  // A thread that does not come back in time keeps that device, and the next
+  // clip opens another.
   void Join() {
     if (!FWorker.joinable()) return;
+    bool finished = false;
     {
-      std::lock_guard lock(FLock);
-      FStop = true;
+      std::unique_lock lock(FShared->lock);
+      FShared->stop = true;
+      FShared->changed.notify_all();
+      finished = FShared->changed.wait_for(lock, kLetGoWithin, [this] { return FShared->finished; });
     }
-    FChanged.notify_all();
-    FWorker.join();
-  }
-
-  bool StopAsked() {
-    std::lock_guard lock(FLock);
-    return FStop;
-  }
-
-  void Feed(const Samples& clip) {
-    const Clock::time_point deadline = Clock::now() + Length(clip) + kGrace;
-    const std::size_t frames = clip.size() / kDeviceChannels;
-    bool failed = false;
-    for (std::size_t at = 0; at < frames && !failed && !StopAsked(); at += kChunkFrames)
-      failed = !FSink->Write(clip.data() + at * kDeviceChannels, std::min(kChunkFrames, frames - at));
-    bool stopped = false;
-    {
-      std::unique_lock lock(FLock);
-      while (!failed && !FStop && Clock::now() < deadline) {
-        lock.unlock();
-        const std::int64_t pending = FSink->Pending();
-        lock.lock();
-        if (pending <= 0) break;
-        const auto left = std::chrono::microseconds(pending * 1'000'000 / kDeviceRate);
-        FChanged.wait_for(lock, std::min<Clock::duration>(left, kPollEvery), [this] { return FStop; });
-      }
-      stopped = FStop;
+    if (finished) {
+      FWorker.join();
+      return;
     }
-    // Cut off, the device stays for the clip that follows; heard to the end
-    // (or failed), it goes until the next clip.
-    if (stopped && !failed) FSink->Discard();
-    else FSink.reset();
-    {
-      std::lock_guard lock(FLock);
-      FHeld = FSink != nullptr;
-      FPlaying = false;
-    }
-    FChanged.notify_all();
+    FWorker.detach();
+    FShared = std::make_shared<Shared>();
   }
 
   SinkOpener FOpen;
-  std::unique_ptr<Sink> FSink;
+  std::shared_ptr<Shared> FShared = std::make_shared<Shared>();
   std::thread FWorker;
-  std::mutex FLock;
-  std::condition_variable FChanged;
-  bool FStop = false;     // under FLock
-  bool FPlaying = false;  // under FLock
-  bool FHeld = false;     // under FLock
 };
 
 }  // namespace

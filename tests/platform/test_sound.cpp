@@ -282,7 +282,8 @@ TEST_F(SoundPlayback, ClipsUpToTheLimitPlayAndLongerOnesDoNot) {
   bool played = false;
   EXPECT_LT(Timed(Clip("at-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs, 8 * kMaxClipMs)),
                   SND_FILENAME | SND_NODEFAULT | SND_ASYNC, &played),
-            250);
+            1500)  // converting it on a busy machine under the sanitizers takes a while; the clip lasts 4 s
+      << "waited for the clip";
   EXPECT_TRUE(played);
   PlaySoundW(QString(), 0);
   EXPECT_FALSE(PlaySoundW(Clip("over-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs + 800, 8 * kMaxClipMs + 800)),
@@ -346,17 +347,18 @@ TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
       {"pulse", "PULSE_SERVER", noServer.constData()},
       {"alsa", "ALSA_CONFIG_PATH", noCards.constData()},
   };
-  const QString clip = Clip("tone.wav", ToneWav(300));
+  // Longer than any bound below, so that a wait for the clip shows.
+  const QString clip = Clip("tone.wav", ToneWav(2000));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.driver);
     DriverChoice choice(c.driver);
     if (c.variable) choice.Set(c.variable, c.value);
     bool played = true;
-    EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT, &played), 280);
+    EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT, &played), 1000);
     EXPECT_FALSE(played);
-    EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 280);
+    EXPECT_LT(Timed(QStringLiteral("/no/such/file.wav"), SND_FILENAME, &played), 1000);
     EXPECT_FALSE(played);
-    EXPECT_LT(Timed(clip, SND_FILENAME | SND_ASYNC, &played), 280);
+    EXPECT_LT(Timed(clip, SND_FILENAME | SND_ASYNC, &played), 1000);
     EXPECT_FALSE(played);
     EXPECT_FALSE(SoundPlaying());
     EXPECT_FALSE(SoundDeviceOpen());
