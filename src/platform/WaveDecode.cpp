@@ -191,6 +191,12 @@ Mixed Decode(const std::uint8_t* data, const WaveFormat& f) {
 constexpr int kZeroCrossings = 24;    // each side of the centre
 constexpr double kKaiserBeta = 8.0;   // about 80 dB of rejection
 constexpr double kPassBand = 0.45;    // of the lower rate, per sample
+// Positions between two input frames that get weights of their own. A rate
+// ratio with more (an odd rate such as 44101 Hz) takes the nearest: that
+// moves a sample by at most 1/4096 of a frame, an error some 70 dB under a
+// tone near the top of the band and 90 under one at 1 kHz, where weighing
+// each position afresh took seconds for a four-second clip, on the game's
+// thread.
 constexpr std::int64_t kMaxPhases = 2048;
 
 double BesselI0(double x) {
@@ -210,11 +216,12 @@ class Resampler {
     FPhases = FOut / common;
     FCutoff = kPassBand * std::min(1.0, static_cast<double>(FOut) / FIn);
     FHalfWidth = static_cast<int>(std::ceil(kZeroCrossings / (2 * FCutoff)));
-    if (FPhases <= kMaxPhases) {
-      FTable.resize(static_cast<std::size_t>(FPhases * Taps()));
-      for (std::int64_t phase = 0; phase < FPhases; ++phase)
-        Weights(static_cast<double>(phase) / FPhases, &FTable[static_cast<std::size_t>(phase * Taps())]);
-    }
+    // Rounded, the last position is a whole frame on: one row more.
+    FRows = FPhases <= kMaxPhases ? FPhases : kMaxPhases + 1;
+    const std::int64_t scale = std::min(FPhases, kMaxPhases);
+    FTable.resize(static_cast<std::size_t>(FRows * Taps()));
+    for (std::int64_t row = 0; row < FRows; ++row)
+      Weights(static_cast<double>(row) / scale, &FTable[static_cast<std::size_t>(row * Taps())]);
   }
 
   // `width` channels interleaved in, as many out.
@@ -226,19 +233,13 @@ class Resampler {
     out.samples.resize(static_cast<std::size_t>(outFrames * width));
     const float* in = clip.samples.data();
     float* to = out.samples.data();
-    std::vector<float> own(static_cast<std::size_t>(Taps()));
     for (std::int64_t j = 0; j < outFrames; ++j) {
       // Output frame j lies at input position j * FIn / FOut, kept exact as
       // a whole number of input frames and a phase.
       const std::int64_t at = j * FStep / FPhases;
       const std::int64_t phase = j * FStep % FPhases;
-      const float* w = nullptr;
-      if (!FTable.empty()) {
-        w = &FTable[static_cast<std::size_t>(phase * Taps())];
-      } else {
-        Weights(static_cast<double>(phase) / FPhases, own.data());
-        w = own.data();
-      }
+      const std::int64_t row = FPhases <= kMaxPhases ? phase : (phase * 2 * kMaxPhases + FPhases) / (2 * FPhases);
+      const float* w = &FTable[static_cast<std::size_t>(row * Taps())];
       const std::int64_t first = at - FHalfWidth + 1;
       const std::int64_t from = std::max<std::int64_t>(first, 0);
       const std::int64_t until = std::min<std::int64_t>(first + Taps(), frames);
@@ -284,7 +285,8 @@ class Resampler {
   std::int64_t FStep = 1, FPhases = 1;
   double FCutoff = kPassBand;
   int FHalfWidth = 1;
-  std::vector<float> FTable;  // the weights of every phase, when there are few
+  std::int64_t FRows = 1;
+  std::vector<float> FTable;  // the weights of each position, a row of Taps() each
 };
 
 std::vector<std::int16_t> ToDevice(const Mixed& clip) {

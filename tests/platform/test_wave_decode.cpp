@@ -188,7 +188,8 @@ TEST(DecodeWave, LogarithmicCodingsExpandToTheirLevels) {
 }
 
 TEST(DecodeWave, EveryRateComesToTheDeviceRateWithItsLengthLevelAndPitch) {
-  for (int rate : {4000, 8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 192000, 44101}) {
+  // The last ones have no small ratio to the device's rate.
+  for (int rate : {4000, 8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 192000, 44101, 4015, 191995}) {
     SCOPED_TRACE(rate);
     const std::vector<std::int16_t> out = Decode(Tone({kPcmTag, 16, 1, rate}, 440, 0.5, 0.2));
     EXPECT_NEAR(static_cast<double>(out.size()) / 2, 0.2 * kDeviceRate, 1.0);
@@ -211,6 +212,8 @@ TEST(DecodeWave, TonesTheDeviceCannotCarryAreFilteredNotMirrored) {
       {192000, 60000, 0, 0.0035},
       {96000, 15000, 0.34, 0.37},  // well inside: kept
       {22050, 9000, 0.34, 0.37},
+      {47999, 23000, 0, 0.0035},  // no small ratio to the device's rate
+      {47999, 15000, 0.34, 0.37},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hz << " Hz at " << c.rate);
