@@ -11,7 +11,8 @@ namespace {
 // Loaded when the driver is first tried, as the server's library is.
 #define QUINTARO_ALSA_FUNCTIONS(X)                                                                              \
   X(snd_lib_error_set_handler) X(snd_pcm_open) X(snd_pcm_set_params) X(snd_pcm_writei) X(snd_pcm_recover) \
-  X(snd_pcm_delay) X(snd_pcm_state) X(snd_pcm_start) X(snd_pcm_drop) X(snd_pcm_prepare) X(snd_pcm_close)
+  X(snd_pcm_delay) X(snd_pcm_state) X(snd_pcm_start) X(snd_pcm_drop) X(snd_pcm_prepare) X(snd_pcm_close)  \
+  X(snd_pcm_nonblock)
 
 struct AlsaLibrary {
 #define QUINTARO_ALSA_POINTER(name) decltype(&::name) name = nullptr;
@@ -96,7 +97,14 @@ class AlsaSink final : public Sink {
 
 std::unique_ptr<Sink> OpenAlsa(const AlsaLibrary& alsa) {
   snd_pcm_t* pcm = nullptr;
-  if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+  // Opened without blocking: a card that another program holds, with no
+  // mixing in front of it, would otherwise keep the game waiting until that
+  // program lets go. Such a card means silence; the writes then block.
+  if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+  if (alsa.snd_pcm_nonblock(pcm, 0) < 0) {
+    alsa.snd_pcm_close(pcm);
+    return nullptr;
+  }
   // The library converts to what the card takes, when that is not this.
   if (alsa.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, kDeviceChannels, kDeviceRate, 1,
                               kBufferUs) < 0) {
