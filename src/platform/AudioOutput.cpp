@@ -12,10 +12,7 @@ namespace {
 class DummyOutput final : public Output {
  public:
   bool Prepare() override { return true; }
-  bool Play(std::shared_ptr<const Samples> clip) override {
-    FEnd = Clock::now() + Length(*clip);
-    return true;
-  }
+  void Play(std::shared_ptr<const Samples> clip) override { FEnd = Clock::now() + Length(*clip); }
   void Stop() override { FEnd = {}; }
   bool Playing() override { return Clock::now() < FEnd; }
   bool DeviceOpen() override { return Playing(); }

@@ -20,8 +20,10 @@ class Output {
   virtual ~Output() = default;
   // Opens the device ahead of a clip; false when none can be had now.
   virtual bool Prepare() = 0;
-  // Cuts off what plays and starts the clip; false when no device could be had.
-  virtual bool Play(std::shared_ptr<const Samples> clip) = 0;
+  // Cuts off what plays and starts the clip. A device that is not at hand is
+  // opened by the output's own thread, so the caller never waits for it; a
+  // clip for which none can be had is over at once.
+  virtual void Play(std::shared_ptr<const Samples> clip) = 0;
   // Cuts off what plays and lets the device go.
   virtual void Stop() = 0;
   // Whether some of the last clip is still to be heard.

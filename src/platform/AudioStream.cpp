@@ -40,7 +40,23 @@ struct Shared {
   }
 };
 
-void Feed(Shared& shared, const Samples& clip) {
+void Finish(Shared& shared) {
+  {
+    std::lock_guard guard(shared.lock);
+    shared.held = shared.sink != nullptr;
+    shared.playing = false;
+    shared.finished = true;
+  }
+  shared.changed.notify_all();
+}
+
+void Feed(Shared& shared, const SinkOpener& open, const Samples& clip) {
+  if (!shared.sink) {
+    shared.sink = open();
+    if (!shared.sink) return Finish(shared);
+    std::lock_guard guard(shared.lock);
+    shared.held = true;
+  }
   Sink& sink = *shared.sink;
   const Clock::time_point deadline = Clock::now() + Length(clip) + kGrace;
   const std::size_t frames = clip.size() / kDeviceChannels;
@@ -64,13 +80,7 @@ void Feed(Shared& shared, const Samples& clip) {
   // (or failed), it goes until the next clip.
   if (stopped && !failed) sink.Discard();
   else shared.sink.reset();
-  {
-    std::lock_guard guard(shared.lock);
-    shared.held = shared.sink != nullptr;
-    shared.playing = false;
-    shared.finished = true;
-  }
-  shared.changed.notify_all();
+  Finish(shared);
 }
 
 // The device and the thread are the caller's while no clip plays; while one
@@ -91,16 +101,17 @@ class StreamOutput final : public Output {
     return FShared->sink != nullptr;
   }
 
-  bool Play(std::shared_ptr<const Samples> clip) override {
-    if (!Prepare()) return false;
+  // Without an open device the thread opens one, so that a server that no
+  // longer answers (its library waits half a minute) does not hold the game.
+  void Play(std::shared_ptr<const Samples> clip) override {
+    Join();
     {
       std::lock_guard lock(FShared->lock);
       FShared->stop = false;
       FShared->playing = true;
       FShared->finished = false;
     }
-    FWorker = std::thread([shared = FShared, clip = std::move(clip)] { Feed(*shared, *clip); });
-    return true;
+    FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip)] { Feed(*shared, open, *clip); });
   }
 
   void Stop() override {

@@ -23,7 +23,8 @@ class Sink {
   virtual void Discard() = 0;
 };
 
-// Opens the device; null when there is none to be had.
+// Opens the device; null when there is none to be had. Called by Prepare on
+// the caller's thread, and otherwise on the thread that plays the clip.
 using SinkOpener = std::function<std::unique_ptr<Sink>()>;
 
 std::unique_ptr<Output> MakeStreamOutput(SinkOpener open);

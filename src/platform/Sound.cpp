@@ -141,7 +141,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
   audio::Output* output = Output();
   if (!output) return false;
   const Clock::time_point deadline = Clock::now() + audio::Length(*clip) + kGrace;
-  if (!output->Play(clip)) return false;
+  output->Play(clip);
   if (!async) {
     output->WaitUntilEnded(deadline);
     output->Stop();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -96,9 +97,12 @@ class StreamOutputTest : public testing::Test {
 TEST_F(StreamOutputTest, AClipIsHeardToTheEndAndTheDeviceThenLetGo) {
   auto output = Make();
   const auto start = Clock::now();
-  ASSERT_TRUE(output->Play(ClipOf(300ms)));
+  output->Play(ClipOf(300ms));
   EXPECT_LT(Ms(start), 250) << "the caller does not wait for the device";
   EXPECT_TRUE(output->Playing());
+  // The thread opens the device; it holds it while the clip plays.
+  const auto opening = Clock::now();
+  while (!output->DeviceOpen() && output->Playing() && Clock::now() - opening < 2s) std::this_thread::sleep_for(1ms);
   EXPECT_TRUE(output->DeviceOpen());
   ASSERT_TRUE(EndsWithin(*output, 2000ms));
   EXPECT_GE(Ms(start), 280);
@@ -110,7 +114,7 @@ TEST_F(StreamOutputTest, AClipIsHeardToTheEndAndTheDeviceThenLetGo) {
 
 TEST_F(StreamOutputTest, StopCutsOffAtOnceAndLetsTheDeviceGo) {
   auto output = Make();
-  ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+  output->Play(ClipOf(2000ms));
   std::this_thread::sleep_for(100ms);
   const auto start = Clock::now();
   output->Stop();
@@ -126,10 +130,10 @@ TEST_F(StreamOutputTest, StopCutsOffAtOnceAndLetsTheDeviceGo) {
 // the dice's clicks follow each other.
 TEST_F(StreamOutputTest, ANewClipTakesOverTheOpenDevice) {
   auto output = Make();
-  ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+  output->Play(ClipOf(2000ms));
   std::this_thread::sleep_for(50ms);
   const auto start = Clock::now();
-  ASSERT_TRUE(output->Play(ClipOf(100ms)));
+  output->Play(ClipOf(100ms));
   EXPECT_LT(Ms(start), 1000);
   ASSERT_TRUE(EndsWithin(*output, 2000ms));
   EXPECT_LT(Ms(start), 1000) << "waited for the rest of the first clip";
@@ -144,14 +148,14 @@ TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
     FCard.fault = Card::Fault::OpenFails;
     auto output = Make();
     EXPECT_FALSE(output->Prepare());
-    EXPECT_FALSE(output->Play(ClipOf(100ms)));
-    EXPECT_FALSE(output->Playing());
+    output->Play(ClipOf(1000ms));
+    EXPECT_TRUE(EndsWithin(*output, 500ms));
     EXPECT_FALSE(output->DeviceOpen());
   }
   {
     FCard.fault = Card::Fault::WriteFails;
     auto output = Make();
-    ASSERT_TRUE(output->Play(ClipOf(500ms)));
+    output->Play(ClipOf(500ms));
     EXPECT_TRUE(EndsWithin(*output, 400ms));
     EXPECT_FALSE(output->DeviceOpen());
   }
@@ -159,7 +163,7 @@ TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
     // Never heard: given up a second after the clip should have ended.
     FCard.fault = Card::Fault::NeverPlays;
     auto output = Make();
-    ASSERT_TRUE(output->Play(ClipOf(20ms)));
+    output->Play(ClipOf(20ms));
     EXPECT_TRUE(EndsWithin(*output, 3000ms));
     EXPECT_FALSE(output->DeviceOpen());
   }
@@ -173,7 +177,7 @@ TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
   const auto start = Clock::now();
   {
     auto output = Make();
-    ASSERT_TRUE(output->Play(ClipOf(2000ms)));
+    output->Play(ClipOf(2000ms));
   }
   EXPECT_LT(Ms(start), 1000);
   std::lock_guard lock(FCard.lock);
@@ -181,17 +185,33 @@ TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
 }
 
 
-// A sound server that hangs: its writes do not come back until it is let
-// go. A cut-off, and the end of the program, must not wait for that.
+// A sound server that hangs: its writes, and then its opens, do not come
+// back until it is let go. Neither a cut-off, nor a new clip, nor the end of
+// the program may wait for that.
 struct Hang {
   std::mutex lock;
   std::condition_variable changed;
-  bool released = false;
-  int writing = 0, open = 0, opened = 0;
+  bool released = false, opensHang = false;
+  int writing = 0, opening = 0, open = 0;
 
   bool WaitFor(const std::function<bool()>& done) {
     std::unique_lock guard(lock);
     return changed.wait_for(guard, 10s, done);
+  }
+  void Release() {
+    {
+      std::lock_guard guard(lock);
+      released = true;
+    }
+    changed.notify_all();
+  }
+  // Blocks, counted in `count`, until the test lets go.
+  void HangOn(std::unique_lock<std::mutex>& guard, int& count) {
+    ++count;
+    changed.notify_all();
+    changed.wait(guard, [this] { return released; });
+    --count;
+    changed.notify_all();
   }
 };
 
@@ -200,7 +220,6 @@ class HungSink final : public Sink {
   explicit HungSink(std::shared_ptr<Hang> hang) : FHang(std::move(hang)) {
     std::lock_guard lock(FHang->lock);
     ++FHang->open;
-    ++FHang->opened;
   }
   ~HungSink() override {
     std::lock_guard lock(FHang->lock);
@@ -209,10 +228,7 @@ class HungSink final : public Sink {
   }
   bool Write(const std::int16_t*, std::size_t) override {
     std::unique_lock lock(FHang->lock);
-    ++FHang->writing;
-    FHang->changed.notify_all();
-    FHang->changed.wait(lock, [this] { return FHang->released; });
-    --FHang->writing;
+    FHang->HangOn(lock, FHang->writing);
     return true;
   }
   std::int64_t Pending() override { return 0; }
@@ -224,34 +240,47 @@ class HungSink final : public Sink {
 
 TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   auto hang = std::make_shared<Hang>();
-  const auto opener = [hang]() -> std::unique_ptr<Sink> { return std::make_unique<HungSink>(hang); };
-  {
-    auto output = MakeStreamOutput(opener);
-    ASSERT_TRUE(output->Play(std::make_shared<const Samples>(kDeviceRate / 10 * kDeviceChannels)));
-    ASSERT_TRUE(hang->WaitFor([&] { return hang->writing == 1; }));
-    // A blocking sound gives up at its deadline and cuts the clip off.
-    output->WaitUntilEnded(Clock::now() + 100ms);
-    EXPECT_TRUE(output->Playing());
-    auto start = Clock::now();
-    output->Stop();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 5000);
-    EXPECT_FALSE(output->Playing());
-    EXPECT_FALSE(output->DeviceOpen());
+  const auto opener = [hang]() -> std::unique_ptr<Sink> {
+    {
+      std::unique_lock lock(hang->lock);
+      if (hang->opensHang) hang->HangOn(lock, hang->opening);
+    }
+    return std::make_unique<HungSink>(hang);
+  };
+  const auto clip = std::make_shared<const Samples>(kDeviceRate / 10 * kDeviceChannels);
+  // Late, the server is let go: a fault then fails the test rather than
+  // leaving it hanging.
+  const auto returnsWithin = [&](std::chrono::milliseconds limit, const std::function<void()>& call) {
+    auto returned = std::async(std::launch::async, call);
+    const bool inTime = returned.wait_for(limit) == std::future_status::ready;
+    if (!inTime) hang->Release();
+    returned.get();
+    return inTime;
+  };
+  auto output = MakeStreamOutput(opener);
+  output->Play(clip);
+  ASSERT_TRUE(hang->WaitFor([&] { return hang->writing == 1; }));
+  // A blocking sound gives up at its deadline and cuts the clip off.
+  output->WaitUntilEnded(Clock::now() + 100ms);
+  EXPECT_TRUE(output->Playing());
+  EXPECT_TRUE(returnsWithin(5s, [&] { output->Stop(); }));
+  EXPECT_FALSE(output->Playing());
+  EXPECT_FALSE(output->DeviceOpen());
 
-    // The next clip does not queue behind the hung one: it has a device of
-    // its own, and the program's end leaves it as promptly.
-    ASSERT_TRUE(output->Play(std::make_shared<const Samples>(kDeviceRate / 10 * kDeviceChannels)));
-    ASSERT_TRUE(hang->WaitFor([&] { return hang->writing == 2; }));
-    std::lock_guard lock(hang->lock);
-    EXPECT_EQ(hang->opened, 2);
-  }
-  // Once the server answers again, each thread left behind lets its device go.
+  // The next clip opens a device of its own, and an open that hangs holds
+  // neither the caller nor the program's end.
   {
     std::lock_guard lock(hang->lock);
-    hang->released = true;
+    hang->opensHang = true;
   }
-  hang->changed.notify_all();
-  EXPECT_TRUE(hang->WaitFor([&] { return hang->open == 0 && hang->writing == 0; }));
+  EXPECT_TRUE(returnsWithin(2s, [&] { output->Play(clip); }));
+  ASSERT_TRUE(hang->WaitFor([&] { return hang->opening == 1; }));
+  EXPECT_FALSE(output->DeviceOpen());
+  EXPECT_TRUE(returnsWithin(5s, [&] { output.reset(); }));
+
+  // Once the server answers again, each thread left behind lets its device go.
+  hang->Release();
+  EXPECT_TRUE(hang->WaitFor([&] { return hang->open == 0 && hang->writing == 0 && hang->opening == 0; }));
 }
 
 }  // namespace
