@@ -23,6 +23,32 @@ constexpr auto kGrace = std::chrono::seconds(1);
 // blocking sound nor the end of the program waits on it.
 constexpr auto kLetGoWithin = std::chrono::milliseconds(500);
 
+// How long the driver's first open may take: a server starts a stream in
+// milliseconds, and even one started for the occasion answers in well under this.
+constexpr auto kOpenWithin = std::chrono::seconds(2);
+
+// Null when the device cannot be had within `limit`. An open that is late
+// goes on in a thread of its own, which lets the device go once it comes.
+std::unique_ptr<Sink> OpenWithin(const SinkOpener& open, Clock::duration limit) {
+  struct Opening {
+    std::mutex lock;
+    std::condition_variable done;
+    bool opened = false;
+    std::unique_ptr<Sink> sink;
+  };
+  auto opening = std::make_shared<Opening>();
+  std::thread([opening, open] {
+    std::unique_ptr<Sink> sink = open();
+    std::lock_guard guard(opening->lock);
+    opening->sink = std::move(sink);
+    opening->opened = true;
+    opening->done.notify_all();
+  }).detach();
+  std::unique_lock guard(opening->lock);
+  if (!opening->done.wait_for(guard, limit, [&] { return opening->opened; })) return nullptr;
+  return std::move(opening->sink);
+}
+
 // What the caller and the thread share. The thread keeps its own reference,
 // so that one left behind on a hung device still has all it touches.
 struct Shared {
@@ -91,10 +117,12 @@ class StreamOutput final : public Output {
   explicit StreamOutput(SinkOpener open) : FOpen(std::move(open)) {}
   ~StreamOutput() override { Stop(); }
 
+  // The first sound's open decides whether this driver is used at all, so
+  // the caller waits for it, but not for a server that does not answer.
   bool Prepare() override {
     Join();
     if (!FShared->sink) {
-      FShared->sink = FOpen();
+      FShared->sink = OpenWithin(FOpen, kOpenWithin);
       std::lock_guard lock(FShared->lock);
       FShared->held = FShared->sink != nullptr;
     }

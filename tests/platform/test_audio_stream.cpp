@@ -278,6 +278,15 @@ TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   EXPECT_FALSE(output->DeviceOpen());
   EXPECT_TRUE(returnsWithin(5s, [&] { output.reset(); }));
 
+  // The first sound's open, which chooses the driver, gives up on it in time.
+  auto first = MakeStreamOutput(opener);
+  bool prepared = true;
+  EXPECT_TRUE(returnsWithin(5s, [&] { prepared = first->Prepare(); }));
+  EXPECT_FALSE(prepared);
+  EXPECT_FALSE(first->DeviceOpen());
+  EXPECT_TRUE(hang->WaitFor([&] { return hang->opening == 2; }));
+  first.reset();
+
   // Once the server answers again, each thread left behind lets its device go.
   hang->Release();
   EXPECT_TRUE(hang->WaitFor([&] { return hang->open == 0 && hang->writing == 0 && hang->opening == 0; }));
