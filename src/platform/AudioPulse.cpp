@@ -83,7 +83,7 @@ class PulseSink final : public Sink {
 };
 
 std::unique_ptr<Sink> OpenPulse(const PulseLibrary& pulse) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, kDeviceRate, kDeviceChannels};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, kDeviceRate, kDeviceChannels};
   const std::uint32_t bytesAhead = kDeviceRate * kAheadMs / 1000 * kDeviceChannels * sizeof(std::int16_t);
   // Playback starts with the first frame: a click shorter than the buffer
   // must not wait for more that never comes. (Without any pre-buffering the
@@ -93,7 +93,7 @@ std::unique_ptr<Sink> OpenPulse(const PulseLibrary& pulse) {
                               static_cast<std::uint32_t>(-1)};
   int error = 0;
   pa_simple* stream =
-      pulse.pa_simple_new(nullptr, "Quintaro", PA_STREAM_PLAYBACK, nullptr, "Sound effects", &spec, nullptr, &buffer, &error);
+      pulse.pa_simple_new(nullptr, "Quintaro", PA_STREAM_PLAYBACK, nullptr, "Sound effects", &format, nullptr, &buffer, &error);
   if (!stream) return nullptr;
   return std::make_unique<PulseSink>(pulse, stream);
 }
