@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "PrivateX.h"
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/Layout.h"
 
 namespace {
@@ -448,7 +448,7 @@ int main(int argc, char** argv) {
   // A name from an earlier game, so that Start takes it at once.
   setenv("XDG_CONFIG_HOME", (gProfile / "config").c_str(), 1);
   {
-    platform::TRegistry registry;
+    registry::TRegistry registry;
     if (registry.OpenKey(kCurPlayerKey, true)) {
       registry.WriteString(kPlayer1Value, QStringLiteral("Bench"));
       registry.CloseKey();

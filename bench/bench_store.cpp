@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/Bootstrap.h"
 #include "store/HighScoreTable.h"
 

@@ -25,10 +25,10 @@
 #include "PrivateX.h"
 
 #include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 #include "platform/Random.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "rules/Categories.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
@@ -41,9 +41,9 @@ constexpr double kIdealRollMs = 1080.0;
 constexpr const char* kOnXVariable = "QUINTARO_TUMBLE_ON_X";
 
 // Start-up reports missing pictures; a bench has nobody to answer it.
-class AnswerOk : public platform::DialogResponder {
+class AnswerOk : public widgets::DialogResponder {
  public:
-  platform::BoxAnswer Respond(const platform::BoxRequest&) override { return platform::BoxAnswer::Ok; }
+  widgets::BoxAnswer Respond(const widgets::BoxRequest&) override { return widgets::BoxAnswer::Ok; }
 };
 
 class PaintCounter : public QObject {
@@ -69,7 +69,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   return done();
 }
 
-platform::SoundRecorder gSounds;
+sound::SoundRecorder gSounds;
 AnswerOk gAnswers;
 
 struct ClosesMainWindow {
@@ -216,8 +216,8 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   SetUpApplication();
-  platform::SetSoundRecorder(&gSounds);
-  platform::SetDialogResponder(&gAnswers);
+  sound::SetSoundRecorder(&gSounds);
+  widgets::SetDialogResponder(&gAnswers);
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   platform::RandSeed(20261220u);
   const bool onX = std::getenv(kOnXVariable) != nullptr;
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  platform::SetSoundRecorder(nullptr);
-  platform::SetDialogResponder(nullptr);
+  sound::SetSoundRecorder(nullptr);
+  widgets::SetDialogResponder(nullptr);
   return onX ? 0 : RunOnPrivateX();
 }

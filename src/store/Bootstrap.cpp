@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "platform/Dialogs.h"
-#include "platform/Registry.h"
+#include "widgets/Dialogs.h"
+#include "registry/Registry.h"
 #include "store/Failures.h"
 #include "store/Layout.h"
 #include "store/TypedReads.h"
 
-using platform::TRegistry;
+using registry::TRegistry;
 
 namespace {
 
@@ -26,7 +26,7 @@ void EnsureStoreDefaults() {
   std::optional<QString> failure;
   {
     TRegistry Registry;
-    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    Registry.RootKey = registry::HKEY_CURRENT_USER;
     try {
       // A key that does not open holds no lock, so its message can show at once.
       if (Registry.OpenKey(kCurPlayerKey, true)) {
@@ -34,7 +34,7 @@ void EnsureStoreDefaults() {
         EnsureStringValue(Registry, kPlayer2Value);
         Registry.CloseKey();
       } else if (!ReportedReadOnly(Registry)) {
-        platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User"));
+        widgets::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User"));
       }
       if (Registry.OpenKey(kHighScoresKey, true)) {
         for (int Row = 1; Row <= kHighScoreRows; ++Row) {
@@ -45,13 +45,13 @@ void EnsureStoreDefaults() {
         Registry.CloseKey();
       } else if (!ReportedReadOnly(Registry)) {
         // A store that can only be read has been explained once, above.
-        platform::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores"));
+        widgets::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores"));
       }
-    } catch (const platform::ERegistryException& E) {
+    } catch (const registry::ERegistryException& E) {
       failure = E.Message();
     }
   }  // freeing the object keeps the values written before a failure and releases the store
   if (failure)
-    platform::ShowMessage(QStringLiteral("Could not set up the game's registry settings:\r\n") + *failure);
+    widgets::ShowMessage(QStringLiteral("Could not set up the game's registry settings:\r\n") + *failure);
 }
 

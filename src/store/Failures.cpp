@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 namespace {
 
@@ -33,26 +33,26 @@ std::function<void()>& StoreWaitDone() {
 
 QString ReadOnlyNotice() {
   return QStringLiteral("Scores and player names cannot be saved: the game's store cannot be written.\r") +
-         QDir::toNativeSeparators(platform::RegistryFilePath());
+         QDir::toNativeSeparators(registry::RegistryFilePath());
 }
 
-bool ReportedReadOnly(const platform::TRegistry& Registry) {
-  if (Registry.LastFailure() != platform::TRegFailure::ReadOnly) return false;
+bool ReportedReadOnly(const registry::TRegistry& Registry) {
+  if (Registry.LastFailure() != registry::TRegFailure::ReadOnly) return false;
   if (!gReadOnlyShown) {
     gReadOnlyShown = true;
-    platform::ShowMessage(ReadOnlyNotice());
+    widgets::ShowMessage(ReadOnlyNotice());
   }
   return true;
 }
 
-bool OpenKeyWaitingWhileBusy(platform::TRegistry& Registry, const QString& Key) {
+bool OpenKeyWaitingWhileBusy(registry::TRegistry& Registry, const QString& Key) {
   QElapsedTimer waited;
   waited.start();
   Registry.SetBusyTimeout(kTryMs);
   bool sliced = false;
   for (;;) {
     const bool opened = Registry.OpenKey(Key, true);
-    if (opened || Registry.LastFailure() != platform::TRegFailure::Busy || waited.elapsed() >= gWaitLimitMs) {
+    if (opened || Registry.LastFailure() != registry::TRegFailure::Busy || waited.elapsed() >= gWaitLimitMs) {
       if (sliced && StoreWaitDone()) StoreWaitDone()();
       return opened;
     }

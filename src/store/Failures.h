@@ -2,21 +2,21 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 
 // What the store's operations do when the store itself is in the way.
 
 // When Registry's last open failed because the store can be read but not
 // written, tells the player so, once per run, and answers true: the
 // operation's own message would only repeat it.
-bool ReportedReadOnly(const platform::TRegistry& Registry);
+bool ReportedReadOnly(const registry::TRegistry& Registry);
 QString ReadOnlyNotice();
 
 // Opens Key with creation, waiting for as long as another copy of the game
 // could need to finish with the store (many seconds, not the object's two).
 // Meanwhile the wait set below runs in slices, so the caller can keep its
 // windows painted.
-bool OpenKeyWaitingWhileBusy(platform::TRegistry& Registry, const QString& Key);
+bool OpenKeyWaitingWhileBusy(registry::TRegistry& Registry, const QString& Key);
 
 // How a slice of waiting for a busy store is spent (the default sleeps), and
 // what follows the last slice, before any message about the outcome. nullptr

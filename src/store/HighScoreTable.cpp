@@ -3,17 +3,17 @@
 #include <QLocale>
 #include <optional>
 
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "store/Failures.h"
 #include "store/Text.h"
 #include "store/TypedReads.h"
 
-using platform::TRegistry;
+using registry::TRegistry;
 
 namespace {
 
 void ReportUnopenedTable() {
-  platform::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
+  widgets::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
 }
 
 std::function<QDate()>& TodayOverride() {
@@ -50,11 +50,11 @@ THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
 std::optional<THighScoreTable> LoadHighScoreTable() {
   std::optional<THighScoreTable> Table;
   {
-    TRegistry Registry(platform::KEY_READ);
-    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    TRegistry Registry(registry::KEY_READ);
+    Registry.RootKey = registry::HKEY_CURRENT_USER;
     try {
       if (Registry.OpenKeyReadOnly(kHighScoresKey)) Table = ReadHighScoreTable(Registry);
-    } catch (const platform::ERegistryException&) {
+    } catch (const registry::ERegistryException&) {
       // A store that fails a read shows no rows, like one that does not open.
     }
   }  // the store is released before the message can hold the screen
@@ -79,7 +79,7 @@ int InsertHighScoreEntry(const QString& EntryName, int Total) {
   int Place = 0;
   {
     TRegistry Registry;
-    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    Registry.RootKey = registry::HKEY_CURRENT_USER;
     // A finished game is worth waiting for: another copy of the game may be
     // writing its own score at this very moment.
     if (!OpenKeyWaitingWhileBusy(Registry, kHighScoresKey)) {
@@ -95,12 +95,12 @@ int InsertHighScoreEntry(const QString& EntryName, int Total) {
       EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
       WriteHighScoreTable(Registry, Table);
       Registry.CloseKey();
-    } catch (const platform::ERegistryException& E) {
+    } catch (const registry::ERegistryException& E) {
       failure = E.Message();
     }
   }  // freeing the object keeps the values written before a failure and releases the store
   if (failure) {
-    platform::ShowMessage(QStringLiteral("Could not save the high score:\r\n") + *failure);
+    widgets::ShowMessage(QStringLiteral("Could not save the high score:\r\n") + *failure);
     return 0;
   }
   return Place;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/Layout.h"
 
 struct THighScoreRow {
@@ -25,7 +25,7 @@ struct THighScoreTable {
 
 // Reads rows 1 to 10 from the open HighScores key. An empty row reads as
 // score 0 and no date without its other two values being read.
-THighScoreTable ReadHighScoreTable(platform::TRegistry& Registry);
+THighScoreTable ReadHighScoreTable(registry::TRegistry& Registry);
 
 // The first row whose score is below Total, so that a tie goes below the
 // older entries; 0 when Total beats no row. Rows are judged one by one and

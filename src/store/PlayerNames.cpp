@@ -2,24 +2,24 @@
 
 #include <optional>
 
-#include "platform/Dialogs.h"
-#include "platform/Registry.h"
+#include "widgets/Dialogs.h"
+#include "registry/Registry.h"
 #include "store/Failures.h"
 #include "store/Layout.h"
 #include "store/Text.h"
 #include "store/TypedReads.h"
 
-using platform::TRegistry;
+using registry::TRegistry;
 
 void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
-  TRegistry Registry(platform::KEY_READ);
-  Registry.RootKey = platform::HKEY_CURRENT_USER;
+  TRegistry Registry(registry::KEY_READ);
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
   if (!Registry.OpenKeyReadOnly(kCurPlayerKey)) return;
   QString Name, Name2;
   try {
     Name = CutToUnits(ReadStringValue(Registry, kPlayer1Value), kMaxNameLength);
     Name2 = CutToUnits(ReadStringValue(Registry, kPlayer2Value), kMaxNameLength);
-  } catch (const platform::ERegistryException&) {
+  } catch (const registry::ERegistryException&) {
     // A store that fails a read is like one without the key: nothing to offer.
     return;
   }
@@ -31,19 +31,19 @@ void SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
   std::optional<QString> failure;
   {
     TRegistry Registry;
-    Registry.RootKey = platform::HKEY_CURRENT_USER;
+    Registry.RootKey = registry::HKEY_CURRENT_USER;
     try {
       if (!Registry.OpenKey(kCurPlayerKey, true)) {
         if (!ReportedReadOnly(Registry))
-          platform::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
+          widgets::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
         return;
       }
       Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));
       Registry.WriteString(kPlayer2Value, TrimBlanks(Player2Text));
       Registry.CloseKey();
-    } catch (const platform::ERegistryException& E) {
+    } catch (const registry::ERegistryException& E) {
       failure = E.Message();
     }
   }  // freeing the object keeps "Name" when "Name2" failed, and releases the store
-  if (failure) platform::ShowMessage(QStringLiteral("Could not save the player names:\r\n") + *failure);
+  if (failure) widgets::ShowMessage(QStringLiteral("Could not save the player names:\r\n") + *failure);
 }

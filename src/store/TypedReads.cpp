@@ -1,21 +1,21 @@
 #include "store/TypedReads.h"
 
-using platform::TRegDataType;
+using registry::TRegDataType;
 
-bool HasStringType(platform::TRegistry& Registry, const QString& ValueName) {
+bool HasStringType(registry::TRegistry& Registry, const QString& ValueName) {
   const TRegDataType type = Registry.GetDataType(ValueName);
-  return type == platform::rdString || type == platform::rdExpandString;
+  return type == registry::rdString || type == registry::rdExpandString;
 }
 
-bool HasIntegerType(platform::TRegistry& Registry, const QString& ValueName) {
+bool HasIntegerType(registry::TRegistry& Registry, const QString& ValueName) {
   // A REG_DWORD of any other length than four bytes cannot be read as one.
-  return Registry.GetDataType(ValueName) == platform::rdInteger && Registry.GetDataSize(ValueName) == 4;
+  return Registry.GetDataType(ValueName) == registry::rdInteger && Registry.GetDataSize(ValueName) == 4;
 }
 
-QString ReadStringValue(platform::TRegistry& Registry, const QString& ValueName) {
+QString ReadStringValue(registry::TRegistry& Registry, const QString& ValueName) {
   return HasStringType(Registry, ValueName) ? Registry.ReadString(ValueName) : QString();
 }
 
-int ReadIntegerValue(platform::TRegistry& Registry, const QString& ValueName) {
+int ReadIntegerValue(registry::TRegistry& Registry, const QString& ValueName) {
   return HasIntegerType(Registry, ValueName) ? Registry.ReadInteger(ValueName) : 0;
 }

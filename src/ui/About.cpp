@@ -4,17 +4,17 @@
 #include <QShowEvent>
 
 #include "Version.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/TextFit.h"
-#include "platform/Shell.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
+#include "widgets/Shell.h"
 #include "ui/Placement.h"
 
-using platform::kArial;
-using platform::kArialBlack;
-using platform::LayoutFont;
-using platform::TClickLabel;
+using widgets::kArial;
+using widgets::kArialBlack;
+using widgets::LayoutFont;
+using widgets::TClickLabel;
 
 // Short enough to stand on one line of its label; a reserved example domain.
 const char* const kMakerAddress = "korvel52.example.com";
@@ -26,7 +26,7 @@ namespace {
 // Every text of the window opens the maker's address when clicked.
 TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
                        const QColor& color) {
-  auto* label = platform::MakeLabel<TClickLabel>(parent, text, box, font, color, Qt::AlignHCenter | Qt::AlignTop);
+  auto* label = widgets::MakeLabel<TClickLabel>(parent, text, box, font, color, Qt::AlignHCenter | Qt::AlignTop);
   label->setCursor(Qt::PointingHandCursor);
   return label;
 }
@@ -37,43 +37,43 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Quintaro - About"));
   setFixedSize(319, 177);
-  platform::SetColor(this, QPalette::Window, platform::clBtnFace());
-  setFont(LayoutFont(platform::kTahoma, 11));
+  widgets::SetColor(this, QPalette::Window, widgets::clBtnFace());
+  setFont(LayoutFont(widgets::kTahoma, 11));
 
   // The title panel's caption covers the whole panel, so a click anywhere on
   // the panel is a click on its caption.
-  Panel1 = new platform::TPanel(this, platform::kFormGrey);
+  Panel1 = new widgets::TPanel(this, widgets::kFormGrey);
   Panel1->setGeometry(0, 0, 319, 57);
   Panel1->setCursor(Qt::PointingHandCursor);
   TClickLabel* title = MakeLabel(Panel1, QStringLiteral("Quintaro"), Panel1->rect(), LayoutFont(kArialBlack, 29, true),
-                                 platform::clWindowText());
+                                 widgets::clWindowText());
   title->setAlignment(Qt::AlignCenter);
 
   Label2 = MakeLabel(this, QStringLiteral("Proudly Presented By"), QRect(79, 71, 159, 18),
-                     LayoutFont(kArialBlack, 13, true), platform::clWindowText());
+                     LayoutFont(kArialBlack, 13, true), widgets::clWindowText());
   Label2->setWordWrap(true);
   Label3 = MakeLabel(this, QStringLiteral("Korvel52"), QRect(124, 98, 67, 22),
-                     LayoutFont(platform::kArialRounded, 19, true), platform::clNavy);
+                     LayoutFont(widgets::kArialRounded, 19, true), widgets::clNavy);
   // Sized to its text, and kept centred under the label above.
   Label3->adjustSize();
   Label3->move(124 + (67 - Label3->width()) / 2, 98);
   Label4 = MakeLabel(this, QString::fromLatin1(kMakerAddress), QRect(79, 126, 159, 18),
-                     LayoutFont(kArialBlack, 13, true), platform::clWindowText());
+                     LayoutFont(kArialBlack, 13, true), widgets::clWindowText());
   Label4->setWordWrap(true);
   Label5 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(79, 157, 159, 14), LayoutFont(kArial, 12),
-                     platform::clWindowText());
+                     widgets::clWindowText());
   Label5->setWordWrap(true);
 
   for (TClickLabel* label : {title, Label2, Label3, Label4, Label5}) {
     connect(label, &TClickLabel::clicked, this, &TfrmAbout::Label1Click);
     label->setAccessibleDescription(QStringLiteral("A click opens ") + QString::fromLatin1(kMakerAddress));
   }
-  platform::FitTexts(this);
+  widgets::FitTexts(this);
 }
 
 void TfrmAbout::FormClick() { close(); }
 
-void TfrmAbout::Label1Click() { platform::ShellOpen(QString::fromLatin1(kMakerAddress)); }
+void TfrmAbout::Label1Click() { widgets::ShellOpen(QString::fromLatin1(kMakerAddress)); }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

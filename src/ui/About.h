@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-namespace platform { class TPanel; class TClickLabel; }
+namespace widgets { class TPanel; class TClickLabel; }
 
 // The maker's address, shown in the About window and opened from its texts.
 extern const char* const kMakerAddress;
@@ -14,11 +14,11 @@ class TfrmAbout : public QDialog {
   void FormClick();
   void Label1Click();
 
-  platform::TPanel* Panel1 = nullptr;
-  platform::TClickLabel* Label2 = nullptr;
-  platform::TClickLabel* Label3 = nullptr;
-  platform::TClickLabel* Label4 = nullptr;
-  platform::TClickLabel* Label5 = nullptr;
+  widgets::TPanel* Panel1 = nullptr;
+  widgets::TClickLabel* Label2 = nullptr;
+  widgets::TClickLabel* Label3 = nullptr;
+  widgets::TClickLabel* Label4 = nullptr;
+  widgets::TClickLabel* Label5 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

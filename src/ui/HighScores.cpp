@@ -6,24 +6,24 @@
 #include <QShowEvent>
 #include <array>
 
-#include "platform/Accessible.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/Names.h"
-#include "platform/TextFit.h"
+#include "widgets/Accessible.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
+#include "widgets/Names.h"
+#include "widgets/TextFit.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
 
-using platform::LayoutFont;
-using platform::MakeLabel;
+using widgets::LayoutFont;
+using widgets::MakeLabel;
 
 TfrmHighScores* frmHighScores = nullptr;
 
 namespace {
-using platform::kTahoma;
+using widgets::kTahoma;
 
 // Row n's labels stand level with rank n, two of the rank column's lines down.
 constexpr std::array<int, kHighScoreRows> kRowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
@@ -64,25 +64,25 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   setWindowTitle(QStringLiteral("Quintaro - High Scores"));
   resize(519, 493);
   setAutoFillBackground(true);
-  platform::SetColor(this, QPalette::Window, platform::kFormGrey);
+  widgets::SetColor(this, QPalette::Window, widgets::kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
 
-  pnlPlayerScore = new platform::TPanel(this);
+  pnlPlayerScore = new widgets::TPanel(this);
   pnlPlayerScore->setGeometry(8, 8, 404, 49);
   pnlPlayerScore->setFont(LayoutFont(kTahoma, 24, true));
-  platform::SetColor(pnlPlayerScore, QPalette::WindowText, platform::clNavy);
+  widgets::SetColor(pnlPlayerScore, QPalette::WindowText, widgets::clNavy);
   pnlPlayerScore->SetCaption(QStringLiteral("The Top 10"));
 
-  Panel1 = new platform::TPanel(this);
+  Panel1 = new widgets::TPanel(this);
   Panel1->setGeometry(8, 62, 404, 423);
   const QFont heading = LayoutFont(kTahoma, 19, true);
-  MakeLabel(Panel1, QStringLiteral("Name"), QRect(45, 14, 55, 23), heading, platform::clNavy);
-  MakeLabel(Panel1, QStringLiteral("Score"), QRect(182, 14, 53, 23), heading, platform::clNavy,
+  MakeLabel(Panel1, QStringLiteral("Name"), QRect(45, 14, 55, 23), heading, widgets::clNavy);
+  MakeLabel(Panel1, QStringLiteral("Score"), QRect(182, 14, 53, 23), heading, widgets::clNavy,
             Qt::AlignRight | Qt::AlignTop);
-  MakeLabel(Panel1, QStringLiteral("Date"), QRect(274, 14, 44, 23), heading, platform::clNavy);
+  MakeLabel(Panel1, QStringLiteral("Date"), QRect(274, 14, 44, 23), heading, widgets::clNavy);
 
   Label1 = new TRankColumn(Panel1);
-  platform::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"
+  widgets::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"
                                               "8.\r\n\r\n9.\r\n\r\n10."));
   Label1->setGeometry(14, 47, 23, 361);
   Label1->setFont(LayoutFont(kTahoma, 16));
@@ -93,7 +93,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
     for (std::size_t field = 0; field < columns.size(); ++field) {
       const Qt::Alignment align = field == 1 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
       QLabel* label = MakeLabel(Panel1, QString(), columns[field].translated(0, kRowTops[row - 1]), rowFont,
-                                platform::clWindowText(), align);
+                                widgets::clWindowText(), align);
       label->setObjectName(kRowLabelPrefixes[field] + QString::number(row));
       label->hide();
     }
@@ -108,7 +108,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   connect(btnClose, &QPushButton::clicked, this, &TfrmHighScores::btnCloseClick);
 
   FormCreate();
-  platform::FitTexts(this);
+  widgets::FitTexts(this);
 }
 
 QLabel* TfrmHighScores::FindRowLabel(const QString& Prefix, int Row) const {
@@ -131,7 +131,7 @@ void TfrmHighScores::LoadHighScores() {
       if (Field == 0) {
         // A long name gives way before the score column, whole in its tooltip.
         Label->resize(kNameRoom, Label->height());
-        platform::SetNameCaption(Label, Texts[Field], 0, Texts[Field].size());
+        widgets::SetNameCaption(Label, Texts[Field], 0, Texts[Field].size());
       } else {
         Label->setText(Texts[Field]);
       }
@@ -195,7 +195,7 @@ void TfrmHighScores::FormShow() {
     for (const QString& prefix : kRowLabelPrefixes) {
       QLabel* label = FindRowLabel(prefix, NewTopScorePlace);
       if (!label) continue;
-      platform::SetColor(label, QPalette::WindowText, platform::clBlue);
+      widgets::SetColor(label, QPalette::WindowText, widgets::clBlue);
       QFont font = label->font();
       font.setBold(true);
       label->setFont(font);
@@ -214,7 +214,7 @@ void TfrmHighScores::FormShow() {
 // A screen reader reads each row in one: place, name, score and date, and
 // whether it is the entry just made; the rank column alone says nothing.
 void TfrmHighScores::NameRows() {
-  platform::SetAccessibleName(Label1, QStringLiteral("Places 1 to 10"));
+  widgets::SetAccessibleName(Label1, QStringLiteral("Places 1 to 10"));
   for (int row = 1; row <= kHighScoreRows; ++row) {
     QLabel* name = FindRowLabel(kRowLabelPrefixes[0], row);
     QLabel* score = FindRowLabel(kRowLabelPrefixes[1], row);
@@ -224,9 +224,9 @@ void TfrmHighScores::NameRows() {
     const QString whole = name->toolTip().isEmpty() ? name->text() : name->toolTip();
     QString text = QStringLiteral("Place %1: %2, %3 points, %4").arg(row).arg(whole, score->text(), date->text());
     if (row == NewTopScorePlace) text += QStringLiteral(", new entry");
-    platform::SetAccessibleName(name, text);
-    platform::SetAccessibleName(score, QStringLiteral("Place %1 score: %2").arg(row).arg(score->text()));
-    platform::SetAccessibleName(date, QStringLiteral("Place %1 date: %2").arg(row).arg(date->text()));
+    widgets::SetAccessibleName(name, text);
+    widgets::SetAccessibleName(score, QStringLiteral("Place %1 score: %2").arg(row).arg(score->text()));
+    widgets::SetAccessibleName(date, QStringLiteral("Place %1 date: %2").arg(row).arg(date->text()));
   }
 }
 

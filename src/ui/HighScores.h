@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-namespace platform { class TPanel; }
+namespace widgets { class TPanel; }
 
 // Name, score and date, in the order of a row's three labels; row n's are
 // lblHSName<n>, lblHSVal<n>, lblHSDate<n>.
@@ -39,8 +39,8 @@ class TfrmHighScores : public QDialog {
   void btnCloseClick();
 
   // The title panel's caption is its one direct child label.
-  platform::TPanel* pnlPlayerScore = nullptr;
-  platform::TPanel* Panel1 = nullptr;
+  widgets::TPanel* pnlPlayerScore = nullptr;
+  widgets::TPanel* Panel1 = nullptr;
   QLabel* Label1 = nullptr;  // the rank column
   QPushButton* btnNewGame = nullptr;
   QPushButton* btnClose = nullptr;

@@ -17,24 +17,24 @@ namespace play {
 struct TGame;
 enum class TQuestion : std::uint8_t;
 }  // namespace play
-namespace platform {
+namespace widgets {
 class TImage;
 class TPanel;
 class TShape;
 class TSpeedButton;
-}  // namespace platform
+}  // namespace widgets
 
 // The main window's controls, by the layout's names (ui/mainwindow/layout.cpp).
 struct TMainControls {
-  platform::TPanel* Panel1 = nullptr;
+  widgets::TPanel* Panel1 = nullptr;
   QLabel* lblPlayerName = nullptr;
-  platform::TPanel* pnlOtherPlayer = nullptr;
+  widgets::TPanel* pnlOtherPlayer = nullptr;
   QLabel* lblOtherPlayer = nullptr;
-  platform::TPanel* Panel5 = nullptr;
+  widgets::TPanel* Panel5 = nullptr;
   QLabel* lblRoll = nullptr;
 
-  platform::TPanel* Panel2 = nullptr;
-  platform::TPanel* Panel3 = nullptr;
+  widgets::TPanel* Panel2 = nullptr;
+  widgets::TPanel* Panel3 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   TEdit* edtOne = nullptr;
@@ -57,23 +57,23 @@ struct TMainControls {
   TEdit* edtLowerTotal = nullptr;
   TEdit* edtGrandTotal = nullptr;
 
-  platform::TPanel* pnlDice = nullptr;
-  platform::TImage* imgDice1 = nullptr;
-  platform::TImage* imgDice2 = nullptr;
-  platform::TImage* imgDice3 = nullptr;
-  platform::TImage* imgDice4 = nullptr;
-  platform::TImage* imgDice5 = nullptr;
-  platform::TShape* shpDice1 = nullptr;
-  platform::TShape* shpDice2 = nullptr;
-  platform::TShape* shpDice3 = nullptr;
-  platform::TShape* shpDice4 = nullptr;
-  platform::TShape* shpDice5 = nullptr;
-  platform::TSpeedButton* spdDice1 = nullptr;
-  platform::TSpeedButton* spdDice2 = nullptr;
-  platform::TSpeedButton* spdDice3 = nullptr;
-  platform::TSpeedButton* spdDice4 = nullptr;
-  platform::TSpeedButton* spdDice5 = nullptr;
-  platform::TImage* imgDiceRoll = nullptr;
+  widgets::TPanel* pnlDice = nullptr;
+  widgets::TImage* imgDice1 = nullptr;
+  widgets::TImage* imgDice2 = nullptr;
+  widgets::TImage* imgDice3 = nullptr;
+  widgets::TImage* imgDice4 = nullptr;
+  widgets::TImage* imgDice5 = nullptr;
+  widgets::TShape* shpDice1 = nullptr;
+  widgets::TShape* shpDice2 = nullptr;
+  widgets::TShape* shpDice3 = nullptr;
+  widgets::TShape* shpDice4 = nullptr;
+  widgets::TShape* shpDice5 = nullptr;
+  widgets::TSpeedButton* spdDice1 = nullptr;
+  widgets::TSpeedButton* spdDice2 = nullptr;
+  widgets::TSpeedButton* spdDice3 = nullptr;
+  widgets::TSpeedButton* spdDice4 = nullptr;
+  widgets::TSpeedButton* spdDice5 = nullptr;
+  widgets::TImage* imgDiceRoll = nullptr;
   QPushButton* btnClearHolds = nullptr;
 
   QPushButton* btnNew = nullptr;
@@ -92,10 +92,10 @@ struct TMainControls {
   // The same controls by number. Index 0 is unused so that die i, timer i
   // and button i share their number.
   std::array<TEdit*, kCategoryCount> FCells{};
-  std::array<platform::TImage*, 6> FDiceImages{};
+  std::array<widgets::TImage*, 6> FDiceImages{};
   std::array<QTimer*, 6> FDiceTimers{};
-  std::array<platform::TSpeedButton*, 6> FHoldButtons{};
-  std::array<platform::TShape*, 6> FHoldShapes{};
+  std::array<widgets::TSpeedButton*, 6> FHoldButtons{};
+  std::array<widgets::TShape*, 6> FHoldShapes{};
 };
 
 // What the window keeps besides the game and its controls: where the
@@ -268,7 +268,7 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   int FCursorGame = -1;      // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
   bool FSheetNamesOnHold = false;
-  platform::TShape* shpCursor = nullptr;
+  widgets::TShape* shpCursor = nullptr;
 
   // Held apart so that the window's includers need not know the value's shape.
   std::unique_ptr<play::TGame> FGame;

@@ -10,24 +10,24 @@
 
 #include "Version.h"
 #include "media/Pictures.h"
-#include "platform/Accessible.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/NameEdit.h"
-#include "platform/TextFit.h"
+#include "widgets/Accessible.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Fonts.h"
+#include "widgets/NameEdit.h"
+#include "widgets/TextFit.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "store/Text.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
 
-using platform::kArial;
-using platform::kTahoma;
-using platform::LayoutFont;
-using platform::MakeLabel;
-using platform::SetColor;
+using widgets::kArial;
+using widgets::kTahoma;
+using widgets::LayoutFont;
+using widgets::MakeLabel;
+using widgets::SetColor;
 
 TfrmNew* frmNew = nullptr;
 
@@ -52,16 +52,16 @@ TfrmNew::TfrmNew(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Quintaro - New Game"));
   setFixedSize(749, 536);
-  SetColor(this, QPalette::Window, platform::clBtnFace());
+  SetColor(this, QPalette::Window, widgets::clBtnFace());
   setFont(LayoutFont(kTahoma, 11));
 
-  Image1 = new platform::TImage(this);
+  Image1 = new widgets::TImage(this);
   Image1->setGeometry(0, 0, 750, 285);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/banner.jpg"), devicePixelRatioF()));
 
   Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  SetColor(Label3, QPalette::WindowText, platform::clGrayText());
+  SetColor(Label3, QPalette::WindowText, widgets::clGrayText());
 
   GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
   GroupBox1->setGeometry(80, 312, 441, 201);
@@ -75,7 +75,7 @@ TfrmNew::TfrmNew(QWidget* owner)
   Label2 = MakeLabel(GroupBox1, QStringLiteral("Player 2"), QRect(181, 118, 48, 16), LayoutFont(kArial, 13));
   edtPlayer2 = MakeNameEdit(GroupBox1, QRect(173, 140, 241, 25));
   edtPlayer2->setEnabled(false);
-  SetColor(edtPlayer2, QPalette::Base, platform::clBtnFace());
+  SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
 
   btnOK = new QPushButton(QStringLiteral("Start"), this);
   btnOK->setGeometry(569, 335, 137, 33);
@@ -85,12 +85,12 @@ TfrmNew::TfrmNew(QWidget* owner)
   btnOK->setEnabled(false);
 
   // For screen readers: the labels name their edits, not the group box.
-  platform::SetAccessibleRole(Image1, QAccessible::Graphic);
-  platform::SetAccessibleName(Image1, QStringLiteral("Quintaro"));
+  widgets::SetAccessibleRole(Image1, QAccessible::Graphic);
+  widgets::SetAccessibleName(Image1, QStringLiteral("Quintaro"));
   Label1->setBuddy(edtPlayer1);
   Label2->setBuddy(edtPlayer2);
-  platform::SetAccessibleName(edtPlayer1, QStringLiteral("Player 1 name"));
-  platform::SetAccessibleName(edtPlayer2, QStringLiteral("Player 2 name"));
+  widgets::SetAccessibleName(edtPlayer1, QStringLiteral("Player 1 name"));
+  widgets::SetAccessibleName(edtPlayer2, QStringLiteral("Player 2 name"));
 
   setTabOrder(rdoPlayer1, rdoPlayer2);
   setTabOrder(rdoPlayer2, edtPlayer1);
@@ -104,12 +104,12 @@ TfrmNew::TfrmNew(QWidget* owner)
   connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
 
   FormCreate();
-  platform::FitTexts(this);
+  widgets::FitTexts(this);
 }
 
 void TfrmNew::FormCreate() {
-  platform::LimitNameEdit(edtPlayer1, kMaxNameLength);
-  platform::LimitNameEdit(edtPlayer2, kMaxNameLength);
+  widgets::LimitNameEdit(edtPlayer1, kMaxNameLength);
+  widgets::LimitNameEdit(edtPlayer2, kMaxNameLength);
   LoadPlayerNames();
 }
 
@@ -124,12 +124,12 @@ void TfrmNew::rdoPlayer1Click() {
   if (rdoPlayer1->isChecked()) {
     edtPlayer2->clear();
     edtPlayer2->setEnabled(false);
-    SetColor(edtPlayer2, QPalette::Base, platform::clBtnFace());
+    SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
     edtPlayer1->setFocus(Qt::OtherFocusReason);
     return;
   }
   edtPlayer2->setEnabled(true);
-  SetColor(edtPlayer2, QPalette::Base, platform::clWhite);
+  SetColor(edtPlayer2, QPalette::Base, widgets::clWhite);
   if (edtPlayer1->text().isEmpty())
     edtPlayer1->setFocus(Qt::OtherFocusReason);
   else if (edtPlayer2->text().isEmpty())
@@ -143,12 +143,12 @@ void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!TrimBlanks(edtPlayer1->tex
 void TfrmNew::btnOKClick() {
   if (TrimBlanks(edtPlayer1->text()).isEmpty()) {
     edtPlayer1->setFocus(Qt::OtherFocusReason);
-    platform::ShowMessage(QStringLiteral("Require a name for Player 1"));
+    widgets::ShowMessage(QStringLiteral("Require a name for Player 1"));
     return;
   }
   if (rdoPlayer2->isChecked() && TrimBlanks(edtPlayer2->text()).isEmpty()) {
     edtPlayer2->setFocus(Qt::OtherFocusReason);
-    platform::ShowMessage(QStringLiteral("Require a name for Player 2"));
+    widgets::ShowMessage(QStringLiteral("Require a name for Player 2"));
     return;
   }
   frmMain->DiceClickSound(true);

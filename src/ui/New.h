@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-namespace platform { class TImage; }
+namespace widgets { class TImage; }
 
 // The dialog every game begins with: solo or with a friend, and the names.
 // Start is its only way out: it has no close box, and Escape does nothing.
@@ -23,7 +23,7 @@ class TfrmNew : public QDialog {
   void LoadPlayerNames();
   void SavePlayerNames();
 
-  platform::TImage* Image1 = nullptr;
+  widgets::TImage* Image1 = nullptr;
   QLabel* Label3 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QRadioButton* rdoPlayer1 = nullptr;

@@ -5,24 +5,24 @@
 
 #include "Version.h"
 #include "platform/Application.h"
-#include "platform/FirstPaint.h"
-#include "platform/Fonts.h"
-#include "platform/Palette.h"
+#include "widgets/FirstPaint.h"
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
 
 void SetUpApplication() {
   // One look on every desktop: the layout's colours and metrics assume it.
   QApplication::setStyle(QStringLiteral("Fusion"));
   // After the style, which brings a palette of its own, and before the first
   // window, which would otherwise be polished in the desktop's colours.
-  platform::ApplyGamePalette();
+  widgets::ApplyGamePalette();
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
-  platform::RegisterFonts();
+  widgets::RegisterFonts();
   platform::SetApplicationTitle(QStringLiteral("Quintaro"));
   QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));
   // Decoding the icon and handing it to the display server, for the first
   // window and the hidden main window it belongs to, would hold up the
   // first picture by milliseconds; every window shows it once it is set.
-  platform::AfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  widgets::AfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 QIcon ApplicationIcon() {

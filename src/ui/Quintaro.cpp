@@ -7,11 +7,11 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
-#include "platform/Accessible.h"
+#include "widgets/Accessible.h"
 #include "platform/Application.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Sound.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "sound/Sound.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
 
@@ -19,15 +19,15 @@ TfrmQuintaro* frmQuintaro = nullptr;
 
 TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setFixedSize(649, 272);
-  platform::SetColor(this, QPalette::Window, platform::clBtnFace());
+  widgets::SetColor(this, QPalette::Window, widgets::clBtnFace());
 
-  Image1 = new platform::TImage(this);
+  Image1 = new widgets::TImage(this);
   Image1->setGeometry(0, 0, 649, 272);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/celebration.jpg"), devicePixelRatioF()));
   // The window has no title to read out; the picture says it all.
-  platform::SetAccessibleName(this, QStringLiteral("Five of a kind"));
-  platform::SetAccessibleRole(Image1, QAccessible::Graphic);
-  platform::SetAccessibleName(Image1, QStringLiteral("Quintaro! Five of a kind"));
+  widgets::SetAccessibleName(this, QStringLiteral("Five of a kind"));
+  widgets::SetAccessibleRole(Image1, QAccessible::Graphic);
+  widgets::SetAccessibleName(Image1, QStringLiteral("Quintaro! Five of a kind"));
 
   // Both count from the window's creation, not from its showing.
   Timer1 = new QTimer(this);
@@ -47,7 +47,7 @@ void TfrmQuintaro::Timer2Timer() {
   // Played blocking and without SND_NODEFAULT: a missing fanfare still sounds,
   // and Timer1, due meanwhile, closes the window as soon as it has ended.
   if (!frmMain->Muted())
-    platform::PlaySoundW(platform::ExeDir() + media::kSoundsFolder + QStringLiteral("Quintaro.wav"), platform::SND_FILENAME);
+    sound::PlaySoundW(platform::ExeDir() + media::kSoundsFolder + QStringLiteral("Quintaro.wav"), sound::SND_FILENAME);
 }
 
 void TfrmQuintaro::Timer1Timer() {

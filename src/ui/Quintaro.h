@@ -2,7 +2,7 @@
 #include <QDialog>
 
 class QTimer;
-namespace platform { class TImage; }
+namespace widgets { class TImage; }
 
 // The celebration of a five of a kind: a picture and a fanfare, then gone.
 // It closes by its timer alone: the player can neither click nor key it away.
@@ -14,7 +14,7 @@ class TfrmQuintaro : public QDialog {
   void Timer1Timer();
   void Timer2Timer();
 
-  platform::TImage* Image1 = nullptr;
+  widgets::TImage* Image1 = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
 

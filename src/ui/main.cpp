@@ -3,7 +3,7 @@
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
 #include "platform/Application.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
   CentreOnScreen(frmMain);
   frmMain->show();
   const int result = QApplication::exec();
-  platform::ShutdownSound();
+  sound::ShutdownSound();
   return result;
 }

@@ -20,7 +20,7 @@
 #include <xcb/xcb.h>
 
 #include "../media/Pips.h"
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "store/TypedReads.h"
@@ -130,14 +130,14 @@ int PipsOnScreen(int argc, char** argv) {
 }
 
 int Names() {
-  platform::TRegistry registry(platform::KEY_READ);
+  registry::TRegistry registry(registry::KEY_READ);
   if (!registry.OpenKeyReadOnly(kCurPlayerKey)) return fail(QStringLiteral("no CurPlayer key"));
   out() << ReadStringValue(registry, kPlayer1Value) << '\n' << ReadStringValue(registry, kPlayer2Value) << Qt::endl;
   return 0;
 }
 
 int Scores() {
-  platform::TRegistry registry(platform::KEY_READ);
+  registry::TRegistry registry(registry::KEY_READ);
   if (!registry.OpenKeyReadOnly(kHighScoresKey)) return fail(QStringLiteral("no HighScores key"));
   const THighScoreTable table = ReadHighScoreTable(registry);
   for (int row = 1; row <= kHighScoreRows; ++row)

@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "media/GameFiles.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "rules/Sheet.h"
 #include "store/Layout.h"

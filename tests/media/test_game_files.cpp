@@ -12,8 +12,8 @@
 
 #include "media/Pictures.h"
 #include "media/Pips.h"
-#include "platform/Sound.h"
-#include "platform/Wave.h"
+#include "sound/Sound.h"
+#include "sound/Wave.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -135,15 +135,15 @@ Clip Measure(const QString& name) {
   QFile file(GameDir() + QStringLiteral("Sounds/") + name);
   if (!file.open(QIODevice::ReadOnly)) return clip;
   const QByteArray bytes = file.readAll();
-  const auto format = platform::CheckWave(bytes, platform::kMaxClipMs);
+  const auto format = sound::CheckWave(bytes, sound::kMaxClipMs);
   if (!format) return clip;
-  EXPECT_EQ(format->coding, platform::WaveCoding::Pcm);
+  EXPECT_EQ(format->coding, sound::WaveCoding::Pcm);
   EXPECT_EQ(format->bits, 16);
   EXPECT_EQ(format->channels, 1);
-  const std::vector<std::int16_t> stereo = platform::DecodeWave(platform::WaveBytes(bytes), *format);
+  const std::vector<std::int16_t> stereo = sound::DecodeWave(sound::WaveBytes(bytes), *format);
   const int count = static_cast<int>(stereo.size() / 2);
-  clip.seconds = static_cast<double>(count) / platform::kDeviceRate;
-  const int bin = platform::kDeviceRate / 1000;
+  clip.seconds = static_cast<double>(count) / sound::kDeviceRate;
+  const int bin = sound::kDeviceRate / 1000;
   std::vector<double> levels;
   for (int start = 0; start + bin <= count; start += bin) {
     int loudest = 0;

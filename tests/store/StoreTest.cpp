@@ -9,7 +9,7 @@
 #include "store/Failures.h"
 #include "store/Layout.h"
 
-using platform::TRegistry;
+using registry::TRegistry;
 
 QByteArray Sz(const QString& text) {
   QByteArray data;
@@ -33,8 +33,8 @@ void StoreTest::SetUp() {
 }
 
 void StoreTest::TearDown() {
-  platform::SetRegistryFaultHook(nullptr);
-  platform::SetRegistryReadFaultHook(nullptr);
+  registry::SetRegistryFaultHook(nullptr);
+  registry::SetRegistryReadFaultHook(nullptr);
   SetHighScoreToday(nullptr);
   SetStoreWait(nullptr);
   SetStoreWaitLimit(0);
@@ -49,15 +49,15 @@ void StoreTest::Put(const QString& key, const std::vector<RawWrite>& values) {
   registry.CloseKey();
 }
 
-std::optional<platform::TRegValue> StoreTest::Get(const QString& key, const QString& name) {
-  TRegistry registry(platform::KEY_READ);
+std::optional<registry::TRegValue> StoreTest::Get(const QString& key, const QString& name) {
+  TRegistry registry(registry::KEY_READ);
   if (!registry.OpenKeyReadOnly(key)) return std::nullopt;
   return registry.ReadRaw(name);
 }
 
 KeyDump StoreTest::Dump(const QString& key) {
   KeyDump dump;
-  TRegistry registry(platform::KEY_READ);
+  TRegistry registry(registry::KEY_READ);
   if (!registry.OpenKeyReadOnly(key)) return dump;
   std::vector<QString> names = HighScoreValueNames();
   names.insert(names.end(), {kPlayer1Value, kPlayer2Value, QStringLiteral("Other")});
@@ -67,22 +67,22 @@ KeyDump StoreTest::Dump(const QString& key) {
 }
 
 THighScoreTable StoreTest::Table() {
-  TRegistry registry(platform::KEY_READ);
+  TRegistry registry(registry::KEY_READ);
   EXPECT_TRUE(registry.OpenKeyReadOnly(kHighScoresKey));
   return ReadHighScoreTable(registry);
 }
 
 void StoreTest::RecordBoxes() {
-  dialogs.SetFallback([this](const platform::BoxRequest& request) {
+  dialogs.SetFallback([this](const widgets::BoxRequest& request) {
     boxes.push_back({request.text, StoreIsFree()});
-    return platform::BoxAnswer::Ok;
+    return widgets::BoxAnswer::Ok;
   });
 }
 
-bool StoreTest::StoreFileExists() const { return QFileInfo::exists(platform::RegistryFilePath()); }
+bool StoreTest::StoreFileExists() const { return QFileInfo::exists(registry::RegistryFilePath()); }
 
 bool StoreIsFree() {
-  const QString file = platform::RegistryFilePath();
+  const QString file = registry::RegistryFilePath();
   if (!QFileInfo(file).isFile()) return true;
   sqlite3* db = nullptr;
   bool free = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&

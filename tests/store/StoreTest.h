@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/HighScoreTable.h"
 #include "support/Fixture.h"
 
@@ -24,7 +24,7 @@ struct RawWrite {
 };
 
 // Every value a key holds, by name; a missing key gives an empty map.
-using KeyDump = std::map<QString, platform::TRegValue>;
+using KeyDump = std::map<QString, registry::TRegValue>;
 
 struct ShownBox {
   QString text;
@@ -39,7 +39,7 @@ class StoreTest : public QuintaroTest {
 
   // Writes the values as given into the key, creating it.
   void Put(const QString& key, const std::vector<RawWrite>& values);
-  std::optional<platform::TRegValue> Get(const QString& key, const QString& name);
+  std::optional<registry::TRegValue> Get(const QString& key, const QString& name);
   KeyDump Dump(const QString& key);
   THighScoreTable Table();
 

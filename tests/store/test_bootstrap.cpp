@@ -3,7 +3,8 @@
 #include "store/Layout.h"
 #include "store/TypedReads.h"
 
-using namespace platform;
+using namespace registry;
+
 
 namespace {
 
@@ -111,7 +112,7 @@ class BootstrapRegistryError : public Bootstrap, public ::testing::WithParamInte
 
 TEST_P(BootstrapRegistryError, KeepsWhatWasWrittenAndSkipsTheRest) {
   const BootstrapFault& c = GetParam();
-  platform::SetRegistryFaultHook([&](const QString& name) { return name == c.failingValue; });
+  registry::SetRegistryFaultHook([&](const QString& name) { return name == c.failingValue; });
   RecordBoxes();
   EnsureStoreDefaults();
   ASSERT_EQ(boxes.size(), 1u);

@@ -22,7 +22,9 @@
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 
-using namespace platform;
+using namespace registry;
+using namespace widgets;
+
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "StoreTest.h"
 #include "store/Layout.h"
 
-using namespace platform;
+using namespace registry;
+
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
   std::vector<Row> old;
   for (int row = 1; row <= 9; ++row) old.push_back({"A" + QString::number(row), 1000 - 100 * row, "d" + QString::number(row)});
   Put(kHighScoresKey, Rows(old));
-  platform::SetRegistryFaultHook([](const QString& name) { return name == "HS6Value"; });
+  registry::SetRegistryFaultHook([](const QString& name) { return name == "HS6Value"; });
   RecordBoxes();
 
   EXPECT_EQ(InsertHighScoreEntry("New", 750), 0);

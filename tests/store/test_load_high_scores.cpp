@@ -2,7 +2,8 @@
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 
-using namespace platform;
+using namespace registry;
+
 
 namespace {
 

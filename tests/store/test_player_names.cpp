@@ -2,7 +2,8 @@
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 
-using namespace platform;
+using namespace registry;
+
 
 namespace {
 
@@ -91,11 +92,11 @@ TEST_F(PlayerNames, ARegistryErrorSkipsTheLaterWrite) {
   };
   for (const auto& [failing, name, name2] : cases) {
     SavePlayerNames("Old1", "Old2");
-    platform::SetRegistryFaultHook([&](const QString& value) { return value == failing; });
+    registry::SetRegistryFaultHook([&](const QString& value) { return value == failing; });
     RecordBoxes();
     boxes.clear();
     SavePlayerNames("Ann", "Bob");
-    platform::SetRegistryFaultHook(nullptr);
+    registry::SetRegistryFaultHook(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Could not save the player names:\r\nFailed to set data for '" + failing + "'");
     EXPECT_TRUE(boxes[0].storeFree);

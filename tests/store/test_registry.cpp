@@ -8,7 +8,8 @@
 #include "StoreTest.h"
 #include "store/Layout.h"
 
-using namespace platform;
+using namespace registry;
+
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(Registry, WritesBecomeVisibleTogetherWhenTheKeyCloses) {
 }
 
 TEST_F(Registry, AFailedWriteKeepsTheWritesBeforeIt) {
-  platform::SetRegistryFaultHook([](const QString& name) { return name == "Name2"; });
+  registry::SetRegistryFaultHook([](const QString& name) { return name == "Name2"; });
   {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(kCurPlayerKey, true));

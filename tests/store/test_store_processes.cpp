@@ -25,9 +25,9 @@
 namespace {
 
 // A message box in a child means the store failed it; the exit code tells.
-class ExitOnAnyBox : public platform::DialogResponder {
+class ExitOnAnyBox : public widgets::DialogResponder {
  public:
-  platform::BoxAnswer Respond(const platform::BoxRequest&) override { _exit(3); }
+  widgets::BoxAnswer Respond(const widgets::BoxRequest&) override { _exit(3); }
 };
 
 // Runs body(copy) in each of `copies` children, all let go at once, and
@@ -42,7 +42,7 @@ std::vector<int> RunTogether(int copies, const std::function<void(int copy)>& bo
     if (child == 0) {
       alarm(120);  // a copy that hangs ends by a signal, not the test
       ExitOnAnyBox boxes;
-      platform::SetDialogResponder(&boxes);
+      widgets::SetDialogResponder(&boxes);
       close(start[1]);
       char go;
       if (read(start[0], &go, 1) < 0) _exit(5);  // end of file: everybody starts at once
@@ -66,7 +66,7 @@ bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status)
 
 [[noreturn]] void InsertForever(int from) {
   ExitOnAnyBox boxes;
-  platform::SetDialogResponder(&boxes);
+  widgets::SetDialogResponder(&boxes);
   for (int k = from + 1;; ++k)
     if (InsertHighScoreEntry("P" + QString::number(k), k) != 1) _exit(4);
 }
@@ -119,7 +119,7 @@ TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
   EnsureStoreDefaults();
   SavePlayerNames("Ann", "Bob");
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
   QString player1, player2;
@@ -140,7 +140,7 @@ TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
 TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   EnsureStoreDefaults();
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   QTimer::singleShot(2600, [&] { sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr); });
   int slices = 0;
@@ -173,7 +173,7 @@ TEST_F(StoreProcesses, CopiesStartingTogetherOnAFreshProfileAllGetTheStore) {
   for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a copy failed to start or to write, status " << status;
   const THighScoreTable table = Table();
   for (int row = 1; row <= kHighScoreRows; ++row) EXPECT_EQ(table.At(row).Score, 1000 + kCopies - row) << "row " << row;
-  const QStringList left = QDir(QFileInfo(platform::RegistryFilePath()).path()).entryList(QDir::Files);
+  const QStringList left = QDir(QFileInfo(registry::RegistryFilePath()).path()).entryList(QDir::Files);
   EXPECT_EQ(left, QStringList{"registry.sqlite3"}) << "drafts or logs were left behind";
 }
 

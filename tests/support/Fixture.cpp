@@ -5,10 +5,10 @@
 #include <deque>
 
 #include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Modal.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 #include "platform/Random.h"
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
 
@@ -22,7 +22,7 @@ std::deque<std::function<void(QDialog*)>>& ModalHandlers() {
 QString GameDir() { return QStringLiteral(QUINTARO_GAME_DIR); }
 
 void PutHighScoreRow(int row, const QString& name, int score, const QString& date) {
-  platform::TRegistry registry;
+  registry::TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(kHighScoresKey, false));
   registry.WriteString(HSName(row), name);
   registry.WriteInteger(HSValue(row), score);
@@ -34,12 +34,12 @@ void QuintaroTest::SetUp() {
   FProfile = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(FProfile->isValid());
   setenv("XDG_CONFIG_HOME", FProfile->path().toLocal8Bit().constData(), 1);
-  platform::SetDialogResponder(&dialogs);
-  platform::SetSoundRecorder(&sounds);
+  widgets::SetDialogResponder(&dialogs);
+  sound::SetSoundRecorder(&sounds);
   platform::SetExeDirOverride(GameDir());
   platform::RandSeed(20261220u);
   ModalHandlers().clear();
-  platform::SetModalHook([](QDialog* window) {
+  widgets::SetModalHook([](QDialog* window) {
     auto& handlers = ModalHandlers();
     if (handlers.empty()) {
       ADD_FAILURE() << "unexpected modal window: " << window->metaObject()->className();
@@ -56,9 +56,9 @@ void QuintaroTest::TearDown() {
   EXPECT_EQ(dialogs.Pending(), 0) << "expected message boxes never came";
   EXPECT_EQ(PendingModalHandlers(), 0) << "expected modal windows never came";
   ModalHandlers().clear();
-  platform::SetModalHook(nullptr);
-  platform::SetDialogResponder(nullptr);
-  platform::SetSoundRecorder(nullptr);
+  widgets::SetModalHook(nullptr);
+  widgets::SetDialogResponder(nullptr);
+  sound::SetSoundRecorder(nullptr);
   platform::SetExeDirOverride(QString());
   FProfile.reset();
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "support/ScriptedDialogs.h"
 
 class QDialog;
@@ -37,7 +37,7 @@ class QuintaroTest : public ::testing::Test {
   MainWindowPtr MakeMainWindow();
 
   ScriptedDialogs dialogs;
-  platform::SoundRecorder sounds;
+  sound::SoundRecorder sounds;
 
  private:
   std::unique_ptr<QTemporaryDir> FProfile;

@@ -1,7 +1,7 @@
 #pragma once
 // The tests' way into the main window: its game value, its controls and the
 // rest of what it keeps, for setting a scene and checking what it shows.
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-const char* KindName(platform::BoxKind kind) {
+const char* KindName(widgets::BoxKind kind) {
   switch (kind) {
-    case platform::BoxKind::Confirmation: return "confirmation";
-    case platform::BoxKind::Custom: return "custom";
-    case platform::BoxKind::Message: return "message";
-    case platform::BoxKind::Question: return "question";
+    case widgets::BoxKind::Confirmation: return "confirmation";
+    case widgets::BoxKind::Custom: return "custom";
+    case widgets::BoxKind::Message: return "message";
+    case widgets::BoxKind::Question: return "question";
   }
   return "?";
 }
@@ -16,11 +16,11 @@ void ScriptedDialogs::Expect(Kind kind, const QString& text, Answer answer) {
   FExpected.push_back({kind, text, answer});
 }
 
-void ScriptedDialogs::SetFallback(std::function<Answer(const platform::BoxRequest&)> fallback) {
+void ScriptedDialogs::SetFallback(std::function<Answer(const widgets::BoxRequest&)> fallback) {
   FFallback = std::move(fallback);
 }
 
-platform::BoxAnswer ScriptedDialogs::Respond(const platform::BoxRequest& request) {
+widgets::BoxAnswer ScriptedDialogs::Respond(const widgets::BoxRequest& request) {
   FShown.push_back(request);
   if (!FExpected.empty()) {
     const Expectation next = FExpected.front();

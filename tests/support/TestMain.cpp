@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "ui/Program.h"
 
 namespace {
@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
   alarm(0);
   std::signal(SIGALRM, SIG_DFL);
   const int result = RUN_ALL_TESTS();
-  platform::ShutdownSound();
+  sound::ShutdownSound();
   return result;
 }

@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
-#include "platform/Modal.h"
-#include "platform/Sound.h"
+#include "widgets/Controls.h"
+#include "widgets/Modal.h"
+#include "sound/Sound.h"
 #include "support/Fixture.h"
 #include "ui/About.h"
 #include "support/MainProbe.h"
@@ -44,7 +44,7 @@ class SecondaryWindows : public QuintaroTest {
     });
     QElapsedTimer clock;
     clock.start();
-    platform::ShowModalWindow(frmQuintaro, main.get());
+    widgets::ShowModalWindow(frmQuintaro, main.get());
     EXPECT_EQ(frmQuintaro, nullptr);
     return clock.elapsed();
   }
@@ -76,7 +76,7 @@ TEST_F(SecondaryWindows, ALongerFanfareKeepsTheCelebrationUpUntilItEnds) {
   ASSERT_EQ(sounds.played.size(), 1u);
   EXPECT_EQ(sounds.played[0].file, GameDir() + "Sounds/Quintaro.wav");
   // Blocking, and with the default sound in place of a missing file.
-  EXPECT_EQ(sounds.played[0].flags, unsigned(platform::SND_FILENAME));
+  EXPECT_EQ(sounds.played[0].flags, unsigned(sound::SND_FILENAME));
 }
 
 TEST_F(SecondaryWindows, AboutTextsOpenTheMakersAddressAndTheEmptyAreaCloses) {

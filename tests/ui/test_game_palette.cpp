@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Palette.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Palette.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -75,8 +75,8 @@ class GamePalette : public MainWindowTest {
     QApplication::setCursorFlashTime(FFlashTime);
     MainWindowTest::TearDown();
     // The next tests get the palette the test program starts with.
-    HandDesktopScheme(platform::GamePalette());
-    platform::ApplyGamePalette();
+    HandDesktopScheme(widgets::GamePalette());
+    widgets::ApplyGamePalette();
   }
 
   // Every window, made after the palettes have been handed over, as a player
@@ -131,14 +131,14 @@ class GamePalette : public MainWindowTest {
       TfrmAbout about(w.get());
       keep("about", about);
     }
-    const platform::BoxRequest boxes[] = {
-        {platform::BoxKind::Confirmation, QStringLiteral("Enter 0 in Chance?"), QStringLiteral("Confirm"), {}},
-        {platform::BoxKind::Custom, QStringLiteral("Bob's turn"), QStringLiteral("Quintaro"), QPoint(100, 100)},
-        {platform::BoxKind::Message, QStringLiteral("Require a name for Player 1"), QStringLiteral("Quintaro"), {}},
-        {platform::BoxKind::Question, QStringLiteral("Play again?"), QStringLiteral("Game Over"), {}},
+    const widgets::BoxRequest boxes[] = {
+        {widgets::BoxKind::Confirmation, QStringLiteral("Enter 0 in Chance?"), QStringLiteral("Confirm"), {}},
+        {widgets::BoxKind::Custom, QStringLiteral("Bob's turn"), QStringLiteral("Quintaro"), QPoint(100, 100)},
+        {widgets::BoxKind::Message, QStringLiteral("Require a name for Player 1"), QStringLiteral("Quintaro"), {}},
+        {widgets::BoxKind::Question, QStringLiteral("Play again?"), QStringLiteral("Game Over"), {}},
     };
-    for (const platform::BoxRequest& request : boxes) {
-      const auto box = platform::MakeMessageBox(request, w.get());
+    for (const widgets::BoxRequest& request : boxes) {
+      const auto box = widgets::MakeMessageBox(request, w.get());
       keep(KindName(request.kind), *box);
     }
     w.reset();
@@ -154,7 +154,7 @@ TEST_F(GamePalette, EveryWindowLooksTheSameUnderADarkSchemeAsUnderTheDefault) {
   const std::vector<Render> light = RenderEverything(QStringLiteral("light"));
 
   HandDesktopScheme(DarkScheme());
-  platform::ApplyGamePalette();  // as the game does before its first window
+  widgets::ApplyGamePalette();  // as the game does before its first window
   const std::vector<Render> dark = RenderEverything(QStringLiteral("dark"));
 
   ASSERT_EQ(light.size(), dark.size());
@@ -168,16 +168,16 @@ TEST_F(GamePalette, EveryWindowLooksTheSameUnderADarkSchemeAsUnderTheDefault) {
 
 TEST_F(GamePalette, TheSystemColoursAreTheLightOnesTheLayoutsWereDrawnWith) {
   HandDesktopScheme(DarkScheme());
-  platform::ApplyGamePalette();
-  EXPECT_EQ(platform::clBtnFace(), QColor(240, 240, 240));
-  EXPECT_EQ(platform::clWindow(), QColor(255, 255, 255));
-  EXPECT_EQ(platform::clWindowText(), QColor(0, 0, 0));
-  EXPECT_EQ(platform::clGrayText(), QColor(109, 109, 109));
+  widgets::ApplyGamePalette();
+  EXPECT_EQ(widgets::clBtnFace(), QColor(240, 240, 240));
+  EXPECT_EQ(widgets::clWindow(), QColor(255, 255, 255));
+  EXPECT_EQ(widgets::clWindowText(), QColor(0, 0, 0));
+  EXPECT_EQ(widgets::clGrayText(), QColor(109, 109, 109));
   // The edit the issue saw unreadable: the second name in the new-game dialog.
   TfrmNew dialog(w.get());
   dialog.rdoPlayer2->setChecked(true);
   dialog.rdoPlayer1Click();
-  EXPECT_EQ(dialog.edtPlayer2->palette().color(QPalette::Base), platform::clWhite);
+  EXPECT_EQ(dialog.edtPlayer2->palette().color(QPalette::Base), widgets::clWhite);
   EXPECT_EQ(dialog.edtPlayer2->palette().color(QPalette::Text), QColor(0, 0, 0));
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), QColor(0, 0, 0));
 }

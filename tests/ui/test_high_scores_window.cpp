@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/Colors.h"
+#include "widgets/Colors.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
@@ -122,9 +122,9 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameNewGameHasTheFocusAndStartsAnotherGa
     EXPECT_EQ(w->size(), QSize(519, 493));
     EXPECT_EQ(Caption(w), "Ann's Score 187");
     for (const QString& prefix : kRowLabelPrefixes) {
-      EXPECT_EQ(RowColor(w, 3, prefix), platform::clBlue) << prefix.toStdString();
+      EXPECT_EQ(RowColor(w, 3, prefix), widgets::clBlue) << prefix.toStdString();
       EXPECT_TRUE(w->FindRowLabel(prefix, 3)->font().bold());
-      EXPECT_EQ(RowColor(w, 2, prefix), platform::clWindowText());
+      EXPECT_EQ(RowColor(w, 2, prefix), widgets::clWindowText());
     }
     EXPECT_TRUE(w->btnNewGame->isVisible());
     EXPECT_TRUE(w->btnClose->isVisible());
@@ -176,7 +176,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->frameGeometry().width(), 425) << "frame edge to frame edge";
     EXPECT_EQ(Caption(w), "Ann's Score 187");
-    EXPECT_EQ(RowColor(w, 3, QStringLiteral("lblHSName")), platform::clBlue);
+    EXPECT_EQ(RowColor(w, 3, QStringLiteral("lblHSName")), widgets::clBlue);
     EXPECT_FALSE(w->btnNewGame->isVisible());
     EXPECT_TRUE(w->btnClose->isVisible()) << "shown, though cut off by the narrow width";
     EXPECT_EQ(w->focusWidget(), w->btnClose);
@@ -195,7 +195,7 @@ TEST_F(HighScoresWindow, ANewTopScorePlaceOutsideTheTableHighlightsNothing) {
     TfrmHighScores w(main.get());
     w.NewTopScorePlace = static_cast<std::uint8_t>(place);
     w.show();
-    EXPECT_EQ(RowColor(&w, 1, QStringLiteral("lblHSName")), platform::clWindowText()) << place;
+    EXPECT_EQ(RowColor(&w, 1, QStringLiteral("lblHSName")), widgets::clWindowText()) << place;
   }
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "platform/Colors.h"
+#include "widgets/Colors.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
@@ -19,8 +19,8 @@ class MainSheet : public MainWindowTest {
 TEST_F(MainSheet, FreshSheetShowsOpenTealCellsAndNoTotals) {
   for (TEdit* cell : Ui(w).FCells) {
     EXPECT_EQ(cell->text(), QString());
-    EXPECT_EQ(TextColor(cell), platform::clTeal);
-    EXPECT_EQ(Background(cell), platform::clWindow());
+    EXPECT_EQ(TextColor(cell), widgets::clTeal);
+    EXPECT_EQ(Background(cell), widgets::clWindow());
     EXPECT_EQ(cell->cursor().shape(), Qt::PointingHandCursor);
   }
   for (TEdit* total : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal})
@@ -34,15 +34,15 @@ TEST_F(MainSheet, EnteredAndScratchedCellsLookEntered_OpenCellsShowPositiveHints
   w->RefreshScoreSheet();
 
   for (int c : {0, 7}) {
-    EXPECT_EQ(TextColor(Ui(w).FCells[c]), platform::clNavy) << c;
-    EXPECT_EQ(Background(Ui(w).FCells[c]), platform::clBtnFace()) << c;
+    EXPECT_EQ(TextColor(Ui(w).FCells[c]), widgets::clNavy) << c;
+    EXPECT_EQ(Background(Ui(w).FCells[c]), widgets::clBtnFace()) << c;
     EXPECT_EQ(Ui(w).FCells[c]->cursor().shape(), Qt::ArrowCursor) << c;
   }
   EXPECT_EQ(Ui(w).edtOne->text(), "3");
   EXPECT_EQ(Ui(w).edtFourofKind->text(), "0");
   EXPECT_EQ(Ui(w).edtTwo->text(), "6");
   EXPECT_EQ(Ui(w).edtChance->text(), "17");
-  EXPECT_EQ(TextColor(Ui(w).edtTwo), platform::clTeal);
+  EXPECT_EQ(TextColor(Ui(w).edtTwo), widgets::clTeal);
   EXPECT_EQ(Ui(w).edtThree->text(), QString());  // no hint: stays empty
 
   // A hint in an entered category never shows over the entry.

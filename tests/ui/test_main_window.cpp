@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "platform/Caret.h"
+#include "widgets/Caret.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
@@ -59,7 +59,7 @@ TEST_F(MainWindow, ClickOnATotalCellLeavesNoFocusAndNoCaretOnTheSheet) {
     QTest::mouseClick(total, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
     // The caret went the moment the cell took the focus, before it passed on.
-    EXPECT_TRUE(platform::CaretHidden(total));
+    EXPECT_TRUE(widgets::CaretHidden(total));
   }
   for (TEdit* cell : AllCells()) EXPECT_FALSE(cell->hasFocus());
 }

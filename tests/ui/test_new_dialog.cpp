@@ -6,9 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/Colors.h"
-#include "platform/Modal.h"
-#include "platform/Registry.h"
+#include "widgets/Colors.h"
+#include "widgets/Modal.h"
+#include "registry/Registry.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
@@ -33,7 +33,7 @@ class NewGameDialog : public MainWindowTest {
   }
   static QColor Background(QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
   QString Stored(const QString& value) {
-    platform::TRegistry registry(platform::KEY_READ);
+    registry::TRegistry registry(registry::KEY_READ);
     EXPECT_TRUE(registry.OpenKeyReadOnly(kCurPlayerKey));
     return registry.ReadString(value);
   }
@@ -48,7 +48,7 @@ TEST_F(NewGameDialog, WithoutStoredNamesOpensSoloWithStartWaitingForANonBlankNam
   EXPECT_TRUE(d.rdoPlayer1->isChecked());
   EXPECT_TRUE(d.edtPlayer1->text().isEmpty());
   EXPECT_FALSE(d.edtPlayer2->isEnabled());
-  EXPECT_EQ(Background(d.edtPlayer2), platform::clBtnFace());
+  EXPECT_EQ(Background(d.edtPlayer2), widgets::clBtnFace());
   EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
   EXPECT_FALSE(d.btnOK->isEnabled());
 
@@ -74,7 +74,7 @@ TEST_F(NewGameDialog, StoredNamesChooseTheMode) {
     EXPECT_EQ(d.edtPlayer1->text(), c.name);
     EXPECT_EQ(d.edtPlayer2->text(), c.name2);
     EXPECT_EQ(d.edtPlayer2->isEnabled(), c.withFriend);
-    EXPECT_EQ(Background(d.edtPlayer2), c.withFriend ? platform::clWhite : platform::clBtnFace());
+    EXPECT_EQ(Background(d.edtPlayer2), c.withFriend ? widgets::clWhite : widgets::clBtnFace());
     EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
     EXPECT_TRUE(d.btnOK->isEnabled());
   }
@@ -93,7 +93,7 @@ TEST_F(NewGameDialog, WithFriendFocusesTheFirstMissingName) {
   TfrmNew& d = Open();
   d.rdoPlayer2->click();
   EXPECT_TRUE(d.edtPlayer2->isEnabled());
-  EXPECT_EQ(Background(d.edtPlayer2), platform::clWhite);
+  EXPECT_EQ(Background(d.edtPlayer2), widgets::clWhite);
   EXPECT_EQ(d.focusWidget(), d.edtPlayer1) << "no first name yet";
 
   d.rdoPlayer1->click();
@@ -136,7 +136,7 @@ TEST_F(NewGameDialog, GoingBackToSoloDiscardsTheSecondName) {
   d.rdoPlayer1->click();
   EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
   EXPECT_FALSE(d.edtPlayer2->isEnabled());
-  EXPECT_EQ(Background(d.edtPlayer2), platform::clBtnFace());
+  EXPECT_EQ(Background(d.edtPlayer2), widgets::clBtnFace());
   d.rdoPlayer2->click();
   EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
 }

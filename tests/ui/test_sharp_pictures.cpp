@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/New.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // The source a stretched picture is drawn from, in pixels per logical pixel.
-double Density(const platform::TImage* image) {
+double Density(const widgets::TImage* image) {
   return std::min(double(image->Picture().width()) / image->width(),
                   double(image->Picture().height()) / image->height());
 }
@@ -26,9 +26,9 @@ class SharpPictures : public MainWindowTest {};
 
 TEST_F(SharpPictures, EveryPictureOfTheMainWindowHasTwiceThePixelsOfItsBox) {
   for (int i = 1; i <= 5; ++i) Ui(w).FDiceImages[i]->SetPicture(Session(w).FDieFaces[i]);
-  const auto images = w->findChildren<platform::TImage*>();
+  const auto images = w->findChildren<widgets::TImage*>();
   ASSERT_EQ(images.size(), 6);  // five dice and the roll picture
-  for (const platform::TImage* image : images) {
+  for (const widgets::TImage* image : images) {
     ASSERT_FALSE(image->Picture().isNull());
     EXPECT_GE(Density(image), 2.0) << image->geometry().x() << "," << image->geometry().y();
   }
@@ -63,7 +63,7 @@ TEST_F(SharpPictures, TheBannerAndTheCelebrationFollowTheDensityOfTheScreen) {
   TfrmQuintaro celebration(w.get());
   celebration.Timer1->stop();
   celebration.Timer2->stop();
-  for (const platform::TImage* image : {dialog.Image1, celebration.Image1}) {
+  for (const widgets::TImage* image : {dialog.Image1, celebration.Image1}) {
     const double wanted = std::min(2.0, image->devicePixelRatioF());
     EXPECT_GE(Density(image), wanted) << "at a ratio of " << image->devicePixelRatioF();
     EXPECT_LE(Density(image), 2.0);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "platform/Colors.h"
-#include "platform/Registry.h"
+#include "widgets/Colors.h"
+#include "registry/Registry.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -45,11 +45,11 @@ class StartUp : public QuintaroTest {
 
 TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
   StartSoloAs(QStringLiteral("Ann"), [](TfrmNew* dialog) {
-    platform::TRegistry registry(platform::KEY_READ);
+    registry::TRegistry registry(registry::KEY_READ);
     ASSERT_TRUE(registry.OpenKeyReadOnly(kCurPlayerKey));
-    EXPECT_EQ(registry.GetDataType(kPlayer2Value), platform::rdString);
+    EXPECT_EQ(registry.GetDataType(kPlayer2Value), registry::rdString);
     ASSERT_TRUE(registry.OpenKeyReadOnly(kHighScoresKey));
-    EXPECT_EQ(registry.GetDataType(HSValue(10)), platform::rdInteger);
+    EXPECT_EQ(registry.GetDataType(HSValue(10)), registry::rdInteger);
     EXPECT_TRUE(dialog->edtPlayer1->text().isEmpty());
     EXPECT_TRUE(dialog->edtPlayer2->text().isEmpty());
     EXPECT_TRUE(dialog->rdoPlayer1->isChecked());
@@ -58,8 +58,8 @@ TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
   EXPECT_TRUE(dialogs.Shown().empty());
   EXPECT_FALSE(Session(main).pMute);
   EXPECT_EQ(Session(main).FAppDir, platform::ExeDir());
-  EXPECT_EQ(Session(main).FFontHintColor, platform::clTeal);
-  EXPECT_EQ(Session(main).FFontSetColor, platform::clNavy);
+  EXPECT_EQ(Session(main).FFontHintColor, widgets::clTeal);
+  EXPECT_EQ(Session(main).FFontSetColor, widgets::clNavy);
   EXPECT_EQ(Ui(main).FCells[12], Ui(main).edtChance);
   EXPECT_TRUE(Ui(main).edtChance->isReadOnly());
   EXPECT_FALSE(Session(main).FRollPic.isNull());
@@ -87,12 +87,12 @@ TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
 // says what it could not do, and leaves the file as it found it.
 TEST_F(StartUp, ADamagedStoreIsReportedAndTheGameStartsAllTheSame) {
   {
-    platform::TRegistry registry;
+    registry::TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(kCurPlayerKey, true));
     registry.WriteString(kPlayer1Value, QStringLiteral("Ann"));
     registry.CloseKey();
   }
-  const QString store = platform::RegistryFilePath();
+  const QString store = registry::RegistryFilePath();
   QFile file(store);
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   QByteArray bytes = file.readAll();

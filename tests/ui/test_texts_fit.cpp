@@ -17,8 +17,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -36,7 +36,7 @@ class WithoutTahomaTwin {
  public:
   WithoutTahomaTwin() {
     for (int id = 0; id < 256; ++id)
-      if (QFontDatabase::applicationFontFamilies(id).contains(platform::kTahoma))
+      if (QFontDatabase::applicationFontFamilies(id).contains(widgets::kTahoma))
         FRemoved = QFontDatabase::removeApplicationFont(id) || FRemoved;
   }
   ~WithoutTahomaTwin() {
@@ -73,7 +73,7 @@ void ExpectTextsFit(QWidget* window) {
     }
     // Nor does a text run into the control beside it.
     for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other == label || !other->isVisibleTo(window) || qobject_cast<platform::TShape*>(other)) continue;
+      if (other == label || !other->isVisibleTo(window) || qobject_cast<widgets::TShape*>(other)) continue;
       EXPECT_FALSE(label->geometry().intersects(other->geometry()))
           << Describe(label) << " runs into " << Describe(other);
     }
@@ -117,14 +117,14 @@ TEST_P(TextsFit, EveryFixedTextOfEveryWindowFitsItsBox) {
   std::optional<WithoutTahomaTwin> without;
   if (GetParam() == Twins::TahomaKeptOut) {
     without.emplace();
-    ASSERT_NE(QFontInfo(platform::LayoutFont(platform::kTahoma, 13)).family(), platform::kTahoma);
+    ASSERT_NE(QFontInfo(widgets::LayoutFont(widgets::kTahoma, 13)).family(), widgets::kTahoma);
   }
   // The windows are made with the fonts as they now stand.
   w = MakeMainWindow();
   w->EnsureRegistryDefaults();
   Ui(w).pnlOtherPlayer->show();
-  platform::SetCaption(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\rBob - 187"));
-  platform::SetCaption(Ui(w).lblRoll, QStringLiteral("Roll 3"));
+  widgets::SetCaption(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\rBob - 187"));
+  widgets::SetCaption(Ui(w).lblRoll, QStringLiteral("Roll 3"));
   ExpectTextsFit(w.get());
   w->show();
   Keep(w.get(), "main");
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextsFit, ::testing::Values(Twins::Installed, Tw
                          });
 
 TEST(TahomaLines, StandAsFarApartAsInTahomaItself) {
-  EXPECT_EQ(platform::TahomaLineSpacing(13), 16);  // the side panel's two lines
-  EXPECT_EQ(platform::TahomaLineSpacing(16), 19);  // the rank column of the top ten
+  EXPECT_EQ(widgets::TahomaLineSpacing(13), 16);  // the side panel's two lines
+  EXPECT_EQ(widgets::TahomaLineSpacing(16), 19);  // the rank column of the top ten
 }
 
 // Qt's emboldening of the Tahoma twin hardly shows at twice the density; a
@@ -163,22 +163,22 @@ TEST(TahomaLines, StandAsFarApartAsInTahomaItself) {
 TEST(BoldTahoma, IsATrueBoldFaceOnADenseScreenAndTheTwinAtOneToOne) {
   for (const int pixelHeight : {13, 17, 24}) {
     SCOPED_TRACE(pixelHeight);
-    const QFont dense = platform::LayoutFont(platform::kTahoma, pixelHeight, true, 2.0);
+    const QFont dense = widgets::LayoutFont(widgets::kTahoma, pixelHeight, true, 2.0);
     const QFontInfo denseInfo(dense);
     // The face itself is bold, not a regular face that Qt emboldens.
     EXPECT_GE(QFontDatabase::weight(denseInfo.family(), denseInfo.styleName()), QFont::Bold)
         << denseInfo.family().toStdString() << " " << denseInfo.styleName().toStdString();
     EXPECT_FALSE(denseInfo.italic());
 
-    const QFont plain = platform::LayoutFont(platform::kTahoma, pixelHeight, true, 1.0);
+    const QFont plain = widgets::LayoutFont(widgets::kTahoma, pixelHeight, true, 1.0);
     const QFontInfo plainInfo(plain);
     EXPECT_TRUE(plainInfo.bold());
     if (QFile::exists(kTahomaTwin)) {
-      EXPECT_EQ(plainInfo.family(), platform::kTahoma);
+      EXPECT_EQ(plainInfo.family(), widgets::kTahoma);
     }
     // Regular texts keep their face at any density.
-    EXPECT_EQ(QFontInfo(platform::LayoutFont(platform::kTahoma, pixelHeight, false, 2.0)).family(),
-              QFontInfo(platform::LayoutFont(platform::kTahoma, pixelHeight, false, 1.0)).family());
+    EXPECT_EQ(QFontInfo(widgets::LayoutFont(widgets::kTahoma, pixelHeight, false, 2.0)).family(),
+              QFontInfo(widgets::LayoutFont(widgets::kTahoma, pixelHeight, false, 1.0)).family());
   }
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "ui/About.h"

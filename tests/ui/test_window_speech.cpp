@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/AccessibleEvents.h"

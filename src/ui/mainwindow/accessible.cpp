@@ -6,16 +6,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Edit.h"
 
-using platform::SetAccessibleName;
-using platform::SetAccessibleRole;
-using platform::SetAccessibleText;
+using widgets::SetAccessibleName;
+using widgets::SetAccessibleRole;
+using widgets::SetAccessibleText;
 
 namespace {
 QString FaceWord(int face) {
@@ -31,7 +31,7 @@ QString TotalName(const QString& label, const TEdit* cell) {
 
 void TfrmMain::NameControls() {
   SetAccessibleRole(this, QAccessible::Window);
-  const std::pair<platform::TPanel*, const char*> panels[] = {
+  const std::pair<widgets::TPanel*, const char*> panels[] = {
       {Panel1, "Current player"}, {pnlOtherPlayer, "Other player"}, {Panel5, "Rolls"},
       {Panel2, "Upper section"},  {Panel3, "Lower section"},        {pnlDice, "Dice"}};
   for (const auto& [panel, name] : panels) {
@@ -53,15 +53,15 @@ void TfrmMain::NameControls() {
   edtUBonus->setAccessibleDescription(QStringLiteral("If total score is 63 or higher"));
 
   SetAccessibleRole(imgDiceRoll, QAccessible::Button);
-  platform::SetAccessibleKey(imgDiceRoll, QStringLiteral("R"));
+  widgets::SetAccessibleKey(imgDiceRoll, QStringLiteral("R"));
   for (int i = 1; i <= kDiceCount; ++i) {
     SetAccessibleRole(FDiceImages[i], QAccessible::CheckBox);
-    platform::SetAccessibleKey(FDiceImages[i], QString::number(i));
+    widgets::SetAccessibleKey(FDiceImages[i], QString::number(i));
   }
 
   // The glyph buttons say what their tooltips say.
   for (QPushButton* button : {btnUndo, btnHighScores, btnMute, btnAbout}) SetAccessibleName(button, button->toolTip());
-  platform::SetAccessibleUnseen(Button1);
+  widgets::SetAccessibleUnseen(Button1);
   RefreshAccessibleNames();
 }
 
@@ -85,7 +85,7 @@ void TfrmMain::RefreshDiceNames() {
     else
       state = FaceWord(game.FDice[i - 1]);
     SetAccessibleName(FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
-    platform::SetAccessibleChecked(FDiceImages[i], held);
+    widgets::SetAccessibleChecked(FDiceImages[i], held);
     SetAccessibleName(FHoldButtons[i], (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
   }
 

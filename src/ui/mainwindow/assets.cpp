@@ -5,8 +5,8 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 #include "ui/Main.h"
 
 bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
@@ -41,5 +41,5 @@ void TfrmMain::LoadAssets() {
   LoadAsset(FRollPicPressed, media::kRollPressedFile);
   imgDiceRoll->SetPicture(FRollPic);
   if (!FMissingAssets.isEmpty())
-    platform::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);
+    widgets::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);
 }

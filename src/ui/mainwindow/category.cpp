@@ -1,8 +1,8 @@
 // Choosing a category on screen: the hints after a roll, the celebration of
 // a five of a kind, and the questions before an entry.
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Modal.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 #include "play/Choice.h"
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
@@ -11,7 +11,7 @@
 void TfrmMain::EvaluateRoll() {
   if (play::QuintaroEntersItself(*FGame)) {
     imgDiceRoll->hide();
-    platform::ShowModalWindow(frmQuintaro, this);
+    widgets::ShowModalWindow(frmQuintaro, this);
     CommitScore(catQuintaro, play::QuintaroEntry(*FGame));
     return;
   }
@@ -22,12 +22,12 @@ void TfrmMain::EvaluateRoll() {
 bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(*FGame, Category); }
 
 bool TfrmMain::ConfirmEarlyFinish() {
-  return platform::ConfirmYesNo(QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
+  return widgets::ConfirmYesNo(QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
 }
 
 bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {
   if (Question == play::TQuestion::EarlyFinish) return ConfirmEarlyFinish();
-  return platform::ConfirmYesNo(QStringLiteral("Enter 0 for your ") + CategoryLabel(Category) + QStringLiteral("?"));
+  return widgets::ConfirmYesNo(QStringLiteral("Enter 0 for your ") + CategoryLabel(Category) + QStringLiteral("?"));
 }
 
 void TfrmMain::TakeCategory(std::uint8_t Category) {

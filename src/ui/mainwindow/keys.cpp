@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
@@ -59,7 +59,7 @@ void TfrmMain::BuildKeys() {
   key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
   key(Qt::Key_S, [this] { ScoreAtCursor(); });
 
-  shpCursor = new platform::TShape(Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));
+  shpCursor = new widgets::TShape(Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));
   shpCursor->hide();
 }
 
@@ -77,7 +77,7 @@ void TfrmMain::PlaceCategoryCursor() {
   }
   const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
   CategoryCursor() = cursor;
-  for (int c = 0; c < kCategoryCount; ++c) platform::SetAccessibleCurrent(FCells[c], c == cursor);
+  for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FCells[c], c == cursor);
 
   if (cursor < 0 || !FCursorShown || game.FGameOver) {
     shpCursor->hide();
@@ -101,7 +101,7 @@ void TfrmMain::MoveCategoryCursor(int Step) {
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
   ParkFocus();
-  platform::AnnounceCurrent(FCells[CategoryCursor()]);
+  widgets::AnnounceCurrent(FCells[CategoryCursor()]);
 }
 
 void TfrmMain::ScoreAtCursor() {

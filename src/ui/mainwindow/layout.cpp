@@ -9,28 +9,28 @@
 #include <QTimer>
 
 #include "media/Pictures.h"
-#include "platform/Caret.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/FirstPaint.h"
-#include "platform/Fonts.h"
-#include "platform/TextFit.h"
+#include "widgets/Caret.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/FirstPaint.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Edit.h"
 
-using platform::kArial;
-using platform::kFormGrey;
-using platform::kSegoeSemibold;
-using platform::kTahoma;
-using platform::LayoutFont;
-using platform::MakeLabel;
-using platform::TImage;
-using platform::TPanel;
-using platform::TShape;
-using platform::TSpeedButton;
+using widgets::kArial;
+using widgets::kFormGrey;
+using widgets::kSegoeSemibold;
+using widgets::kTahoma;
+using widgets::LayoutFont;
+using widgets::MakeLabel;
+using widgets::TImage;
+using widgets::TPanel;
+using widgets::TShape;
+using widgets::TSpeedButton;
 
 namespace {
 // A row name is sized to its text, which may run up to the description
@@ -39,13 +39,13 @@ constexpr int kUpToDescription = 75 - 12 - 2;
 constexpr int kUpToCell = 162 - 12 - 2;
 
 QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font, int room = kUpToCell) {
-  QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, platform::clBlack);
-  platform::SetTextRoom(label, room);
+  QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, widgets::clBlack);
+  widgets::SetTextRoom(label, room);
   return label;
 }
 
 QLabel* MakeDescription(QWidget* parent, const QString& text, const QRect& box) {
-  QLabel* label = MakeLabel(parent, text, box, LayoutFont(kArial, 11), platform::clGray, Qt::AlignCenter);
+  QLabel* label = MakeLabel(parent, text, box, LayoutFont(kArial, 11), widgets::clGray, Qt::AlignCenter);
   label->setWordWrap(true);
   return label;
 }
@@ -60,7 +60,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  platform::HideCaret(this);
+  widgets::HideCaret(this);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -75,7 +75,7 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
   setWindowTitle(QStringLiteral("Quintaro"));
   setFixedSize(925, 470);
   setAutoFillBackground(true);
-  platform::SetColor(this, QPalette::Window, kFormGrey);
+  widgets::SetColor(this, QPalette::Window, kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
 
   BuildCaptionRow();
@@ -110,7 +110,7 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
     SettleLooks();
   } else {
     FLooksPending = true;
-    platform::AfterFirstPaint([window = QPointer<TfrmMain>(this)] {
+    widgets::AfterFirstPaint([window = QPointer<TfrmMain>(this)] {
       if (window && window->FLooksPending) window->SettleLooks();
     });
   }
@@ -130,27 +130,27 @@ void TfrmMain::SettleLooks() {
     edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
   edtUTotal->setFont(LayoutFont(kSegoeSemibold, 19, true));
   edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
-  platform::FitTexts(this);
+  widgets::FitTexts(this);
 }
 
 void TfrmMain::BuildCaptionRow() {
   const QFont big = LayoutFont(kTahoma, 24, true);
   Panel1 = new TPanel(this);
   Panel1->setGeometry(8, 8, 440, 41);
-  lblPlayerName = MakeLabel(Panel1, QStringLiteral("Player -"), QRect(12, 2, 415, 37), big, platform::clNavy, Qt::AlignCenter);
+  lblPlayerName = MakeLabel(Panel1, QStringLiteral("Player -"), QRect(12, 2, 415, 37), big, widgets::clNavy, Qt::AlignCenter);
 
   pnlOtherPlayer = new TPanel(this);
   pnlOtherPlayer->setGeometry(454, 8, 133, 41);
   pnlOtherPlayer->hide();
   // Its two lines stand as far apart as Tahoma sets them, whichever face draws them.
-  auto* otherPlayer = MakeLabel<platform::TLinedLabel>(pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
-                                                       LayoutFont(kTahoma, 13, true), platform::clNavy, Qt::AlignCenter);
-  otherPlayer->SetLinePitch(platform::TahomaLineSpacing(13));
+  auto* otherPlayer = MakeLabel<widgets::TLinedLabel>(pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
+                                                       LayoutFont(kTahoma, 13, true), widgets::clNavy, Qt::AlignCenter);
+  otherPlayer->SetLinePitch(widgets::TahomaLineSpacing(13));
   lblOtherPlayer = otherPlayer;
 
   Panel5 = new TPanel(this);
   Panel5->setGeometry(593, 8, 185, 41);
-  lblRoll = MakeLabel(Panel5, QStringLiteral("Roll 1"), QRect(4, 3, 177, 35), big, platform::clNavy, Qt::AlignCenter);
+  lblRoll = MakeLabel(Panel5, QStringLiteral("Roll 1"), QRect(4, 3, 177, 35), big, widgets::clNavy, Qt::AlignCenter);
 }
 
 void TfrmMain::BuildScoreSheet() {
@@ -164,11 +164,11 @@ void TfrmMain::BuildScoreSheet() {
 
   // Behind the grand-total row, so created before it.
   (new TShape(Panel3, kFormGrey, QColor(216, 216, 216)))->setGeometry(7, 362, 202, 36);
-  (new TShape(Panel2, platform::clGray, platform::clGray))->setGeometry(33, 284, 145, 1);
-  (new TShape(Panel3, platform::clGray, platform::clGray))->setGeometry(33, 285, 145, 1);
+  (new TShape(Panel2, widgets::clGray, widgets::clGray))->setGeometry(33, 284, 145, 1);
+  (new TShape(Panel3, widgets::clGray, widgets::clGray))->setGeometry(33, 285, 145, 1);
 
-  Label1 = MakeLabel(Panel2, QStringLiteral("Upper Section"), QRect(47, 8, 122, 23), heading, platform::clWindowText());
-  Label2 = MakeLabel(Panel3, QStringLiteral("Lower Section"), QRect(48, 8, 122, 19), heading, platform::clWindowText());
+  Label1 = MakeLabel(Panel2, QStringLiteral("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
+  Label2 = MakeLabel(Panel3, QStringLiteral("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
 
   auto cell = [](QWidget* parent, int top, int height = 27) {
     auto* edit = new TEdit(parent);
@@ -219,12 +219,12 @@ void TfrmMain::BuildScoreSheet() {
 
   for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
                       edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance}) {
-    platform::SetColor(edit, QPalette::Text, platform::clTeal);
+    widgets::SetColor(edit, QPalette::Text, widgets::clTeal);
     edit->setCursor(Qt::PointingHandCursor);
   }
   for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) {
-    platform::SetColor(edit, QPalette::Base, platform::clBtnFace());
-    platform::SetColor(edit, QPalette::Text, platform::clNavy);
+    widgets::SetColor(edit, QPalette::Base, widgets::clBtnFace());
+    widgets::SetColor(edit, QPalette::Text, widgets::clNavy);
     edit->setCursor(Qt::ArrowCursor);
   }
 }
@@ -245,7 +245,7 @@ void TfrmMain::BuildDiceArea() {
     (*images[i])->setCursor(Qt::PointingHandCursor);
     (*images[i])->hide();
 
-    *shapes[i] = new TShape(pnlDice, platform::clBlack, platform::clBlack);
+    *shapes[i] = new TShape(pnlDice, widgets::clBlack, widgets::clBlack);
     (*shapes[i])->setGeometry(shapeLefts[i], 126, 66, 4);
     (*shapes[i])->hide();
 

@@ -4,17 +4,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 
-using platform::TSpeedButton;
+using widgets::TSpeedButton;
 
 void TfrmMain::UpdateRollCaption() {
   const std::string_view caption = play::RollCaption(*FGame);
-  platform::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  widgets::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   RefreshAccessibleNames();
 }
 
@@ -80,7 +80,7 @@ void TfrmMain::btnClearHoldsClick() {
 void TfrmMain::imgDiceRollClick() {
   if (!play::RollAllowed(*FGame)) return;
   if (AllDiceHeld()) {
-    platform::ShowMessage(
+    widgets::ShowMessage(
         QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
     return;
   }

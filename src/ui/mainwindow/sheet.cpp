@@ -2,8 +2,8 @@
 // player whose turn it is.
 #include <QLabel>
 
-#include "platform/Colors.h"
-#include "platform/Controls.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
@@ -52,9 +52,9 @@ void TfrmMain::RefreshScoreSheet() {
   for (int c = 0; c < kCategoryCount; ++c) {
     if (column[c] < 0)
       PaintCell(FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,
-                platform::clWindow(), Qt::PointingHandCursor);
+                widgets::clWindow(), Qt::PointingHandCursor);
     else
-      PaintCell(FCells[c], QString::number(column[c]), FFontSetColor, platform::clBtnFace(), Qt::ArrowCursor);
+      PaintCell(FCells[c], QString::number(column[c]), FFontSetColor, widgets::clBtnFace(), Qt::ArrowCursor);
   }
 
   const bool upper = ColumnHasUpperEntry(column);

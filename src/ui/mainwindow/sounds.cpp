@@ -5,16 +5,16 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "ui/Main.h"
 
 void TfrmMain::PlaySoundFile(const QString& Name, bool Async) {
   if (pMute) return;
   // A field, not a local: the path must outlive a sound that plays on.
   FSoundFile = FAppDir + media::kSoundsFolder + Name;
-  unsigned flags = platform::SND_FILENAME | platform::SND_NODEFAULT;
-  if (Async) flags |= platform::SND_ASYNC;
-  platform::PlaySoundW(FSoundFile, flags);
+  unsigned flags = sound::SND_FILENAME | sound::SND_NODEFAULT;
+  if (Async) flags |= sound::SND_ASYNC;
+  sound::PlaySoundW(FSoundFile, flags);
 }
 
 void TfrmMain::DiceClickSound(bool IsHold) {
@@ -27,7 +27,7 @@ void TfrmMain::btnMuteClick() {
   pMute = !pMute;
   QString glyphFile;
   if (pMute) {
-    platform::PlaySoundW(QString(), 0);  // cut off whatever still plays
+    sound::PlaySoundW(QString(), 0);  // cut off whatever still plays
     glyphFile = FAppDir + QStringLiteral("Images/Mute.bmp");
   } else {
     glyphFile = FAppDir + QStringLiteral("Images/Sound.bmp");

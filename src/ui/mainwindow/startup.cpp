@@ -1,5 +1,5 @@
 #include "platform/Application.h"
-#include "platform/Colors.h"
+#include "widgets/Colors.h"
 #include "platform/Random.h"
 #include "play/Game.h"
 #include "ui/Main.h"
@@ -18,8 +18,8 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::PrepareWindow(const QString& AppDir) {
   FAppDir = AppDir;
-  FFontHintColor = platform::clTeal;
-  FFontSetColor = platform::clNavy;
+  FFontHintColor = widgets::clTeal;
+  FFontSetColor = widgets::clNavy;
   WireControlArrays();
   LockScoreCells();
   NameControls();

@@ -2,7 +2,7 @@
 // here each tick shows its face at once.
 #include <QTimer>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"

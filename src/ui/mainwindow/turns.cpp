@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Modal.h"
-#include "platform/Names.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
+#include "widgets/Names.h"
 #include "play/Turns.h"
 #include "store/Layout.h"
 #include "store/Text.h"
@@ -18,19 +18,19 @@ namespace {
 
 // The caption row's "Player n - " and the name, which gives way where it is long.
 void ShowPlayerCaption(QLabel* label, const QString& prefix, const QString& name) {
-  platform::SetNameCaption(label, prefix + name, prefix.size(), name.size());
+  widgets::SetNameCaption(label, prefix + name, prefix.size(), name.size());
 }
 
 // The side panel's summary holds the name at the start of its second line.
 void ShowSummary(QLabel* label, const QString& summary, const QString& name) {
-  platform::SetNameCaption(label, summary, summary.indexOf(QLatin1Char('\r')) + 1, name.size());
+  widgets::SetNameCaption(label, summary, summary.indexOf(QLatin1Char('\r')) + 1, name.size());
 }
 
 }  // namespace
 
 void TfrmMain::NewGame() {
   StopDice();
-  platform::ShowModalWindow(frmNew, this);
+  widgets::ShowModalWindow(frmNew, this);
 
   pPlayer1 = CutToUnits(TrimBlanks(pPlayer1), kMaxNameLength);
   pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
@@ -90,7 +90,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
-    platform::CustomMessageAt(
+    widgets::CustomMessageAt(
         QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
     ShowSummary(lblOtherPlayer, PlayerSummary(FGame->FCurrentPlayer), PlayerName(FGame->FCurrentPlayer));
   }
@@ -115,7 +115,7 @@ void TfrmMain::PlayerFinished() {
 
   if (place > 0) {
     isStartNewGame = false;
-    platform::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
+    widgets::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
       if (twoPlayers && FGame->FFinishedCount == 1) {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
@@ -134,7 +134,7 @@ void TfrmMain::PlayerFinished() {
   if (twoPlayers) ShowSummary(lblOtherPlayer, PlayerSummary(0), PlayerName(0));
 
   const bool again = place > 0 ? isStartNewGame
-                               : platform::QuestionYesNo(QStringLiteral("Would you like to play again?"),
+                               : widgets::QuestionYesNo(QStringLiteral("Would you like to play again?"),
                                                          QStringLiteral("Play again?"));
   if (again)
     NewGame();
@@ -144,7 +144,7 @@ void TfrmMain::PlayerFinished() {
 
 void TfrmMain::btnNewClick() {
   if (FGame->FMaxTurns < FGame->FTurnNumber ||
-      platform::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
+      widgets::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
     NewGame();
   btnNew->repaint();
 }

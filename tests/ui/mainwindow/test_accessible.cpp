@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "platform/Accessible.h"
+#include "widgets/Accessible.h"
 #include "rules/Categories.h"
 #include "support/AccessibleEvents.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -116,7 +116,7 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   events.Clear();
   RunTumble();
   for (int i = 1; i <= 5; ++i) {
-    platform::TImage* die = Ui(w).FDiceImages[i];
+    widgets::TImage* die = Ui(w).FDiceImages[i];
     const int face = Game(w).FDice[i - 1];
     EXPECT_EQ(die->Picture().cacheKey(), Session(w).FDieFaces[face].cacheKey());
     EXPECT_EQ(Name(die), QStringLiteral("Die %1: ").arg(i) + FaceWord(face));

@@ -1,7 +1,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "rules/Scoring.h"
 #include "store/Layout.h"
 #include "test_game_fixture.h"
@@ -36,7 +36,7 @@ struct StoredRow {
   int score;
 };
 StoredRow ReadRow(int row) {
-  platform::TRegistry reg(platform::KEY_READ);
+  registry::TRegistry reg(registry::KEY_READ);
   if (!reg.OpenKeyReadOnly(kHighScoresKey)) return {QStringLiteral("<no key>"), -1};
   const QString name = reg.ReadString(HSName(row));
   return {name, name.isEmpty() ? 0 : reg.ReadInteger(HSValue(row))};
@@ -173,7 +173,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
     ASSERT_EQ(dialogs.Pending(), 0) << "turn " << t;
 
     if (t < 26) {
-      const platform::BoxRequest& box = dialogs.Shown().back();
+      const widgets::BoxRequest& box = dialogs.Shown().back();
       ASSERT_TRUE(box.position.has_value());
       EXPECT_EQ(*box.position, w->frameGeometry().topLeft() + offset);
       // The side panel now shows the player who has just scored.

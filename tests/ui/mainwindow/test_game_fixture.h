@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "support/Fixture.h"
 #include "ui/HighScores.h"
 #include "support/MainProbe.h"
@@ -80,6 +80,6 @@ class GameTest : public MainWindowTest {
     return n;
   }
 
-  static QString Shown(const QString& gameText) { return platform::DisplayText(gameText); }
+  static QString Shown(const QString& gameText) { return widgets::DisplayText(gameText); }
 
 };

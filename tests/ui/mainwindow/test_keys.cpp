@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "rules/Categories.h"
 #include "support/AccessibleEvents.h"
 #include "ui/mainwindow/Edit.h"
@@ -80,7 +80,7 @@ class CategoryKeys : public GameTest {
   bool Current(int category) { return Accessible(Ui(w).FCells[category])->state().selected; }
   // A ring drawn round the cell, in the gap between the rows.
   static bool RingAround(const TEdit* cell) {
-    for (auto* shape : cell->parentWidget()->findChildren<platform::TShape*>())
+    for (auto* shape : cell->parentWidget()->findChildren<widgets::TShape*>())
       if (shape->isVisible() && shape->geometry().contains(cell->geometry()) && shape->geometry() != cell->geometry())
         return true;
     return false;

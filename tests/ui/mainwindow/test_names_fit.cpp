@@ -9,7 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <ostream>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "store/HighScoreTable.h"
 #include "store/PlayerNames.h"
 #include "test_game_fixture.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ui/mainwindow/test_rolling_support.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 using Kind = ScriptedDialogs::Kind;
@@ -120,7 +120,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
 
     EXPECT_EQ(PlayedNames(), std::vector<QString>{c.rattle});
     ASSERT_EQ(sounds.played.size(), 1u);
-    EXPECT_FALSE(sounds.played[0].flags & platform::SND_ASYNC);
+    EXPECT_FALSE(sounds.played[0].flags & sound::SND_ASYNC);
     EXPECT_EQ(RunningTimers(), c.rolling);
     EXPECT_TRUE(Game(w).FRolling);
   }
@@ -214,7 +214,7 @@ TEST_F(Rolling, HoldAndReleaseThroughTheButtonOrTheDiePicture) {
     EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled());
 
     EXPECT_EQ(PlayedNames(), (std::vector<QString>{"Hold.wav", "Release.wav"}));
-    for (const platform::PlayedSound& played : sounds.played) EXPECT_TRUE(played.flags & platform::SND_ASYNC);
+    for (const sound::PlayedSound& played : sounds.played) EXPECT_TRUE(played.flags & sound::SND_ASYNC);
     for (int other : {1, 2, 4, 5}) EXPECT_FALSE(Ui(w).FHoldButtons[other]->Down());
   }
 }

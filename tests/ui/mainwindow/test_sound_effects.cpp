@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "media/Pictures.h"
-#include "platform/Sound.h"
+#include "sound/Sound.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 
-using namespace platform;
+using namespace sound;
 
 namespace {
 

@@ -14,7 +14,7 @@ class PaintCounter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       ++count;
-      if (auto* image = qobject_cast<platform::TImage*>(watched)) lastPicture = image->Picture().cacheKey();
+      if (auto* image = qobject_cast<widgets::TImage*>(watched)) lastPicture = image->Picture().cacheKey();
     }
     return false;
   }

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <sqlite3.h>
 
-#include "platform/Registry.h"
+#include "registry/Registry.h"
 #include "store/Bootstrap.h"
 
 #include "test_game_fixture.h"
@@ -210,7 +210,7 @@ TEST_F(Turns, NamesWithPlaceholdersShowAsTyped) {
 TEST_F(Turns, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   EnsureStoreDefaults();
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(QFile::encodeName(platform::RegistryFilePath()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   bool released = false;
   QTimer::singleShot(2500, [&] {

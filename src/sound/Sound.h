@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Sound effects as the game asks for them: a file name and a few flags.
+namespace sound {
+
+enum SoundFlags : unsigned {
+  SND_SYNC = 0x0000,       // return only when the sound has ended
+  SND_ASYNC = 0x0001,      // return at once; the sound plays on
+  SND_NODEFAULT = 0x0002,  // a missing or unplayable file stays silent
+  SND_FILENAME = 0x20000   // the name is a file path
+};
+
+// The longest clip played: as long as the celebration window stays open,
+// which is the longest sound the game waits for. A longer file, or one whose
+// header does not add up, is treated as missing, so that no sound holds the
+// game for longer than this.
+inline constexpr int kMaxClipMs = 4000;
+
+// Starting a sound stops the one that plays. An empty file name only stops.
+// Without SND_NODEFAULT a file that cannot be played gives the default sound.
+// No sound device means silence, never an error.
+bool PlaySoundW(const QString& fileName, unsigned flags);
+
+// Whether the device still has sound queued to play (false while recording).
+bool SoundPlaying();
+
+// Whether the audio device is open. It is opened for a sound and released
+// once that sound has ended or been stopped, so an idle game costs nothing.
+bool SoundDeviceOpen();
+
+struct PlayedSound {
+  QString file;   // empty for "stop"
+  unsigned flags = 0;
+};
+
+// Test seam: while a recorder is set, nothing reaches the device; every call
+// is recorded, and a blocking play holds the caller for blockingMs.
+struct SoundRecorder {
+  std::vector<PlayedSound> played;
+  int blockingMs = 0;
+  std::vector<QString> Files() const;  // the played file names, stops left out
+};
+void SetSoundRecorder(SoundRecorder* recorder);
+
+// Releases the audio device; called once at exit. The next sound chooses the
+// output again, so a changed QUINTARO_AUDIO_DRIVER takes effect after this:
+// "pulse" (a sound server), "alsa" (the sound card), "dummy" (nothing heard,
+// but every sound takes its time); unset, the server and else the card.
+void ShutdownSound();
+
+}  // namespace sound

@@ -1,0 +1,151 @@
+#include "widgets/Accessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace widgets {
+namespace {
+// Kept on the control itself, so that the description Qt makes of it, which
+// may come and go, always reads the control's present state.
+constexpr char kRole[] = "quintaroAccessibleRole";
+constexpr char kChecked[] = "quintaroAccessibleChecked";
+constexpr char kCurrent[] = "quintaroAccessibleCurrent";
+constexpr char kUnseen[] = "quintaroAccessibleUnseen";
+constexpr char kKey[] = "quintaroAccessibleKey";
+
+bool Flag(const QWidget* widget, const char* name) { return widget->property(name).toBool(); }
+
+bool FocusOnUnseenSink(const QWidget* widget) {
+  const QWidget* focus = widget->window()->focusWidget();
+  return focus && focus->hasFocus() && Flag(focus, kUnseen);
+}
+
+bool Clickable(const QWidget* widget) { return widget->metaObject()->indexOfSignal("clicked()") >= 0; }
+
+void Notify(QWidget* widget, QAccessible::Event type) {
+  QAccessibleEvent event(widget, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+void NotifyState(QWidget* widget, void (*mark)(QAccessible::State&)) {
+  QAccessible::State changed;
+  mark(changed);
+  QAccessibleStateChangeEvent event(widget, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+class TRoleAccessible : public QAccessibleWidget {
+ public:
+  explicit TRoleAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override {
+    return static_cast<QAccessible::Role>(widget()->property(kRole).toInt());
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QWidget* w = widget();
+    if (Flag(w, kUnseen)) state.invisible = true;
+    const QVariant checked = w->property(kChecked);
+    if (checked.isValid()) {
+      state.checkable = true;
+      state.checked = checked.toBool();
+    }
+    if (Flag(w, kCurrent)) {
+      state.selectable = true;
+      state.selected = true;
+      if (FocusOnUnseenSink(w)) state.focused = true;
+    }
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Clickable(widget()) && widget()->isEnabled()) names.prepend(OwnAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (action != OwnAction() || !Clickable(widget())) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    // Later, and only if the control could still be clicked then, as a
+    // mouse click on it could.
+    QPointer<QWidget> target = widget();
+    QMetaObject::invokeMethod(
+        target,
+        [target] {
+          if (target && target->isEnabled() && target->isVisible()) QMetaObject::invokeMethod(target, "clicked");
+        },
+        Qt::QueuedConnection);
+  }
+
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != OwnAction()) return QAccessibleWidget::keyBindingsForAction(action);
+    const QString key = widget()->property(kKey).toString();
+    return key.isEmpty() ? QStringList() : QStringList{key};
+  }
+
+ private:
+  const QString& OwnAction() const {
+    return role() == QAccessible::CheckBox ? QAccessibleActionInterface::toggleAction()
+                                           : QAccessibleActionInterface::pressAction();
+  }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && widget->property(kRole).isValid()) return new TRoleAccessible(widget);
+  return nullptr;
+}
+}  // namespace
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+  static const bool installed = (QAccessible::installFactory(Factory), true);
+  (void)installed;
+  widget->setProperty(kRole, static_cast<int>(role));
+  // Qt may already have described the control as its class would (setting
+  // a text is announced once a reader listens): that description goes, and
+  // the next one asked for is ours.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+  if (made && !dynamic_cast<TRoleAccessible*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void SetAccessibleKey(QWidget* widget, const QString& key) { widget->setProperty(kKey, key); }
+
+void SetAccessibleChecked(QWidget* widget, bool checked) {
+  const QVariant before = widget->property(kChecked);
+  if (before.isValid() && before.toBool() == checked) return;
+  widget->setProperty(kChecked, checked);
+  NotifyState(widget, [](QAccessible::State& s) { s.checked = true; });
+}
+
+void SetAccessibleCurrent(QWidget* widget, bool current) {
+  if (Flag(widget, kCurrent) == current) return;
+  widget->setProperty(kCurrent, current);
+  NotifyState(widget, [](QAccessible::State& s) { s.selected = true; });
+}
+
+void AnnounceCurrent(QWidget* widget) {
+  if (Flag(widget, kCurrent) && FocusOnUnseenSink(widget)) Notify(widget, QAccessible::Focus);
+}
+
+void SetAccessibleUnseen(QWidget* widget) {
+  SetAccessibleRole(widget, QAccessible::Client);
+  widget->setProperty(kUnseen, true);
+}
+
+void SetAccessibleName(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void SetAccessibleText(QWidget* widget, const QString& name, const QString& description) {
+  SetAccessibleName(widget, name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
+}  // namespace widgets

@@ -1,0 +1,41 @@
+#pragma once
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+// What screen readers are told about a control where its Qt class would tell
+// them something else: a picture that is a button, a display cell that is
+// pressed to choose it, a window built on a plain widget, an unseen focus sink.
+namespace widgets {
+
+// Gives the control this role from now on. Call it before the control is
+// first shown or named: Qt keeps the description it makes first. Buttons and
+// check boxes so marked offer the press or toggle action, which clicks the
+// control (its clicked() signal) once the action's call has returned, so a
+// message box the click opens never holds up the screen reader.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// For a control given a role: the key that does what its action does.
+void SetAccessibleKey(QWidget* widget, const QString& key);
+
+// For a control given a role: checkable, and checked or not.
+void SetAccessibleChecked(QWidget* widget, bool checked);
+
+// For a control given a role: the keyboard's current item among its
+// siblings. It reads as selected, and as focused while the window's focus
+// rests on an unseen sink.
+void SetAccessibleCurrent(QWidget* widget, bool current);
+// Tells readers that the focus, resting on the sink, now stands for this
+// current item, so that they read it out.
+void AnnounceCurrent(QWidget* widget);
+
+// A control that holds the focus without being seen: no name, no role a
+// reader announces, never showing.
+void SetAccessibleUnseen(QWidget* widget);
+
+// Sets name and description, announcing only what changed.
+void SetAccessibleText(QWidget* widget, const QString& name, const QString& description);
+void SetAccessibleName(QWidget* widget, const QString& name);
+
+}  // namespace widgets

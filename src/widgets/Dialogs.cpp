@@ -1,0 +1,69 @@
+#include "widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "platform/Application.h"
+
+namespace widgets {
+namespace {
+DialogResponder* gResponder = nullptr;
+
+BoxAnswer Run(const BoxRequest& request) {
+  if (gResponder) return gResponder->Respond(request);
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+  const int result = box->exec();
+  if (box->standardButtons() == QMessageBox::Ok) return BoxAnswer::Ok;
+  return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(request.caption);
+  // Player names reach these texts: never let a name turn into markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(DisplayText(request.text));
+  const bool yesNo = request.kind == BoxKind::Confirmation || request.kind == BoxKind::Question;
+  box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
+  if (yesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  if (request.position) {
+    box->adjustSize();
+    box->move(*request.position);
+  }
+  return box;
+}
+
+void SetDialogResponder(DialogResponder* responder) { gResponder = responder; }
+
+bool ConfirmYesNo(const QString& text) {
+  return Run({BoxKind::Confirmation, text, QStringLiteral("Confirm"), std::nullopt}) == BoxAnswer::Yes;
+}
+
+void CustomMessageAt(const QString& text, const QPoint& topLeft) {
+  Run({BoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
+}
+
+void ShowMessage(const QString& text) {
+  Run({BoxKind::Message, text, platform::ApplicationTitle(), std::nullopt});
+}
+
+bool QuestionYesNo(const QString& text, const QString& caption) {
+  return Run({BoxKind::Question, text, caption, std::nullopt}) == BoxAnswer::Yes;
+}
+
+QString DisplayText(const QString& text) {
+  QString out = text;
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return out;
+}
+
+}  // namespace widgets

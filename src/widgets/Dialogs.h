@@ -1,0 +1,50 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QMessageBox;
+class QWidget;
+
+// The four kinds of message box the game shows. Game code asks through these
+// functions only, so tests can answer in place of a player.
+namespace widgets {
+
+enum class BoxKind {
+  Confirmation,  // Yes and No, the platform's "Confirm" caption
+  Custom,        // one OK, placed at a given top-left corner, application title
+  Message,       // one OK, default position, application title
+  Question       // Yes and No with a question icon and the caller's caption
+};
+
+enum class BoxAnswer { Ok, Yes, No };
+
+struct BoxRequest {
+  BoxKind kind = BoxKind::Message;
+  QString text;     // as the game wrote it, "\r" line breaks included
+  QString caption;
+  std::optional<QPoint> position;
+};
+
+class DialogResponder {
+ public:
+  virtual ~DialogResponder() = default;
+  virtual BoxAnswer Respond(const BoxRequest& request) = 0;
+};
+
+// The box that a request shows when no responder answers, not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent);
+
+// nullptr restores the real boxes.
+void SetDialogResponder(DialogResponder* responder);
+
+bool ConfirmYesNo(const QString& text);                           // true on Yes
+void CustomMessageAt(const QString& text, const QPoint& topLeft);
+void ShowMessage(const QString& text);
+bool QuestionYesNo(const QString& text, const QString& caption);  // true on Yes
+
+// The game breaks lines with a lone "\r"; widgets want "\n".
+QString DisplayText(const QString& text);
+
+}  // namespace widgets

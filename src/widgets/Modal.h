@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <utility>
+
+class QDialog;
+class QWidget;
+
+// Secondary windows are created with an owner, shown modally and freed as soon
+// as they close; each has a global reference that is set only while it exists.
+namespace widgets {
+
+// Called once the window's nested loop runs, with the window itself. Tests use
+// it to act inside the window in place of a player.
+using ModalHook = std::function<void(QDialog* window)>;
+void SetModalHook(ModalHook hook);
+
+// Shows the window modally and returns when it has closed.
+int ExecModal(QDialog* window);
+
+// Creates W with the owner, stores it in ref, lets setup prepare it, shows it
+// modally; then clears ref and frees the window, also when an exception passes.
+template <class W, class Setup>
+void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup) {
+  struct Release {
+    W*& ref;
+    ~Release() {
+      W* window = ref;
+      ref = nullptr;
+      delete window;
+    }
+  };
+  ref = new W(owner);
+  Release release{ref};
+  std::forward<Setup>(setup)(*ref);
+  ExecModal(ref);
+}
+
+template <class W>
+void ShowModalWindow(W*& ref, QWidget* owner) {
+  ShowModalWindow(ref, owner, [](W&) {});
+}
+
+}  // namespace widgets

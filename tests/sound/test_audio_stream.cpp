@@ -1,0 +1,295 @@
+// The thread that feeds a blocking device, against a device of our own that
+// takes samples as fast as a sound card would play them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "sound/AudioStream.h"
+#include "sound/WaveDecode.h"
+
+using namespace sound;
+using namespace sound::audio;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the devices saw, shared with the test.
+struct Card {
+  enum class Fault { None, OpenFails, WriteFails, NeverPlays };
+  std::mutex lock;
+  Fault fault = Fault::None;
+  int opened = 0, open = 0, discards = 0;
+  std::int64_t written = 0;
+};
+
+// Holds 50 ms ahead of what has been heard, the way a card's buffer does.
+class FakeSink final : public Sink {
+ public:
+  explicit FakeSink(Card& card) : FCard(card) {
+    std::lock_guard lock(FCard.lock);
+    ++FCard.opened;
+    ++FCard.open;
+  }
+  ~FakeSink() override {
+    std::lock_guard lock(FCard.lock);
+    --FCard.open;
+  }
+  bool Write(const std::int16_t*, std::size_t frames) override {
+    {
+      std::lock_guard lock(FCard.lock);
+      if (FCard.fault == Card::Fault::WriteFails) return false;
+      FCard.written += static_cast<std::int64_t>(frames);
+    }
+    if (FStart == Clock::time_point{}) FStart = Clock::now();
+    FQueued += static_cast<std::int64_t>(frames);
+    while (Pending() > kDeviceRate / 20) std::this_thread::sleep_for(2ms);
+    return true;
+  }
+  std::int64_t Pending() override {
+    {
+      std::lock_guard lock(FCard.lock);
+      if (FCard.fault == Card::Fault::NeverPlays) return FQueued;
+    }
+    const auto heard = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - FStart).count();
+    return FQueued - heard * kDeviceRate / 1'000'000;
+  }
+  void Discard() override {
+    std::lock_guard lock(FCard.lock);
+    ++FCard.discards;
+    FStart = {};
+    FQueued = 0;
+  }
+
+ private:
+  Card& FCard;
+  Clock::time_point FStart{};
+  std::int64_t FQueued = 0;
+};
+
+class StreamOutputTest : public testing::Test {
+ protected:
+  std::unique_ptr<Output> Make() {
+    return MakeStreamOutput([this]() -> std::unique_ptr<Sink> {
+      {
+        std::lock_guard lock(FCard.lock);
+        if (FCard.fault == Card::Fault::OpenFails) return nullptr;
+      }
+      return std::make_unique<FakeSink>(FCard);
+    });
+  }
+  static std::shared_ptr<const Samples> ClipOf(std::chrono::milliseconds length) {
+    return std::make_shared<const Samples>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * kDeviceChannels));
+  }
+  static std::int64_t Ms(Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+  }
+  static bool EndsWithin(Output& output, std::chrono::milliseconds limit) {
+    output.WaitUntilEnded(Clock::now() + limit);
+    return !output.Playing();
+  }
+  Card FCard;
+};
+
+TEST_F(StreamOutputTest, AClipIsHeardToTheEndAndTheDeviceThenLetGo) {
+  auto output = Make();
+  const auto start = Clock::now();
+  output->Play(ClipOf(300ms));
+  EXPECT_LT(Ms(start), 250) << "the caller does not wait for the device";
+  EXPECT_TRUE(output->Playing());
+  // The thread opens the device; it holds it while the clip plays.
+  const auto opening = Clock::now();
+  while (!output->DeviceOpen() && output->Playing() && Clock::now() - opening < 2s) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(output->DeviceOpen());
+  ASSERT_TRUE(EndsWithin(*output, 2000ms));
+  EXPECT_GE(Ms(start), 280);
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.written, 300 * kDeviceRate / 1000);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+TEST_F(StreamOutputTest, StopCutsOffAtOnceAndLetsTheDeviceGo) {
+  auto output = Make();
+  output->Play(ClipOf(2000ms));
+  std::this_thread::sleep_for(100ms);
+  const auto start = Clock::now();
+  output->Stop();
+  EXPECT_LT(Ms(start), 1000) << "waited for the rest of the clip";
+  EXPECT_FALSE(output->Playing());
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_LT(FCard.written, 1000 * kDeviceRate / 1000);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+// A clip that follows another cuts it off and plays on the same device, as
+// the dice's clicks follow each other.
+TEST_F(StreamOutputTest, ANewClipTakesOverTheOpenDevice) {
+  auto output = Make();
+  output->Play(ClipOf(2000ms));
+  std::this_thread::sleep_for(50ms);
+  const auto start = Clock::now();
+  output->Play(ClipOf(100ms));
+  EXPECT_LT(Ms(start), 1000);
+  ASSERT_TRUE(EndsWithin(*output, 2000ms));
+  EXPECT_LT(Ms(start), 1000) << "waited for the rest of the first clip";
+  EXPECT_FALSE(output->DeviceOpen());
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.opened, 1);
+  EXPECT_EQ(FCard.discards, 1);
+}
+
+TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
+  {
+    FCard.fault = Card::Fault::OpenFails;
+    auto output = Make();
+    EXPECT_FALSE(output->Prepare());
+    output->Play(ClipOf(1000ms));
+    EXPECT_TRUE(EndsWithin(*output, 500ms));
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  {
+    FCard.fault = Card::Fault::WriteFails;
+    auto output = Make();
+    output->Play(ClipOf(500ms));
+    EXPECT_TRUE(EndsWithin(*output, 400ms));
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  {
+    // Never heard: given up a second after the clip should have ended.
+    FCard.fault = Card::Fault::NeverPlays;
+    auto output = Make();
+    output->Play(ClipOf(20ms));
+    EXPECT_TRUE(EndsWithin(*output, 3000ms));
+    EXPECT_FALSE(output->DeviceOpen());
+  }
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+// Destroyed while a clip plays (the program ends), the output cuts it off
+// and waits for its thread.
+TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
+  const auto start = Clock::now();
+  {
+    auto output = Make();
+    output->Play(ClipOf(2000ms));
+  }
+  EXPECT_LT(Ms(start), 1000);
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.open, 0);
+}
+
+
+// A sound server that hangs: its writes, and then its opens, do not come
+// back until it is let go. Neither a cut-off, nor a new clip, nor the end of
+// the program may wait for that.
+struct Hang {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool released = false, opensHang = false;
+  int writing = 0, opening = 0, open = 0;
+
+  bool WaitFor(const std::function<bool()>& done) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, 10s, done);
+  }
+  void Release() {
+    {
+      std::lock_guard guard(lock);
+      released = true;
+    }
+    changed.notify_all();
+  }
+  // Blocks, counted in `count`, until the test lets go.
+  void HangOn(std::unique_lock<std::mutex>& guard, int& count) {
+    ++count;
+    changed.notify_all();
+    changed.wait(guard, [this] { return released; });
+    --count;
+    changed.notify_all();
+  }
+};
+
+class HungSink final : public Sink {
+ public:
+  explicit HungSink(std::shared_ptr<Hang> hang) : FHang(std::move(hang)) {
+    std::lock_guard lock(FHang->lock);
+    ++FHang->open;
+  }
+  ~HungSink() override {
+    std::lock_guard lock(FHang->lock);
+    --FHang->open;
+    FHang->changed.notify_all();
+  }
+  bool Write(const std::int16_t*, std::size_t) override {
+    std::unique_lock lock(FHang->lock);
+    FHang->HangOn(lock, FHang->writing);
+    return true;
+  }
+  std::int64_t Pending() override { return 0; }
+  void Discard() override {}
+
+ private:
+  std::shared_ptr<Hang> FHang;
+};
+
+TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
+  auto hang = std::make_shared<Hang>();
+  const auto opener = [hang]() -> std::unique_ptr<Sink> {
+    {
+      std::unique_lock lock(hang->lock);
+      if (hang->opensHang) hang->HangOn(lock, hang->opening);
+    }
+    return std::make_unique<HungSink>(hang);
+  };
+  const auto clip = std::make_shared<const Samples>(kDeviceRate / 10 * kDeviceChannels);
+  // Late, the server is let go: a fault then fails the test rather than
+  // leaving it hanging.
+  const auto returnsWithin = [&](std::chrono::milliseconds limit, const std::function<void()>& call) {
+    auto returned = std::async(std::launch::async, call);
+    const bool inTime = returned.wait_for(limit) == std::future_status::ready;
+    if (!inTime) hang->Release();
+    returned.get();
+    return inTime;
+  };
+  auto output = MakeStreamOutput(opener);
+  output->Play(clip);
+  ASSERT_TRUE(hang->WaitFor([&] { return hang->writing == 1; }));
+  // A blocking sound gives up at its deadline and cuts the clip off.
+  output->WaitUntilEnded(Clock::now() + 100ms);
+  EXPECT_TRUE(output->Playing());
+  EXPECT_TRUE(returnsWithin(5s, [&] { output->Stop(); }));
+  EXPECT_FALSE(output->Playing());
+  EXPECT_FALSE(output->DeviceOpen());
+
+  // The next clip opens a device of its own, and an open that hangs holds
+  // neither the caller nor the program's end.
+  {
+    std::lock_guard lock(hang->lock);
+    hang->opensHang = true;
+  }
+  EXPECT_TRUE(returnsWithin(2s, [&] { output->Play(clip); }));
+  ASSERT_TRUE(hang->WaitFor([&] { return hang->opening == 1; }));
+  EXPECT_FALSE(output->DeviceOpen());
+  EXPECT_TRUE(returnsWithin(5s, [&] { output.reset(); }));
+
+  // The first sound's open, which chooses the driver, gives up on it in time.
+  auto first = MakeStreamOutput(opener);
+  bool prepared = true;
+  EXPECT_TRUE(returnsWithin(5s, [&] { prepared = first->Prepare(); }));
+  EXPECT_FALSE(prepared);
+  EXPECT_FALSE(first->DeviceOpen());
+  EXPECT_TRUE(hang->WaitFor([&] { return hang->opening == 2; }));
+  first.reset();
+
+  // Once the server answers again, each thread left behind lets its device go.
+  hang->Release();
+  EXPECT_TRUE(hang->WaitFor([&] { return hang->open == 0 && hang->writing == 0 && hang->opening == 0; }));
+}
+
+}  // namespace
