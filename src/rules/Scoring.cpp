@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/Categories.h"
+
 bool FacesPresent(const TFaceCounts& Counts, int First, int Last) {
   for (int face = First; face <= Last; ++face)
     if (Counts[face] < 1) return false;
@@ -28,17 +30,17 @@ int ScoreDice(std::uint8_t Category, const TDice& Dice) {
   }
 
   switch (Category) {
-    case 0: case 1: case 2: case 3: case 4: case 5:
+    case catOnes: case catTwos: case catThrees: case catFours: case catFives: case catSixes:
       return (Category + 1) * counts[Category + 1];
-    case 6: return highest >= 3 ? sum : 0;
-    case 7: return highest >= 4 ? sum : 0;
+    case catThreeOfKind: return highest >= 3 ? sum : 0;
+    case catFourOfKind: return highest >= 4 ? sum : 0;
     // Five of a kind is accepted as a full house too.
-    case 8: return (pair && triple) || highest == 5 ? 25 : 0;
-    case 9:
+    case catFullHouse: return (pair && triple) || highest == 5 ? 25 : 0;
+    case catSmallStraight:
       return FacesPresent(counts, 1, 4) || FacesPresent(counts, 2, 5) || FacesPresent(counts, 3, 6) ? 30 : 0;
-    case 10: return FacesPresent(counts, 1, 5) || FacesPresent(counts, 2, 6) ? 40 : 0;
-    case 11: return highest == 5 ? 50 : 0;
-    case 12: return sum;
+    case catLargeStraight: return FacesPresent(counts, 1, 5) || FacesPresent(counts, 2, 6) ? 40 : 0;
+    case catQuintaro: return highest == 5 ? 50 : 0;
+    case catChance: return sum;
     default: return 0;
   }
 }

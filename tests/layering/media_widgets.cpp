@@ -1,0 +1,2 @@
+// Only ui uses the shared widgets.
+#include "widgets/Controls.h"

@@ -1,0 +1,2 @@
+// platform stands on Qt Core alone: no Gui.
+#include <QGuiApplication>

@@ -1,0 +1,2 @@
+// platform stands beneath every other folder.
+#include "sound/Sound.h"
