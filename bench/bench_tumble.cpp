@@ -86,7 +86,7 @@ MainWindow MakeWindow() {
   frmMain = window.get();
   window->PrepareWindow(platform::ExeDir());
   // A rolled five of a kind would open its celebration window and wait for a player.
-  Game(window).FScores[0][catQuintaro] = 0;
+  Scene(window).FScores[0][catQuintaro] = 0;
   window->show();
   Wait(50);
   return window;
@@ -116,7 +116,7 @@ void BM_RollOfFiveDice(benchmark::State& state) {
     guard.start(5000);
     loop.exec();
     guard.stop();
-    if (stoppedNs == 0 || Game(w).FRolling) {
+    if (stoppedNs == 0 || Game(w).Rolling()) {
       state.SkipWithError("the roll never settled");
       break;
     }
@@ -139,13 +139,13 @@ void BM_OneTick(benchmark::State& state) {
   PaintCounter paints;
   Ui(w).imgDice3->show();
   Ui(w).imgDice3->installEventFilter(&paints);
-  Game(w).FRolling = true;
+  Scene(w).FRolling = true;
   for (auto _ : state) {
     // Held short of its slow-downs and its last tick, die 3 only changes face.
-    Game(w).FRolls[2] = 1;
+    Scene(w).FRolls[2] = 1;
     w->TumbleTick(3);
   }
-  Game(w).FRolling = false;
+  Scene(w).FRolling = false;
   if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("a tick did not repaint its die");
 }
 BENCHMARK(BM_OneTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -161,13 +161,13 @@ void BM_OneTickOnScreen(benchmark::State& state) {
   PaintCounter paints;
   Ui(w).imgDice3->show();
   Ui(w).imgDice3->installEventFilter(&paints);
-  Game(w).FRolling = true;
+  Scene(w).FRolling = true;
   for (auto _ : state) {
-    Game(w).FRolls[2] = 1;
+    Scene(w).FRolls[2] = 1;
     w->TumbleTick(3);
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
-  Game(w).FRolling = false;
+  Scene(w).FRolling = false;
   if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("a tick did not repaint its die");
 }
 
@@ -194,7 +194,7 @@ void BM_IdleBetweenRolls(benchmark::State& state) {
   auto w = MakeWindow();
   w->StartTurn();
   w->imgDiceRollClick();
-  if (!WaitUntil([&] { return !Game(w).FRolling; }, 5000)) state.SkipWithError("the roll never settled");
+  if (!WaitUntil([&] { return !Game(w).Rolling(); }, 5000)) state.SkipWithError("the roll never settled");
   Wait(30);  // the last tick's own paint
   PaintCounter paints;
   for (QWidget* die : {static_cast<QWidget*>(Ui(w).imgDice1), static_cast<QWidget*>(Ui(w).imgDice2),

@@ -22,26 +22,32 @@ void EvaluateHints(TGame& game) {
   }
 }
 
+void ClearHints(TGame& game) { game.FHints.fill(kEmpty); }
+
+void EnterScore(TGame& game, std::uint8_t category, int value) {
+  game.FScores[game.FCurrentPlayer][category] = value;
+}
+
 bool QuintaroEntersItself(const TGame& game) {
-  return ScoreDice(catQuintaro, game.FDice) > 0 && game.FScores[game.FCurrentPlayer][catQuintaro] != 0;
+  return ScoreDice(catQuintaro, game.Dice()) > 0 && game.Scores()[game.CurrentPlayer()][catQuintaro] != 0;
 }
 
 int QuintaroEntry(const TGame& game) {
-  const int entry = game.FScores[game.FCurrentPlayer][catQuintaro];
+  const int entry = game.Scores()[game.CurrentPlayer()][catQuintaro];
   return entry < 0 ? kFirstQuintaro : entry + kQuintaroBonus;
 }
 
 bool CanScore(const TGame& game, std::uint8_t category) {
-  return category < kCategoryCount && game.FRollsTaken >= 1 && !game.FRolling && !game.FGameOver &&
-         game.FScores[game.FCurrentPlayer][category] < 0;
+  return category < kCategoryCount && game.RollsTaken() >= 1 && !game.Rolling() && !game.GameOver() &&
+         game.Scores()[game.CurrentPlayer()][category] < 0;
 }
 
 TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {
   TCategoryChoice choice;
   choice.Allowed = CanScore(game, category);
   if (!choice.Allowed) return choice;
-  const bool rollsLeft = game.FRollsTaken < kRollsPerTurn;
-  const int hint = game.FHints[category];
+  const bool rollsLeft = game.RollsTaken() < kRollsPerTurn;
+  const int hint = game.Hints()[category];
 
   // A rolled five of a kind enters itself, so a click here only ever scratches.
   if (category == catQuintaro) {

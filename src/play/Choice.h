@@ -14,6 +14,10 @@ constexpr int kQuintaroBonus = 100;
 // The hints of the current player's open categories, as the settled dice
 // score them; a five of a kind is never hinted, it enters itself.
 void EvaluateHints(TGame& game);
+void ClearHints(TGame& game);
+
+// The current player's entry in a category.
+void EnterScore(TGame& game, std::uint8_t category, int value);
 
 // A rolled five of a kind that enters itself: the category is open or
 // already holds one. A scratched one stays scratched.

@@ -2,6 +2,7 @@
 // The game as a plain value: everything a turn, a roll and a category choice
 // decide on, free of any window, so that those decisions can be tested alone.
 #include <array>
+#include <cstdint>
 
 #include "rules/Dice.h"
 #include "rules/Sheet.h"
@@ -12,7 +13,11 @@ constexpr int kRollsPerTurn = 3;
 constexpr int kTurnsPerPlayer = 13;
 constexpr int kMaxPlayers = 2;
 
-struct TGame {
+enum class TTick : unsigned char;
+
+// What a game holds. Arrays of the dice count from 0; the accessors below
+// that take a die count from 1, as the player does.
+struct TGameFields {
   std::array<TScoreColumn, kMaxPlayers> FScores{};
   TScoreColumn FHints{};
   TDice FDice{};  // die i is FDice[i - 1]
@@ -29,8 +34,55 @@ struct TGame {
   std::array<int, kDiceCount> FRolls{};  // ticks of die i's tumble so far, at FRolls[i - 1]
 };
 
+// Anyone may read a game; only the functions of play/ named below change
+// it, so the rules of a turn stay here and a window can only show them.
+class TGame : private TGameFields {
+ public:
+  const std::array<TScoreColumn, kMaxPlayers>& Scores() const { return FScores; }
+  const TScoreColumn& Hints() const { return FHints; }
+  const TDice& Dice() const { return FDice; }
+  const std::array<bool, kDiceCount>& Holds() const { return FHeld; }
+  const std::array<int, kDiceCount>& Ticks() const { return FRolls; }
+  int CurrentPlayer() const { return FCurrentPlayer; }
+  int PlayerCount() const { return FPlayerCount; }
+  int RollsTaken() const { return FRollsTaken; }
+  bool Rolling() const { return FRolling; }
+  bool GameOver() const { return FGameOver; }
+  int GameSerial() const { return FGameSerial; }
+  int TurnNumber() const { return FTurnNumber; }
+  int MaxTurns() const { return FMaxTurns; }
+  int FinishedCount() const { return FFinishedCount; }
+
+  // Die `die`, 1 to 5.
+  int Face(int die) const { return FDice[die - 1]; }
+  bool Held(int die) const { return FHeld[die - 1]; }
+  int Ticks(int die) const { return FRolls[die - 1]; }
+
+ private:
+  // Turns.h
+  friend void NewGame(TGame& game, bool twoPlayers);
+  friend void ClearSheet(TGame& game);
+  friend void StartTurn(TGame& game);
+  friend bool AdvanceTurn(TGame& game);
+  friend bool SwitchPlayer(TGame& game);
+  // Roll.h
+  friend void SetHold(TGame& game, int die, bool held);
+  friend void ClearHolds(TGame& game);
+  friend void BeginRoll(TGame& game);
+  friend void CountRoll(TGame& game);
+  friend void EndRoll(TGame& game);
+  // Tumble.h
+  friend TTick TickDie(TGame& game, int die, int draw);
+  // Choice.h
+  friend void EvaluateHints(TGame& game);
+  friend void ClearHints(TGame& game);
+  friend void EnterScore(TGame& game, std::uint8_t category, int value);
+  // The tests' way in, to set a scene: tests/play/GameProbe.h.
+  friend struct TGameProbe;
+};
+
 // The column of a player; any index but 0 is the second player.
-inline const TScoreColumn& Column(const TGame& game, int player) { return game.FScores[player == 0 ? 0 : 1]; }
-inline bool TwoPlayers(const TGame& game) { return game.FPlayerCount > 1; }
+inline const TScoreColumn& Column(const TGame& game, int player) { return game.Scores()[player == 0 ? 0 : 1]; }
+inline bool TwoPlayers(const TGame& game) { return game.PlayerCount() > 1; }
 
 }  // namespace play

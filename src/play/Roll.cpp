@@ -3,8 +3,8 @@
 namespace play {
 
 std::string_view RollCaption(const TGame& game) {
-  if (game.FGameOver) return "Game Over";
-  switch (game.FRollsTaken) {
+  if (game.GameOver()) return "Game Over";
+  switch (game.RollsTaken()) {
     case 0: return "Roll Dice";
     case 1: return "Roll 1";
     case 2: return "Roll 2";
@@ -13,20 +13,28 @@ std::string_view RollCaption(const TGame& game) {
 }
 
 bool RollAllowed(const TGame& game) {
-  return !game.FRolling && !game.FGameOver && game.FRollsTaken < kRollsPerTurn;
+  return !game.Rolling() && !game.GameOver() && game.RollsTaken() < kRollsPerTurn;
 }
 
 int HeldCount(const TGame& game) {
   int held = 0;
-  for (const bool h : game.FHeld) held += h ? 1 : 0;
+  for (const bool h : game.Holds()) held += h ? 1 : 0;
   return held;
 }
 
 bool RattlesHeld(const TGame& game) { return HeldCount(game) > 2; }
 
+void SetHold(TGame& game, int die, bool held) { game.FHeld[die - 1] = held; }
+
+void ClearHolds(TGame& game) { game.FHeld.fill(false); }
+
 void BeginRoll(TGame& game) {
   game.FRolls.fill(0);
   game.FRolling = true;
 }
+
+void CountRoll(TGame& game) { ++game.FRollsTaken; }
+
+void EndRoll(TGame& game) { game.FRolling = false; }
 
 }  // namespace play

@@ -25,4 +25,13 @@ int NextFace(int current, int draw) {
   return face;
 }
 
+TTick TickDie(TGame& game, int die, int draw) {
+  int& count = game.FRolls[die - 1];
+  const TTick tick = TumbleTick(die, count);
+  ++count;
+  int& face = game.FDice[die - 1];
+  face = NextFace(face, draw);
+  return tick;
+}
+
 }  // namespace play

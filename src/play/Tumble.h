@@ -22,4 +22,9 @@ int FaceChoices(int current);
 // The next face, from a draw in 0 .. FaceChoices(current) - 1.
 int NextFace(int current, int draw);
 
+// One tick of die `die`'s tumble on the game: what the tick brings, by the
+// ticks the die has had so far; the tick is counted and the die turns up
+// the face `draw` picks (a draw from FaceChoices of the face it shows).
+TTick TickDie(TGame& game, int die, int draw);
+
 }  // namespace play

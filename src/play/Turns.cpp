@@ -2,10 +2,14 @@
 
 namespace play {
 
-void NewGame(TGame& game, bool twoPlayers) {
-  ++game.FGameSerial;
+void ClearSheet(TGame& game) {
   for (TScoreColumn& column : game.FScores) column.fill(kEmpty);
   game.FHints.fill(kEmpty);
+}
+
+void NewGame(TGame& game, bool twoPlayers) {
+  ++game.FGameSerial;
+  ClearSheet(game);
   game.FPlayerCount = twoPlayers ? 2 : 1;
   game.FCurrentPlayer = 0;
   game.FGameOver = false;
@@ -38,8 +42,10 @@ bool SwitchPlayer(TGame& game) {
   return true;
 }
 
-bool AllPlayersFinished(const TGame& game) { return game.FFinishedCount >= game.FPlayerCount; }
+bool AllPlayersFinished(const TGame& game) { return game.FinishedCount() >= game.PlayerCount(); }
 
-bool AnnouncesNextPlayer(const TGame& game) { return TwoPlayers(game) && game.FTurnNumber <= game.FMaxTurns - 1; }
+bool AnnouncesNextPlayer(const TGame& game) {
+  return TwoPlayers(game) && game.TurnNumber() <= game.MaxTurns() - 1;
+}
 
 }  // namespace play

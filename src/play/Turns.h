@@ -7,6 +7,9 @@ namespace play {
 // A fresh game: empty sheets, player 1 on turn 1 of 13 per player.
 void NewGame(TGame& game, bool twoPlayers);
 
+// Both sheets empty and no hints; the turns and players stay as they are.
+void ClearSheet(TGame& game);
+
 // The turn's own state back to before its first roll: no rolls, hints or holds.
 void StartTurn(TGame& game);
 

@@ -3,6 +3,7 @@
 
 #include "play/Choice.h"
 #include "play/Turns.h"
+#include "GameProbe.h"
 
 using namespace play;
 
@@ -11,8 +12,8 @@ namespace {
 TGame SettledGame(const TDice& dice, int rolls) {
   TGame game;
   NewGame(game, false);
-  game.FDice = dice;
-  game.FRollsTaken = rolls;
+  Scene(game).FDice = dice;
+  Scene(game).FRollsTaken = rolls;
   EvaluateHints(game);
   return game;
 }
@@ -20,22 +21,22 @@ TGame SettledGame(const TDice& dice, int rolls) {
 TEST(GameHints, OnlyOpenCategoriesThatWouldScoreAreHinted) {
   TGame game;
   NewGame(game, false);
-  game.FScores[0][catFives] = 15;  // taken: no hint however the dice fall
-  game.FDice = {5, 5, 5, 2, 2};
+  Scene(game).FScores[0][catFives] = 15;  // taken: no hint however the dice fall
+  Scene(game).FDice = {5, 5, 5, 2, 2};
   EvaluateHints(game);
-  EXPECT_EQ(game.FHints[catTwos], 4);
-  EXPECT_EQ(game.FHints[catFives], kEmpty);
-  EXPECT_EQ(game.FHints[catOnes], kEmpty) << "nothing to score is no hint, not a 0";
-  EXPECT_EQ(game.FHints[catThreeOfKind], 19);
-  EXPECT_EQ(game.FHints[catFullHouse], 25);
-  EXPECT_EQ(game.FHints[catSmallStraight], kEmpty);
-  EXPECT_EQ(game.FHints[catChance], 19);
+  EXPECT_EQ(game.Hints()[catTwos], 4);
+  EXPECT_EQ(game.Hints()[catFives], kEmpty);
+  EXPECT_EQ(game.Hints()[catOnes], kEmpty) << "nothing to score is no hint, not a 0";
+  EXPECT_EQ(game.Hints()[catThreeOfKind], 19);
+  EXPECT_EQ(game.Hints()[catFullHouse], 25);
+  EXPECT_EQ(game.Hints()[catSmallStraight], kEmpty);
+  EXPECT_EQ(game.Hints()[catChance], 19);
 }
 
 TEST(GameHints, AFiveOfAKindIsNeverHinted) {
   const TGame game = SettledGame({4, 4, 4, 4, 4}, 1);
-  EXPECT_EQ(game.FHints[catQuintaro], kEmpty);
-  EXPECT_EQ(game.FHints[catFours], 20);
+  EXPECT_EQ(game.Hints()[catQuintaro], kEmpty);
+  EXPECT_EQ(game.Hints()[catFours], 20);
 }
 
 TEST(GameQuintaro, EntersItselfUnlessScratchedAndGrowsByAHundred) {
@@ -47,7 +48,7 @@ TEST(GameQuintaro, EntersItselfUnlessScratchedAndGrowsByAHundred) {
   for (const Case& c : {Case{kEmpty, true, 50}, Case{50, true, 150}, Case{150, true, 250}, Case{0, false, 0}}) {
     SCOPED_TRACE(c.entry);
     TGame game = SettledGame({6, 6, 6, 6, 6}, 2);
-    game.FScores[0][catQuintaro] = c.entry;
+    Scene(game).FScores[0][catQuintaro] = c.entry;
     EXPECT_EQ(QuintaroEntersItself(game), c.entersItself);
     if (c.entersItself) {
       EXPECT_EQ(QuintaroEntry(game), c.value);
@@ -63,21 +64,38 @@ TEST(GameChoice, ACategoryCanBeScoredOnlyWhenOpenAfterARollAtRest) {
   EXPECT_FALSE(CanScore(settled, kCategoryCount)) << "past the table";
 
   TGame unrolled = settled;
-  unrolled.FRollsTaken = 0;
+  Scene(unrolled).FRollsTaken = 0;
   TGame rolling = settled;
-  rolling.FRolling = true;
+  Scene(rolling).FRolling = true;
   TGame over = settled;
-  over.FGameOver = true;
+  Scene(over).FGameOver = true;
   TGame taken = settled;
-  taken.FScores[0][catChance] = 0;
+  Scene(taken).FScores[0][catChance] = 0;
   for (const TGame* game : {&unrolled, &rolling, &over, &taken}) EXPECT_FALSE(CanScore(*game, catChance));
 
   TGame second = settled;
   NewGame(second, true);
-  second.FRollsTaken = 1;
-  second.FCurrentPlayer = 1;
-  second.FScores[0][catChance] = 12;  // player 1's entry leaves player 2's open
+  Scene(second).FRollsTaken = 1;
+  Scene(second).FCurrentPlayer = 1;
+  Scene(second).FScores[0][catChance] = 12;  // player 1's entry leaves player 2's open
   EXPECT_TRUE(CanScore(second, catChance));
+}
+
+TEST(GameChoice, AnEntryGoesToThePlayerWhoseTurnItIs) {
+  TGame game;
+  NewGame(game, true);
+  EnterScore(game, catChance, 21);
+  ASSERT_TRUE(SwitchPlayer(game));
+  EnterScore(game, catChance, 0);
+  EnterScore(game, catOnes, 3);
+  EXPECT_EQ(Column(game, 0)[catChance], 21);
+  EXPECT_EQ(Column(game, 0)[catOnes], kEmpty);
+  EXPECT_EQ(Column(game, 1)[catChance], 0) << "a scratch is an entry";
+  EXPECT_EQ(Column(game, 1)[catOnes], 3);
+  ASSERT_TRUE(SwitchPlayer(game));
+  Scene(game).FRollsTaken = 1;
+  EXPECT_FALSE(CanScore(game, catChance)) << "player 1 has entered it";
+  EXPECT_TRUE(CanScore(game, catOnes)) << "only player 2 has";
 }
 
 using Q = TQuestion;
@@ -125,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameChoice, ACellThatCannotBeScoredAsksNothing) {
   TGame game = SettledGame({1, 1, 1, 1, 2}, 3);
-  game.FScores[0][catOnes] = 4;
+  Scene(game).FScores[0][catOnes] = 4;
   const TCategoryChoice choice = ChooseCategory(game, catOnes);
   EXPECT_FALSE(choice.Allowed);
   EXPECT_FALSE(choice.SelectSound);

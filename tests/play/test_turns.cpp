@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "play/Turns.h"
+#include "GameProbe.h"
 
 using namespace play;
 
@@ -10,36 +11,36 @@ namespace {
 TEST(GameTurns, ANewGameEmptiesBothSheetsAndCountsTurnsPerPlayer) {
   for (const bool two : {false, true}) {
     TGame game;
-    game.FScores[1][catChance] = 20;
-    game.FHints[catOnes] = 3;
-    game.FCurrentPlayer = 1;
-    game.FGameOver = true;
-    game.FFinishedCount = 2;
+    Scene(game).FScores[1][catChance] = 20;
+    Scene(game).FHints[catOnes] = 3;
+    Scene(game).FCurrentPlayer = 1;
+    Scene(game).FGameOver = true;
+    Scene(game).FFinishedCount = 2;
     NewGame(game, two);
-    EXPECT_EQ(game.FGameSerial, 1);
-    EXPECT_EQ(game.FMaxTurns, two ? 26 : 13);
-    EXPECT_EQ(game.FTurnNumber, 1);
-    EXPECT_EQ(game.FCurrentPlayer, 0);
-    EXPECT_EQ(game.FFinishedCount, 0);
-    EXPECT_FALSE(game.FGameOver);
+    EXPECT_EQ(game.GameSerial(), 1);
+    EXPECT_EQ(game.MaxTurns(), two ? 26 : 13);
+    EXPECT_EQ(game.TurnNumber(), 1);
+    EXPECT_EQ(game.CurrentPlayer(), 0);
+    EXPECT_EQ(game.FinishedCount(), 0);
+    EXPECT_FALSE(game.GameOver());
     EXPECT_EQ(TwoPlayers(game), two);
-    for (const TScoreColumn& column : game.FScores)
+    for (const TScoreColumn& column : game.Scores())
       for (int entry : column) EXPECT_EQ(entry, kEmpty);
-    for (int hint : game.FHints) EXPECT_EQ(hint, kEmpty);
+    for (int hint : game.Hints()) EXPECT_EQ(hint, kEmpty);
   }
 }
 
 TEST(GameTurns, StartingATurnForgetsRollsHintsAndHolds) {
   TGame game;
-  game.FRollsTaken = 3;
-  game.FHints[catChance] = 17;
-  game.FHeld = {true, false, true, true, false};
-  game.FDice = {1, 2, 3, 4, 5};
+  Scene(game).FRollsTaken = 3;
+  Scene(game).FHints[catChance] = 17;
+  Scene(game).FHeld = {true, false, true, true, false};
+  Scene(game).FDice = {1, 2, 3, 4, 5};
   StartTurn(game);
-  EXPECT_EQ(game.FRollsTaken, 0);
-  EXPECT_EQ(game.FHints[catChance], kEmpty);
-  EXPECT_EQ(game.FHeld, (std::array<bool, kDiceCount>{}));
-  EXPECT_EQ(game.FDice, (TDice{1, 2, 3, 4, 5})) << "the dice keep showing their faces";
+  EXPECT_EQ(game.RollsTaken(), 0);
+  EXPECT_EQ(game.Hints()[catChance], kEmpty);
+  EXPECT_EQ(game.Holds(), (std::array<bool, kDiceCount>{}));
+  EXPECT_EQ(game.Dice(), (TDice{1, 2, 3, 4, 5})) << "the dice keep showing their faces";
 }
 
 // From the turn just played to what follows it.
@@ -61,13 +62,13 @@ TEST_P(TurnTable, AdvanceTurnCountsFinishedPlayers) {
   const TurnCase& c = GetParam();
   TGame game;
   NewGame(game, c.two);
-  game.FTurnNumber = c.turn;
-  game.FFinishedCount = c.finishedBefore;
+  Scene(game).FTurnNumber = c.turn;
+  Scene(game).FFinishedCount = c.finishedBefore;
   EXPECT_EQ(AnnouncesNextPlayer(game), c.announces);
   EXPECT_EQ(AdvanceTurn(game), c.nextTurn);
-  EXPECT_EQ(game.FTurnNumber, c.turn + 1);
-  EXPECT_EQ(game.FFinishedCount, c.finishedAfter);
-  EXPECT_EQ(game.FGameOver, c.gameOver);
+  EXPECT_EQ(game.TurnNumber(), c.turn + 1);
+  EXPECT_EQ(game.FinishedCount(), c.finishedAfter);
+  EXPECT_EQ(game.GameOver(), c.gameOver);
   EXPECT_EQ(AllPlayersFinished(game), c.allFinished);
 }
 
@@ -87,14 +88,14 @@ TEST(GameTurns, OnlyATwoPlayerGameSwitchesPlayers) {
   TGame solo;
   NewGame(solo, false);
   EXPECT_FALSE(SwitchPlayer(solo));
-  EXPECT_EQ(solo.FCurrentPlayer, 0);
+  EXPECT_EQ(solo.CurrentPlayer(), 0);
 
   TGame pair;
   NewGame(pair, true);
   EXPECT_TRUE(SwitchPlayer(pair));
-  EXPECT_EQ(pair.FCurrentPlayer, 1);
+  EXPECT_EQ(pair.CurrentPlayer(), 1);
   EXPECT_TRUE(SwitchPlayer(pair));
-  EXPECT_EQ(pair.FCurrentPlayer, 0);
+  EXPECT_EQ(pair.CurrentPlayer(), 0);
 }
 
 TEST(GameTurns, AWholeTwoPlayerGameAlternatesAndEndsAfterTwentySixTurns) {
@@ -104,7 +105,7 @@ TEST(GameTurns, AWholeTwoPlayerGameAlternatesAndEndsAfterTwentySixTurns) {
   int turns = 0;
   for (bool more = true; more; ++turns) {
     ASSERT_LT(turns, 30);
-    ++turnsPlayed[game.FCurrentPlayer];
+    ++turnsPlayed[game.CurrentPlayer()];
     more = AdvanceTurn(game);
     if (more) SwitchPlayer(game);
   }

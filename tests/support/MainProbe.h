@@ -3,6 +3,7 @@
 // rest of what it keeps, for setting a scene and checking what it shows.
 #include "widgets/Controls.h"
 #include "play/Game.h"
+#include "play/GameProbe.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
 
@@ -13,8 +14,11 @@ struct TfrmMainProbe {
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.
+// The game is read as the window reads it; a scene is set on its fields.
 template <class Window>
-play::TGame& Game(const Window& w) { return TfrmMainProbe::Game(*w); }
+const play::TGame& Game(const Window& w) { return TfrmMainProbe::Game(*w); }
+template <class Window>
+play::TGameFields& Scene(const Window& w) { return Scene(TfrmMainProbe::Game(*w)); }
 template <class Window>
 TMainControls& Ui(const Window& w) { return TfrmMainProbe::Controls(*w); }
 template <class Window>

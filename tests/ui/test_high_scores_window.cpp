@@ -42,14 +42,14 @@ class HighScoresWindow : public QuintaroTest {
   void FinishPlayer(const QString& name, int total, bool twoPlayers, int finished) {
     Session(main).pPlayer1 = name;
     Session(main).pPlayer2 = twoPlayers ? QStringLiteral("Bob") : QString();
-    Game(main).FScores[0].fill(kEmpty);
-    Game(main).FScores[0][12] = total;
-    Game(main).FCurrentPlayer = 0;
-    Game(main).FPlayerCount = twoPlayers ? 2 : 1;
-    Game(main).FFinishedCount = finished;
-    Game(main).FMaxTurns = twoPlayers ? 26 : 13;
-    Game(main).FTurnNumber = twoPlayers ? 26 : 14;
-    Game(main).FGameOver = !twoPlayers;
+    Scene(main).FScores[0].fill(kEmpty);
+    Scene(main).FScores[0][12] = total;
+    Scene(main).FCurrentPlayer = 0;
+    Scene(main).FPlayerCount = twoPlayers ? 2 : 1;
+    Scene(main).FFinishedCount = finished;
+    Scene(main).FMaxTurns = twoPlayers ? 26 : 13;
+    Scene(main).FTurnNumber = twoPlayers ? 26 : 14;
+    Scene(main).FGameOver = !twoPlayers;
   }
   // Ann's 187 lands in row 3, below two better scores.
   void TwoBetterScores() {
@@ -142,7 +142,7 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameNewGameHasTheFocusAndStartsAnotherGa
   });
   main->PlayerFinished();
   EXPECT_TRUE(Session(main).isStartNewGame);
-  EXPECT_EQ(Game(main).FTurnNumber, 1) << "a new game has started";
+  EXPECT_EQ(Game(main).TurnNumber(), 1) << "a new game has started";
   EXPECT_EQ(main->GrandTotal(0), 0);
 }
 

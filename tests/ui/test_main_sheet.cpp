@@ -10,7 +10,7 @@ namespace {
 class MainSheet : public MainWindowTest {
  protected:
   void Enter(int player, std::initializer_list<std::pair<int, int>> entries) {
-    for (auto [category, value] : entries) Game(w).FScores[player][category] = value;
+    for (auto [category, value] : entries) Scene(w).FScores[player][category] = value;
   }
   static QColor TextColor(const TEdit* cell) { return cell->palette().color(QPalette::Text); }
   static QColor Background(const TEdit* cell) { return cell->palette().color(QPalette::Base); }
@@ -29,8 +29,8 @@ TEST_F(MainSheet, FreshSheetShowsOpenTealCellsAndNoTotals) {
 
 TEST_F(MainSheet, EnteredAndScratchedCellsLookEntered_OpenCellsShowPositiveHintsOnly) {
   Enter(0, {{0, 3}, {7, 0}});
-  Game(w).FHints[1] = 6;
-  Game(w).FHints[12] = 17;
+  Scene(w).FHints[1] = 6;
+  Scene(w).FHints[12] = 17;
   w->RefreshScoreSheet();
 
   for (int c : {0, 7}) {
@@ -46,7 +46,7 @@ TEST_F(MainSheet, EnteredAndScratchedCellsLookEntered_OpenCellsShowPositiveHints
   EXPECT_EQ(Ui(w).edtThree->text(), QString());  // no hint: stays empty
 
   // A hint in an entered category never shows over the entry.
-  Game(w).FHints[0] = 5;
+  Scene(w).FHints[0] = 5;
   w->RefreshScoreSheet();
   EXPECT_EQ(Ui(w).edtOne->text(), "3");
 }
@@ -61,7 +61,7 @@ void PrintTo(const TotalsPaint& c, std::ostream* os) { *os << c.name; }
 class MainSheetTotals : public MainSheet, public ::testing::WithParamInterface<TotalsPaint> {};
 
 TEST_P(MainSheetTotals, TotalCellsAppearWithTheirSection) {
-  for (auto [category, value] : GetParam().entries) Game(w).FScores[0][category] = value;
+  for (auto [category, value] : GetParam().entries) Scene(w).FScores[0][category] = value;
   w->RefreshScoreSheet();
   EXPECT_EQ(Ui(w).edtUTotalScore->text(), GetParam().total);
   EXPECT_EQ(Ui(w).edtUBonus->text(), GetParam().bonus);
@@ -87,7 +87,7 @@ TEST_F(MainSheet, OnlyTheCurrentPlayersColumnIsPainted) {
   Session(w).pPlayer2 = "Bob";
   Enter(0, {{5, 24}});
   Enter(1, {{12, 9}});
-  Game(w).FCurrentPlayer = 1;
+  Scene(w).FCurrentPlayer = 1;
   w->RefreshScoreSheet();
   EXPECT_EQ(Ui(w).edtSix->text(), QString());
   EXPECT_EQ(Ui(w).edtChance->text(), "9");
@@ -105,10 +105,10 @@ TEST_F(MainSheet, PlayerSummaryIsTwoLinesWithTheTotal) {
 TEST_F(MainSheet, ResetEmptiesEntriesAndHintsOfBothPlayers) {
   Enter(0, {{3, 12}});
   Enter(1, {{11, 50}});
-  Game(w).FHints[4] = 10;
+  Scene(w).FHints[4] = 10;
   w->ResetScoreSheet();
-  for (const auto& column : Game(w).FScores)
+  for (const auto& column : Game(w).Scores())
     for (int v : column) EXPECT_EQ(v, kEmpty);
-  for (int v : Game(w).FHints) EXPECT_EQ(v, kEmpty);
+  for (int v : Game(w).Hints()) EXPECT_EQ(v, kEmpty);
 }
 }  // namespace

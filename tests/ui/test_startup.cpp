@@ -64,8 +64,8 @@ TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
   EXPECT_TRUE(Ui(main).edtChance->isReadOnly());
   EXPECT_FALSE(Session(main).FRollPic.isNull());
   EXPECT_EQ(Session(main).pPlayer1, "Ann");
-  EXPECT_EQ(Game(main).FTurnNumber, 1);
-  EXPECT_EQ(Game(main).FMaxTurns, 13);
+  EXPECT_EQ(Game(main).TurnNumber(), 1);
+  EXPECT_EQ(Game(main).MaxTurns(), 13);
 }
 
 TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
@@ -79,7 +79,7 @@ TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
   StartSoloAs(QStringLiteral("Ann"), [this](TfrmNew*) { EXPECT_EQ(dialogs.Shown().size(), 1u); });
   Start();
   EXPECT_EQ(Session(main).pPlayer1, "Ann");
-  EXPECT_EQ(Game(main).FTurnNumber, 1) << "the game goes on with empty pictures";
+  EXPECT_EQ(Game(main).TurnNumber(), 1) << "the game goes on with empty pictures";
 }
 
 // The store's layout damaged in one byte of a column's name: the header and
@@ -109,7 +109,7 @@ TEST_F(StartUp, ADamagedStoreIsReportedAndTheGameStartsAllTheSame) {
   dialogs.Expect(Kind::Message, "Error Saving Registry Value:\rQuintaro - Current User");
   Start();
   EXPECT_EQ(Session(main).pPlayer1, "Bob");
-  EXPECT_EQ(Game(main).FTurnNumber, 1);
+  EXPECT_EQ(Game(main).TurnNumber(), 1);
   QFile after(store);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_TRUE(after.readAll() == bytes) << "the damaged store was written";

@@ -76,45 +76,45 @@ void TfrmMain::RefreshDiceNames() {
   if (!FDiceImages[1]) return;
   const play::TGame& game = *FGame;
   for (int i = 1; i <= kDiceCount; ++i) {
-    const bool held = game.FHeld[i - 1];
+    const bool held = game.Held(i);
     QString state;
-    if (game.FRolling && FDiceTimers[i]->isActive())
+    if (game.Rolling() && FDiceTimers[i]->isActive())
       state = QStringLiteral("rolling");
-    else if (game.FRollsTaken == 0 && !game.FRolling)
+    else if (game.RollsTaken() == 0 && !game.Rolling())
       state = QStringLiteral("not rolled");
     else
-      state = FaceWord(game.FDice[i - 1]);
+      state = FaceWord(game.Face(i));
     SetAccessibleName(FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
     widgets::SetAccessibleChecked(FDiceImages[i], held);
     SetAccessibleName(FHoldButtons[i], (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
   }
 
   QString next;
-  if (game.FGameOver)
+  if (game.GameOver())
     next = QStringLiteral("Game over");
-  else if (game.FRolling)
+  else if (game.Rolling())
     next = QStringLiteral("The dice are rolling");
-  else if (game.FRollsTaken >= play::kRollsPerTurn)
+  else if (game.RollsTaken() >= play::kRollsPerTurn)
     next = QStringLiteral("No roll left this turn");
   else
-    next = QStringLiteral("Roll %1 of %2 comes next").arg(game.FRollsTaken + 1).arg(play::kRollsPerTurn);
+    next = QStringLiteral("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
   SetAccessibleText(imgDiceRoll, QStringLiteral("Roll dice"), next);
 }
 
 void TfrmMain::RefreshSheetNames() {
   if (FSheetNamesOnHold) return;
   const play::TGame& game = *FGame;
-  const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
+  const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
   // After a settled roll an open cell without a hint is worth nothing.
-  const bool settled = game.FRollsTaken > 0 && !game.FRolling;
+  const bool settled = game.RollsTaken() > 0 && !game.Rolling();
   for (int c = 0; c < kCategoryCount; ++c) {
     QString state;
     if (column[c] > 0)
       state = QString::number(column[c]);
     else if (column[c] == 0)
       state = QStringLiteral("0, scratched");
-    else if (game.FHints[c] >= 0)
-      state = QStringLiteral("open, would score %1").arg(game.FHints[c]);
+    else if (game.Hints()[c] >= 0)
+      state = QStringLiteral("open, would score %1").arg(game.Hints()[c]);
     else if (settled)
       state = QStringLiteral("open, would score 0");
     else

@@ -63,23 +63,23 @@ void TfrmMain::BuildKeys() {
   shpCursor->hide();
 }
 
-int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->FCurrentPlayer == 0 ? 0 : 1]; }
+int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->CurrentPlayer() == 0 ? 0 : 1]; }
 
 // The cursor rests on an open category of the player whose turn it is: it
 // starts each game on the first, and moves on by itself when its category
 // is entered.
 void TfrmMain::PlaceCategoryCursor() {
   const play::TGame& game = *FGame;
-  const TScoreColumn& column = play::Column(game, game.FCurrentPlayer);
-  if (FCursorGame != game.FGameSerial) {
-    FCursorGame = game.FGameSerial;
+  const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
+  if (FCursorGame != game.GameSerial()) {
+    FCursorGame = game.GameSerial();
     FCategoryCursors.fill(0);
   }
   const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
   CategoryCursor() = cursor;
   for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FCells[c], c == cursor);
 
-  if (cursor < 0 || !FCursorShown || game.FGameOver) {
+  if (cursor < 0 || !FCursorShown || game.GameOver()) {
     shpCursor->hide();
     return;
   }
@@ -96,7 +96,7 @@ void TfrmMain::MoveCategoryCursor(int Step) {
   int& cursor = CategoryCursor();
   if (cursor < 0) return;
   // With no other cell open, the way round ends on the cursor's own.
-  cursor = NextOpenCategory(play::Column(*FGame, FGame->FCurrentPlayer), cursor + Step, Step);
+  cursor = NextOpenCategory(play::Column(*FGame, FGame->CurrentPlayer()), cursor + Step, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.

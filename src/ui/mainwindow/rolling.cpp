@@ -23,7 +23,7 @@ bool TfrmMain::AllDiceHeld() const { return play::AllDiceHeld(*FGame); }
 
 void TfrmMain::RefreshHolds() {
   for (int i = 1; i <= kDiceCount; ++i) {
-    const bool held = FGame->FHeld[i - 1];
+    const bool held = FGame->Held(i);
     FHoldButtons[i]->SetDown(held);
     FHoldShapes[i]->setVisible(held);
     FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
@@ -42,7 +42,7 @@ void TfrmMain::DisableDice() {
 
 void TfrmMain::StopDice() {
   for (int i = 1; i <= kDiceCount; ++i) FDiceTimers[i]->stop();
-  FGame->FRolling = false;
+  play::EndRoll(*FGame);
   imgDiceRoll->setEnabled(true);
 }
 
@@ -64,7 +64,7 @@ void TfrmMain::imgDice5Click() { ToggleHold(5); }
 void TfrmMain::spdDice1Click(QObject* Sender) {
   const auto* button = qobject_cast<const TSpeedButton*>(Sender);
   for (int i = 1; i <= kDiceCount; ++i)
-    if (button && FHoldButtons[i] == button) FGame->FHeld[i - 1] = button->Down();
+    if (button && FHoldButtons[i] == button) play::SetHold(*FGame, i, button->Down());
   RefreshHolds();
   btnClearHolds->repaint();
   DiceClickSound(button ? button->Down() : true);
@@ -73,7 +73,7 @@ void TfrmMain::spdDice1Click(QObject* Sender) {
 void TfrmMain::btnClearHoldsClick() {
   // Only a player's own click is heard; a new turn clears the holds silently.
   if (btnClearHolds->hasFocus()) DiceClickSound(false);
-  FGame->FHeld.fill(false);
+  play::ClearHolds(*FGame);
   RefreshHolds();
 }
 
@@ -90,7 +90,7 @@ void TfrmMain::imgDiceRollClick() {
   imgDiceRoll->SetPicture(FRollPicPressed);
 
   for (int i = 1; i <= kDiceCount; ++i) {
-    if (!FGame->FHeld[i - 1]) {
+    if (!FGame->Held(i)) {
       FDiceImages[i]->hide();
       FHoldButtons[i]->setEnabled(false);
     }
@@ -102,7 +102,7 @@ void TfrmMain::imgDiceRollClick() {
   play::BeginRoll(*FGame);
   for (int i = 1; i <= kDiceCount; ++i) {
     FDiceTimers[i]->setInterval(play::kTumbleInterval);
-    if (FGame->FHeld[i - 1])
+    if (FGame->Held(i))
       FDiceTimers[i]->stop();
     else
       FDiceTimers[i]->start();
@@ -117,8 +117,8 @@ void TfrmMain::imgDiceRollClick() {
     FDiceImages[i]->setEnabled(true);
     FHoldButtons[i]->setEnabled(true);
   }
-  btnClearHolds->setEnabled(FGame->FRollsTaken != play::kRollsPerTurn - 1 && AnyDieHeld());
-  ++FGame->FRollsTaken;
+  btnClearHolds->setEnabled(FGame->RollsTaken() != play::kRollsPerTurn - 1 && AnyDieHeld());
+  play::CountRoll(*FGame);
   UpdateRollCaption();
   imgDiceRoll->SetPicture(FRollPic);
 

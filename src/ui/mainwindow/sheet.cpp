@@ -4,7 +4,8 @@
 
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
-#include "play/Game.h"
+#include "play/Choice.h"
+#include "play/Turns.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
 
@@ -23,12 +24,11 @@ QString Shown(bool shown, int value) { return shown ? QString::number(value) : Q
 }  // namespace
 
 void TfrmMain::ResetScoreSheet() {
-  for (TScoreColumn& column : FGame->FScores) column.fill(kEmpty);
-  FGame->FHints.fill(kEmpty);
+  play::ClearSheet(*FGame);
 }
 
 void TfrmMain::ClearHints() {
-  FGame->FHints.fill(kEmpty);
+  play::ClearHints(*FGame);
   RefreshScoreSheet();
 }
 
@@ -46,9 +46,9 @@ QString TfrmMain::PlayerSummary(int Player) const {
 }
 
 void TfrmMain::RefreshScoreSheet() {
-  const int p = FGame->FCurrentPlayer == 0 ? 0 : 1;
+  const int p = FGame->CurrentPlayer() == 0 ? 0 : 1;
   const TScoreColumn& column = play::Column(*FGame, p);
-  const TScoreColumn& hints = FGame->FHints;
+  const TScoreColumn& hints = FGame->Hints();
   for (int c = 0; c < kCategoryCount; ++c) {
     if (column[c] < 0)
       PaintCell(FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,

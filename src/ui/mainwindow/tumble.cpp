@@ -4,19 +4,20 @@
 
 #include "widgets/Controls.h"
 #include "platform/Random.h"
+#include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 
 void TfrmMain::TumbleTick(int Die) {
   QTimer* timer = FDiceTimers[Die];
   // A tick that outlives its roll (a new game stopped the dice) only ends itself.
-  if (!FGame->FRolling) {
+  if (!FGame->Rolling()) {
     timer->stop();
     return;
   }
 
-  int& count = FGame->FRolls[Die - 1];
-  const play::TTick tick = play::TumbleTick(Die, count);
+  const int draw = platform::Random(play::FaceChoices(FGame->Face(Die)));
+  const play::TTick tick = play::TickDie(*FGame, Die, draw);
   if (tick == play::TTick::SlowDown) {
     // Setting the interval restarts the timer, so the slower pace applies to
     // the gap after this tick.
@@ -24,19 +25,16 @@ void TfrmMain::TumbleTick(int Die) {
   } else if (tick == play::TTick::Last) {
     timer->stop();
   }
-  ++count;
 
-  int& face = FGame->FDice[Die - 1];
-  face = play::NextFace(face, platform::Random(play::FaceChoices(face)));
-  FDiceImages[Die]->SetPicture(FDieFaces[face]);
+  FDiceImages[Die]->SetPicture(FDieFaces[FGame->Face(Die)]);
   FDiceImages[Die]->repaint();
   // Read out as it lands, not on every face of the tumble.
   if (tick == play::TTick::Last) RefreshDiceNames();
 
   if (tick != play::TTick::Last || !AllTumblesStopped()) return;
-  FGame->FRolling = false;
+  play::EndRoll(*FGame);
   imgDiceRoll->setEnabled(true);
-  if (FGame->FRollsTaken == play::kRollsPerTurn) {
+  if (FGame->RollsTaken() == play::kRollsPerTurn) {
     imgDiceRoll->hide();
     DisableDice();
   }

@@ -7,6 +7,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 #include "widgets/Names.h"
+#include "play/Choice.h"
 #include "play/Turns.h"
 #include "store/Layout.h"
 #include "store/Text.h"
@@ -73,7 +74,7 @@ void TfrmMain::AdvanceTurn() {
 
 void TfrmMain::SwitchPlayer() {
   if (!play::SwitchPlayer(*FGame)) return;
-  const int player = FGame->FCurrentPlayer;
+  const int player = FGame->CurrentPlayer();
   ShowPlayerCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1), PlayerName(player));
   RefreshScoreSheet();
 }
@@ -81,42 +82,42 @@ void TfrmMain::SwitchPlayer() {
 bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }
 
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
-  FGame->FScores[FGame->FCurrentPlayer][Category] = Value;
+  play::EnterScore(*FGame, Category, Value);
   ClearHints();
 
   if (play::AnnouncesNextPlayer(*FGame)) {
-    const int next = 1 - FGame->FCurrentPlayer;
+    const int next = 1 - FGame->CurrentPlayer();
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
     widgets::CustomMessageAt(
         QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
-    ShowSummary(lblOtherPlayer, PlayerSummary(FGame->FCurrentPlayer), PlayerName(FGame->FCurrentPlayer));
+    ShowSummary(lblOtherPlayer, PlayerSummary(FGame->CurrentPlayer()), PlayerName(FGame->CurrentPlayer()));
   }
 
   DisableDice();
   AdvanceTurn();
-  if (FGame->FFinishedCount <= 0) {
+  if (FGame->FinishedCount() <= 0) {
     SwitchPlayer();
     return;
   }
   // PlayerFinished may start a new game; that game's first turn is player 1's.
-  const int serial = FGame->FGameSerial;
+  const int serial = FGame->GameSerial();
   PlayerFinished();
-  if (!AllPlayersFinished() && FGame->FGameSerial == serial) SwitchPlayer();
+  if (!AllPlayersFinished() && FGame->GameSerial() == serial) SwitchPlayer();
 }
 
 void TfrmMain::PlayerFinished() {
-  const QString name = PlayerName(FGame->FCurrentPlayer);
-  const int total = GrandTotal(FGame->FCurrentPlayer);
+  const QString name = PlayerName(FGame->CurrentPlayer());
+  const int total = GrandTotal(FGame->CurrentPlayer());
   const int place = InsertHighScore(name, total);
   const bool twoPlayers = play::TwoPlayers(*FGame);
 
   if (place > 0) {
     isStartNewGame = false;
     widgets::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
-      if (twoPlayers && FGame->FFinishedCount == 1) {
+      if (twoPlayers && FGame->FinishedCount() == 1) {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
         scores.btnNewGame->hide();
@@ -143,7 +144,7 @@ void TfrmMain::PlayerFinished() {
 }
 
 void TfrmMain::btnNewClick() {
-  if (FGame->FMaxTurns < FGame->FTurnNumber ||
+  if (FGame->MaxTurns() < FGame->TurnNumber() ||
       widgets::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
     NewGame();
   btnNew->repaint();

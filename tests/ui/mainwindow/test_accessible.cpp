@@ -117,7 +117,7 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   RunTumble();
   for (int i = 1; i <= 5; ++i) {
     widgets::TImage* die = Ui(w).FDiceImages[i];
-    const int face = Game(w).FDice[i - 1];
+    const int face = Game(w).Dice()[i - 1];
     EXPECT_EQ(die->Picture().cacheKey(), Session(w).FDieFaces[face].cacheKey());
     EXPECT_EQ(Name(die), QStringLiteral("Die %1: ").arg(i) + FaceWord(face));
     EXPECT_EQ(events.Count(die, QAccessible::NameChanged), 1) << "die " << i;
@@ -131,7 +131,7 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   // does, and says it once.
   for (int c = 0; c < kCategoryCount; ++c) {
     if (c == catQuintaro) continue;  // scratched by the fixture
-    const int hint = Game(w).FHints[c];
+    const int hint = Game(w).Hints()[c];
     EXPECT_EQ(events.Count(Ui(w).FCells[c], QAccessible::NameChanged), 1) << CategoryLabel(c).toStdString();
     EXPECT_EQ(Name(Ui(w).FCells[c]), CategoryLabel(c) + QStringLiteral(": open, would score %1").arg(std::max(hint, 0)));
     if (hint >= 0) {
@@ -146,11 +146,11 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   EXPECT_EQ(events.StateChanges(Ui(w).imgDice2, Checked), 1);
   EXPECT_TRUE(State(Ui(w).spdDice2).checked);
   EXPECT_EQ(Name(Ui(w).spdDice2), "Release die 2");
-  EXPECT_EQ(Name(Ui(w).imgDice1), QStringLiteral("Die 1: ") + FaceWord(Game(w).FDice[0]));
+  EXPECT_EQ(Name(Ui(w).imgDice1), QStringLiteral("Die 1: ") + FaceWord(Game(w).Dice()[0]));
 
   // The third roll leaves no roll to come.
   w->imgDiceRollClick();
-  EXPECT_EQ(Name(Ui(w).imgDice2), QStringLiteral("Die 2: ") + FaceWord(Game(w).FDice[1]));  // held, not rolling
+  EXPECT_EQ(Name(Ui(w).imgDice2), QStringLiteral("Die 2: ") + FaceWord(Game(w).Dice()[1]));  // held, not rolling
   RunTumble();
   w->imgDiceRollClick();
   RunTumble();
@@ -206,11 +206,11 @@ TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {
 
 TEST_F(GameSpeech, TheEndOfTheGameIsAnnounced) {
   StartGame(QStringLiteral("Ann"));
-  Game(w).FTurnNumber = 13;
-  Game(w).FScores[0].fill(0);
-  Game(w).FScores[0][catChance] = kEmpty;
+  Scene(w).FTurnNumber = 13;
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = kEmpty;
   Settle({1, 2, 3, 4, 6}, 3);
-  Game(w).FHints[catChance] = kEmpty;
+  Scene(w).FHints[catChance] = kEmpty;
   dialogs.Expect(Kind::Confirmation, "Enter 0 for your Chance?", Answer::Yes);
   dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
   events.Clear();

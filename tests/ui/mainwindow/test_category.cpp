@@ -12,13 +12,13 @@ class Category : public GameTest {
   }
   // A turn that has not ended shows the same turn number and the open cell.
   void ExpectTurnOpen(std::uint8_t c) {
-    EXPECT_EQ(Game(w).FTurnNumber, 1);
-    EXPECT_EQ(Game(w).FScores[0][c], kEmpty);
+    EXPECT_EQ(Game(w).TurnNumber(), 1);
+    EXPECT_EQ(Game(w).Scores()[0][c], kEmpty);
   }
   void ExpectEntered(std::uint8_t c, int value) {
-    EXPECT_EQ(Game(w).FScores[0][c], value);
-    EXPECT_EQ(Game(w).FTurnNumber, 2);
-    EXPECT_EQ(Game(w).FRollsTaken, 0) << "the next turn has begun";
+    EXPECT_EQ(Game(w).Scores()[0][c], value);
+    EXPECT_EQ(Game(w).TurnNumber(), 2);
+    EXPECT_EQ(Game(w).RollsTaken(), 0) << "the next turn has begun";
   }
 };
 
@@ -35,8 +35,8 @@ class Refused : public Category, public ::testing::WithParamInterface<Refusal> {
 TEST_P(Refused, EveryKindOfCellDoesNothingButParkTheFocus) {
   Settle({3, 3, 3, 5, 5}, 1);  // something for every family to take
   GetParam().arrange(*w);
-  const auto scores = Game(w).FScores;
-  const int turn = Game(w).FTurnNumber;
+  const auto scores = Game(w).Scores();
+  const int turn = Game(w).TurnNumber();
   for (CellClick click : {&TfrmMain::edtThreeClick, &TfrmMain::edtChanceClick, &TfrmMain::edtFullHouseClick,
                           &TfrmMain::edtLargeStraightClick, &TfrmMain::edtQuintaroClick}) {
     Ui(w).edtThree->setFocus();
@@ -46,20 +46,20 @@ TEST_P(Refused, EveryKindOfCellDoesNothingButParkTheFocus) {
   }
   EXPECT_TRUE(dialogs.Shown().empty());
   EXPECT_EQ(SelectSounds(), 0);
-  EXPECT_EQ(Game(w).FScores, scores);
-  EXPECT_EQ(Game(w).FTurnNumber, turn);
+  EXPECT_EQ(Game(w).Scores(), scores);
+  EXPECT_EQ(Game(w).TurnNumber(), turn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused,
-    ::testing::Values(Refusal{"before the first roll", [](TfrmMain& m) { Game(&m).FRollsTaken = 0; }},
-                      Refusal{"while the dice tumble", [](TfrmMain& m) { Game(&m).FRolling = true; }},
-                      Refusal{"after the game", [](TfrmMain& m) { Game(&m).FGameOver = true; }},
+    ::testing::Values(Refusal{"before the first roll", [](TfrmMain& m) { Scene(&m).FRollsTaken = 0; }},
+                      Refusal{"while the dice tumble", [](TfrmMain& m) { Scene(&m).FRolling = true; }},
+                      Refusal{"after the game", [](TfrmMain& m) { Scene(&m).FGameOver = true; }},
                       Refusal{"on entered cells",
                               [](TfrmMain& m) {
                                 for (std::uint8_t c : {catThrees, catChance, catFullHouse, catLargeStraight})
-                                  Game(&m).FScores[0][c] = 7;
-                                Game(&m).FScores[0][catQuintaro] = 0;
+                                  Scene(&m).FScores[0][c] = 7;
+                                Scene(&m).FScores[0][catQuintaro] = 0;
                               }}));
 
 // --- counted cells ----------------------------------------------------------
@@ -126,8 +126,8 @@ TEST_F(Category, EachCountedCellEntersItsHintAfterTheThirdRoll) {
   for (const Case& c : cases) {
     Settle(dice, 3);
     (w.get()->*c.click)();
-    EXPECT_EQ(Game(w).FScores[0][c.category], c.value);
-    EXPECT_EQ(Game(w).FTurnNumber, ++turn);
+    EXPECT_EQ(Game(w).Scores()[0][c.category], c.value);
+    EXPECT_EQ(Game(w).TurnNumber(), ++turn);
   }
   EXPECT_EQ(SelectSounds(), 5);
   EXPECT_TRUE(dialogs.Shown().empty());
@@ -144,10 +144,10 @@ TEST_F(Category, FixedCellTakesItsValueAtOnceWithTheSound) {
 
   Settle({6, 2, 3, 4, 5}, 2);
   w->edtLargeStraightClick();
-  EXPECT_EQ(Game(w).FScores[0][catLargeStraight], 40);
+  EXPECT_EQ(Game(w).Scores()[0][catLargeStraight], 40);
   Settle({6, 2, 3, 4, 1}, 1);
   w->edtSmallStraightClick();
-  EXPECT_EQ(Game(w).FScores[0][catSmallStraight], 30);
+  EXPECT_EQ(Game(w).Scores()[0][catSmallStraight], 30);
   EXPECT_EQ(SelectSounds(), 3);
   EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -187,28 +187,28 @@ TEST_F(Category, ScratchingFiveOfAKindAsksEarlyFinishFirstThenZero) {
 
   // After the third roll only the zero question remains.
   Settle({1, 2, 3, 5, 5}, 3);
-  Game(w).FScores[0][catQuintaro] = kEmpty;
+  Scene(w).FScores[0][catQuintaro] = kEmpty;
   dialogs.Expect(Kind::Confirmation, zero, Answer::Yes);
   w->edtQuintaroClick();
-  EXPECT_EQ(Game(w).FScores[0][catQuintaro], 0);
-  EXPECT_EQ(Game(w).FTurnNumber, 3);
+  EXPECT_EQ(Game(w).Scores()[0][catQuintaro], 0);
+  EXPECT_EQ(Game(w).TurnNumber(), 3);
   EXPECT_EQ(SelectSounds(), 0);
 }
 
 TEST_F(Category, FiveOfAKindEntersItselfFiftyThenAHundredMoreEachTime) {
   for (int expected : {50, 150, 250}) {
-    const int turn = Game(w).FTurnNumber;
+    const int turn = Game(w).TurnNumber();
     ExpectCelebration();
     Settle({2, 2, 2, 2, 2}, 1);  // the turn's first roll
     EXPECT_EQ(PendingModalHandlers(), 0);
-    EXPECT_EQ(Game(w).FScores[0][catQuintaro], expected);
+    EXPECT_EQ(Game(w).Scores()[0][catQuintaro], expected);
     EXPECT_EQ(Ui(w).edtQuintaro->text(), QString::number(expected));
-    EXPECT_EQ(Game(w).FTurnNumber, turn + 1) << "the turn ends without a second roll";
-    EXPECT_EQ(Game(w).FRollsTaken, 0);
+    EXPECT_EQ(Game(w).TurnNumber(), turn + 1) << "the turn ends without a second roll";
+    EXPECT_EQ(Game(w).RollsTaken(), 0);
     EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden()) << "the next turn shows the roll picture again";
     for (int c = 0; c < kCategoryCount; ++c) {
       if (c != catQuintaro) {
-        EXPECT_EQ(Game(w).FScores[0][c], kEmpty) << c;
+        EXPECT_EQ(Game(w).Scores()[0][c], kEmpty) << c;
       }
     }
   }
@@ -217,9 +217,9 @@ TEST_F(Category, FiveOfAKindEntersItselfFiftyThenAHundredMoreEachTime) {
 }
 
 TEST_F(Category, AScratchedFiveOfAKindGivesOrdinaryHintsAndNoCelebration) {
-  Game(w).FScores[0][catQuintaro] = 0;
+  Scene(w).FScores[0][catQuintaro] = 0;
   Settle({6, 6, 6, 6, 6}, 1);
-  EXPECT_EQ(Game(w).FTurnNumber, 1);
+  EXPECT_EQ(Game(w).TurnNumber(), 1);
   const std::pair<TEdit*, const char*> shown[] = {
       {Ui(w).edtSix, "30"},          {Ui(w).edtThreeofKind, "30"}, {Ui(w).edtFourofKind, "30"}, {Ui(w).edtFullHouse, "25"},
       {Ui(w).edtChance, "30"},       {Ui(w).edtQuintaro, "0"},     {Ui(w).edtOne, ""},          {Ui(w).edtFive, ""},
@@ -228,36 +228,36 @@ TEST_F(Category, AScratchedFiveOfAKindGivesOrdinaryHintsAndNoCelebration) {
 }
 
 TEST_F(Category, HintsShowOnlyPositiveScoresOfOpenCategoriesAndNeverFiveOfAKind) {
-  Game(w).FScores[0][catTwos] = 4;
+  Scene(w).FScores[0][catTwos] = 4;
   Settle({1, 1, 2, 2, 3}, 1);
   for (int c = 0; c < kCategoryCount; ++c) {
-    EXPECT_NE(Game(w).FHints[c], 0) << c;
-    if (Game(w).FHints[c] < 0 && Game(w).FScores[0][c] < 0) {
+    EXPECT_NE(Game(w).Hints()[c], 0) << c;
+    if (Game(w).Hints()[c] < 0 && Game(w).Scores()[0][c] < 0) {
       EXPECT_EQ(Ui(w).FCells[c]->text(), QString()) << c;
     }
   }
-  EXPECT_EQ(Game(w).FHints[catOnes], 2);
-  EXPECT_EQ(Game(w).FHints[catTwos], kEmpty) << "an entered category gets no hint";
+  EXPECT_EQ(Game(w).Hints()[catOnes], 2);
+  EXPECT_EQ(Game(w).Hints()[catTwos], kEmpty) << "an entered category gets no hint";
   EXPECT_EQ(Ui(w).edtTwo->text(), "4");
-  EXPECT_EQ(Game(w).FHints[catThrees], 3);
-  EXPECT_EQ(Game(w).FHints[catChance], 9);
-  EXPECT_EQ(Game(w).FHints[catQuintaro], kEmpty);
+  EXPECT_EQ(Game(w).Hints()[catThrees], 3);
+  EXPECT_EQ(Game(w).Hints()[catChance], 9);
+  EXPECT_EQ(Game(w).Hints()[catQuintaro], kEmpty);
 
   // The five of a kind that cannot be scored (scratched) is still never hinted.
-  Game(w).FScores[0][catQuintaro] = 0;
+  Scene(w).FScores[0][catQuintaro] = 0;
   Settle({3, 3, 3, 3, 3}, 2);
-  EXPECT_EQ(Game(w).FHints[catQuintaro], kEmpty);
-  EXPECT_EQ(Game(w).FHints[catThrees], 15);
+  EXPECT_EQ(Game(w).Hints()[catQuintaro], kEmpty);
+  EXPECT_EQ(Game(w).Hints()[catThrees], 15);
 }
 
 TEST_F(Category, HintsAreTheCurrentPlayersOwn) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  Game(w).FScores[0][catChance] = 20;
-  Game(w).FScores[1][catFives] = 10;
-  Game(w).FCurrentPlayer = 1;
+  Scene(w).FScores[0][catChance] = 20;
+  Scene(w).FScores[1][catFives] = 10;
+  Scene(w).FCurrentPlayer = 1;
   Settle({5, 5, 1, 2, 3}, 1);
-  EXPECT_EQ(Game(w).FHints[catChance], 16);
-  EXPECT_EQ(Game(w).FHints[catFives], kEmpty);
+  EXPECT_EQ(Game(w).Hints()[catChance], 16);
+  EXPECT_EQ(Game(w).Hints()[catFives], kEmpty);
   EXPECT_EQ(Ui(w).edtFive->text(), "10");
 }
 

@@ -51,7 +51,7 @@ class WholeGame : public GameTest {};
 TEST_F(WholeGame, SoloGameRunsThirteenTurnsToGameOverAndOneTopTenEntry) {
   StartGame(QStringLiteral("Ann"));
   EXPECT_TRUE(Ui(w).pnlOtherPlayer->isHidden());
-  EXPECT_EQ(Game(w).FMaxTurns, 13);
+  EXPECT_EQ(Game(w).MaxTurns(), 13);
 
   int windows = 0;
   for (std::size_t t = 0; t < kFullSheet.size(); ++t) {
@@ -76,17 +76,17 @@ TEST_F(WholeGame, SoloGameRunsThirteenTurnsToGameOverAndOneTopTenEntry) {
     }
     PlayTurn(kFullSheet[t].dice, kFullSheet[t].click);
     if (!last) {
-      EXPECT_EQ(Game(w).FTurnNumber, static_cast<int>(t) + 2);
+      EXPECT_EQ(Game(w).TurnNumber(), static_cast<int>(t) + 2);
       EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice") << "turn " << t + 1;
       EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden());
-      EXPECT_FALSE(Game(w).FGameOver);
+      EXPECT_FALSE(Game(w).GameOver());
       EXPECT_TRUE(w->isVisible());
     }
   }
 
   EXPECT_EQ(windows, 1);
-  EXPECT_TRUE(Game(w).FGameOver);
-  EXPECT_EQ(Game(w).FFinishedCount, 1);
+  EXPECT_TRUE(Game(w).GameOver());
+  EXPECT_EQ(Game(w).FinishedCount(), 1);
   EXPECT_EQ(w->GrandTotal(0), kFullSheetTotal);
   EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(kFullSheetTotal));
   EXPECT_EQ(Ui(w).edtUBonus->text(), "35");
@@ -104,7 +104,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   const QString ann = QStringLiteral("<b>Ann</b>");
   StartGame(ann, QStringLiteral("Bob"));
   EXPECT_FALSE(Ui(w).pnlOtherPlayer->isHidden());
-  EXPECT_EQ(Game(w).FMaxTurns, 26);
+  EXPECT_EQ(Game(w).MaxTurns(), 26);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - <b>Ann</b>");
   EXPECT_EQ(Ui(w).lblPlayerName->textFormat(), Qt::PlainText);
   EXPECT_EQ(Ui(w).lblOtherPlayer->text(), "Player 2\nBob - 0");
@@ -120,7 +120,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   for (int t = 1; t <= 26; ++t) {
     const int player = (t - 1) % 2;
     const Turn& turn = (player == 0 ? kFullSheet : bob)[(t - 1) / 2];
-    ASSERT_EQ(Game(w).FCurrentPlayer, player) << "turn " << t;
+    ASSERT_EQ(Game(w).CurrentPlayer(), player) << "turn " << t;
     ASSERT_EQ(Ui(w).lblPlayerName->text(), player == 0 ? "Player 1 - <b>Ann</b>" : "Player 2 - Bob");
 
     if (!turn.click) ExpectCelebration();
@@ -139,7 +139,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_TRUE(scores->btnNewGame->isHidden());
         EXPECT_FALSE(scores->btnClose->isHidden());
         EXPECT_EQ(scores->frameGeometry().width(), 425) << "frame edge to frame edge";
-        EXPECT_FALSE(Game(w).FGameOver);
+        EXPECT_FALSE(Game(w).GameOver());
         d->reject();
       });
     }
@@ -152,7 +152,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_EQ(TitleOf(scores)->text(), QStringLiteral("Bob's Score %1").arg(bobTotal));
         EXPECT_FALSE(scores->btnNewGame->isHidden());
         EXPECT_EQ(scores->width(), 519);
-        EXPECT_TRUE(Game(w).FGameOver);
+        EXPECT_TRUE(Game(w).GameOver());
         Session(w).isStartNewGame = true;  // "New Game"
         d->accept();
       });
@@ -167,7 +167,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
       });
     }
 
-    const int serial = Game(w).FGameSerial;
+    const int serial = Game(w).GameSerial();
     const std::size_t boxesBefore = dialogs.Shown().size();
     PlayTurn(turn.dice, turn.click);
     ASSERT_EQ(dialogs.Pending(), 0) << "turn " << t;
@@ -180,7 +180,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
       EXPECT_EQ(Ui(w).lblOtherPlayer->text(), Shown(w->PlayerSummary(player))) << "turn " << t;
     } else {
       EXPECT_EQ(dialogs.Shown().size(), boxesBefore) << "no announcement after the last turn";
-      EXPECT_EQ(Game(w).FGameSerial, serial + 1);
+      EXPECT_EQ(Game(w).GameSerial(), serial + 1);
     }
   }
 
@@ -190,28 +190,28 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
   EXPECT_EQ(ReadRow(2).score, bobTotal);
 
   // The finished game's flow does not hand the new game's dice to player 2.
-  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
+  EXPECT_EQ(Game(w).CurrentPlayer(), 0);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - <b>Ann</b>");
-  EXPECT_EQ(Game(w).FTurnNumber, 1);
-  EXPECT_FALSE(Game(w).FGameOver);
+  EXPECT_EQ(Game(w).TurnNumber(), 1);
+  EXPECT_FALSE(Game(w).GameOver());
   EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString());
   EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(WholeGame, RealRollsSettleIntoHintsAndTheThirdLeavesOnlyTheEntry) {
   StartGame(QStringLiteral("Ann"));
-  Game(w).FScores[0][catSixes] = 18;
+  Scene(w).FScores[0][catSixes] = 18;
   auto rollAndSettle = [&] {
     w->imgDiceRollClick();
-    ASSERT_TRUE(Game(w).FRolling);
-    while (Game(w).FRolling)
+    ASSERT_TRUE(Game(w).Rolling());
+    while (Game(w).Rolling())
       for (int i = 1; i <= 5; ++i)
         if (Ui(w).FDiceTimers[i]->isActive()) w->TumbleTick(i);
   };
   auto expectHintsOfTheDice = [&] {
     for (int c = 0; c < kCategoryCount; ++c) {
       if (c == catSixes) continue;
-      const int score = c == catQuintaro ? 0 : ScoreDice(static_cast<std::uint8_t>(c), Game(w).FDice);
+      const int score = c == catQuintaro ? 0 : ScoreDice(static_cast<std::uint8_t>(c), Game(w).Dice());
       EXPECT_EQ(Ui(w).FCells[c]->text(), score > 0 ? QString::number(score) : QString()) << c;
     }
     EXPECT_EQ(Ui(w).edtSix->text(), "18");
@@ -222,19 +222,19 @@ TEST_F(WholeGame, RealRollsSettleIntoHintsAndTheThirdLeavesOnlyTheEntry) {
   expectHintsOfTheDice();
 
   w->imgDice2Click();  // hold the second die
-  const int held = Game(w).FDice[1];
+  const int held = Game(w).Dice()[1];
   rollAndSettle();
   rollAndSettle();
-  EXPECT_EQ(Game(w).FDice[1], held);
+  EXPECT_EQ(Game(w).Dice()[1], held);
   EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 3");
   EXPECT_TRUE(Ui(w).imgDiceRoll->isHidden());
   expectHintsOfTheDice();
 
   int sum = 0;
-  for (int face : Game(w).FDice) sum += face;
+  for (int face : Game(w).Dice()) sum += face;
   w->edtChanceClick();
-  EXPECT_EQ(Game(w).FScores[0][catChance], sum);
-  EXPECT_EQ(Game(w).FTurnNumber, 2);
+  EXPECT_EQ(Game(w).Scores()[0][catChance], sum);
+  EXPECT_EQ(Game(w).TurnNumber(), 2);
   EXPECT_EQ(Ui(w).lblRoll->text(), "Roll Dice");
   EXPECT_FALSE(Ui(w).imgDiceRoll->isHidden());
   EXPECT_TRUE(Ui(w).FDiceImages[2]->isHidden());

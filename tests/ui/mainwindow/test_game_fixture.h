@@ -61,9 +61,9 @@ class GameTest : public MainWindowTest {
 
   // The dice come to rest after the given roll of the turn, as the last tick leaves them.
   void Settle(const TDice& dice, int roll) {
-    Game(w).FDice = dice;
-    Game(w).FRollsTaken = roll;
-    Game(w).FRolling = false;
+    Scene(w).FDice = dice;
+    Scene(w).FRollsTaken = roll;
+    Scene(w).FRolling = false;
     w->ClearHints();
     w->EvaluateRoll();
   }

@@ -26,8 +26,8 @@ class DiceKeys : public DiceAreaTest {
 TEST_F(DiceKeys, RollHoldAndClearFromWhicheverButtonHasTheFocus) {
   Ui(w).btnNew->setFocus();
   Press(Qt::Key_R);
-  EXPECT_EQ(Game(w).FRollsTaken, 1);
-  EXPECT_TRUE(Game(w).FRolling);
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
+  EXPECT_TRUE(Game(w).Rolling());
   EXPECT_EQ(PlayedNames(), std::vector<QString>{"DiceRattle1.wav"});
   RunTumble();
 
@@ -35,8 +35,8 @@ TEST_F(DiceKeys, RollHoldAndClearFromWhicheverButtonHasTheFocus) {
   Press(Qt::Key_1);
   Press(Qt::Key_3);
   Press(Qt::Key_1);
-  EXPECT_FALSE(Game(w).FHeld[0]);
-  EXPECT_TRUE(Game(w).FHeld[2]);
+  EXPECT_FALSE(Game(w).Holds()[0]);
+  EXPECT_TRUE(Game(w).Holds()[2]);
   EXPECT_TRUE(Ui(w).shpDice3->isVisible());
   EXPECT_EQ(Ui(w).spdDice3->text(), "Release");
   EXPECT_EQ(PlayedNames(), (std::vector<QString>{"Hold.wav", "Hold.wav", "Release.wav"}));
@@ -58,18 +58,18 @@ TEST_F(DiceKeys, KeysDoNothingThatAClickCouldNot) {
   // Space and Enter on the focus sink stay without effect.
   ASSERT_TRUE(Ui(w).Button1->hasFocus());
   for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) Press(key);
-  EXPECT_EQ(Game(w).FRollsTaken, 0);
+  EXPECT_EQ(Game(w).RollsTaken(), 0);
   EXPECT_TRUE(sounds.played.empty());
 
   // No second roll while the dice tumble; the held-all refusal is the mouse's.
   Press(Qt::Key_R);
   Press(Qt::Key_R);
-  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
   RunTumble();
   for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) Press(key);
   dialogs.Expect(Kind::Message, "You have all your dice on hold.\r\rRemove at least one hold and roll again.");
   Press(Qt::Key_R);
-  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
   EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
@@ -89,7 +89,7 @@ class CategoryKeys : public GameTest {
 
 TEST_F(CategoryKeys, TheCursorWalksTheOpenCellsAndScoresAsAClickDoes) {
   StartGame(QStringLiteral("Ann"));
-  Game(w).FScores[0][catTwos] = 4;
+  Scene(w).FScores[0][catTwos] = 4;
   Settle({1, 1, 3, 4, 5}, 3);
   EXPECT_TRUE(Current(catOnes));
   Ui(w).btnHighScores->setFocus();
@@ -109,7 +109,7 @@ TEST_F(CategoryKeys, TheCursorWalksTheOpenCellsAndScoresAsAClickDoes) {
 
   // After the third roll the entry is made at once, with the selection sound.
   Press(Qt::Key_S);
-  EXPECT_EQ(Game(w).FScores[0][catChance], 14);
+  EXPECT_EQ(Game(w).Scores()[0][catChance], 14);
   EXPECT_EQ(SelectSounds(), 1);
   EXPECT_TRUE(Ui(w).Button1->hasFocus());
   EXPECT_TRUE(Current(catOnes));  // the cursor moved on to an open cell
@@ -121,7 +121,7 @@ TEST_F(CategoryKeys, EachPlayerFindsTheCursorWhereHeLeftIt) {
   Settle({1, 1, 3, 4, 5}, 3);
   dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
   Press(Qt::Key_S);
-  ASSERT_EQ(Game(w).FScores[0][catOnes], 2);
+  ASSERT_EQ(Game(w).Scores()[0][catOnes], 2);
   Activate();
 
   // Ann's cursor moved on to her Twos; Bob's own Ones is still open.
@@ -131,7 +131,7 @@ TEST_F(CategoryKeys, EachPlayerFindsTheCursorWhereHeLeftIt) {
   EXPECT_TRUE(Current(catChance));
   dialogs.Expect(Kind::Custom, "Player 1 - Ann's Turn");
   Press(Qt::Key_S);
-  ASSERT_EQ(Game(w).FScores[1][catChance], 23);
+  ASSERT_EQ(Game(w).Scores()[1][catChance], 23);
   Activate();
 
   Settle({2, 2, 3, 4, 5}, 3);
@@ -150,7 +150,7 @@ TEST_F(CategoryKeys, ScoringByKeyAsksWhatAClickAsks) {
                  Answer::Yes);
   dialogs.Expect(Kind::Confirmation, "Enter 0 for your Ones?", Answer::No);
   Press(Qt::Key_S);
-  EXPECT_EQ(Game(w).FScores[0][catOnes], kEmpty);
+  EXPECT_EQ(Game(w).Scores()[0][catOnes], kEmpty);
   EXPECT_EQ(SelectSounds(), 0);
   EXPECT_EQ(dialogs.Shown().size(), 2u);
 }

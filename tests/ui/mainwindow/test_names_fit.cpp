@@ -130,8 +130,8 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
 
   // Player 1 has finished a two-player game: the narrow top ten, the new row
   // highlighted under the title "…'s Score 20".
-  Game(w).FScores[0][catChance] = 20;
-  Game(w).FFinishedCount = 1;
+  Scene(w).FScores[0][catChance] = 20;
+  Scene(w).FFinishedCount = 1;
   OnModal([&](QDialog* d) {
     auto* scores = qobject_cast<TfrmHighScores*>(d);
     ASSERT_NE(scores, nullptr);

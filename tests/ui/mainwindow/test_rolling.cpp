@@ -54,7 +54,7 @@ TEST_F(Rolling, RefusedRollsChangeNothing) {
        3, "Roll 3"},
       {"after the game is over",
        [this] {
-         Game(w).FGameOver = true;
+         Scene(w).FGameOver = true;
          w->UpdateRollCaption();
        },
        0, "Game Over"},
@@ -64,23 +64,23 @@ TEST_F(Rolling, RefusedRollsChangeNothing) {
     Restart();
     c.arrange();
     const std::vector<int> running = RunningTimers();
-    const std::array<int, 5> ticks = Game(w).FRolls;
+    const std::array<int, 5> ticks = Game(w).Ticks();
     sounds.played.clear();
 
     w->imgDiceRollClick();
 
     EXPECT_TRUE(sounds.played.empty());
-    EXPECT_EQ(Game(w).FRollsTaken, c.rollsBefore);
+    EXPECT_EQ(Game(w).RollsTaken(), c.rollsBefore);
     EXPECT_EQ(Ui(w).lblRoll->text(), c.caption);
     EXPECT_EQ(RunningTimers(), running);
-    EXPECT_EQ(Game(w).FRolls, ticks);
+    EXPECT_EQ(Game(w).Ticks(), ticks);
     EXPECT_TRUE(dialogs.Shown().empty());
   }
 }
 
 TEST_F(Rolling, AllFiveHeldIsRefusedWithAMessage) {
   FirstRollSettled();
-  const TDice faces = Game(w).FDice;
+  const TDice faces = Game(w).Dice();
   HoldQuietly({1, 2, 3, 4, 5});
   dialogs.Expect(Kind::Message, kAllHeld);
 
@@ -89,12 +89,12 @@ TEST_F(Rolling, AllFiveHeldIsRefusedWithAMessage) {
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(sounds.played.empty());
   EXPECT_TRUE(RunningTimers().empty());
-  EXPECT_FALSE(Game(w).FRolling);
-  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_FALSE(Game(w).Rolling());
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
   EXPECT_EQ(Ui(w).lblRoll->text(), "Roll 1");
   EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
   EXPECT_TRUE(Ui(w).btnClearHolds->isEnabled());
-  EXPECT_EQ(Game(w).FDice, faces);
+  EXPECT_EQ(Game(w).Dice(), faces);
 }
 
 TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
@@ -113,7 +113,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
     SCOPED_TRACE(c.rattle.toStdString() + " with " + std::to_string(c.held.size()) + " held");
     Restart();
     FirstRollSettled();
-    for (int die : c.held) Game(w).FHeld[die - 1] = true;
+    for (int die : c.held) Scene(w).FHeld[die - 1] = true;
     w->RefreshHolds();
 
     w->imgDiceRollClick();
@@ -122,7 +122,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_FALSE(sounds.played[0].flags & sound::SND_ASYNC);
     EXPECT_EQ(RunningTimers(), c.rolling);
-    EXPECT_TRUE(Game(w).FRolling);
+    EXPECT_TRUE(Game(w).Rolling());
   }
 }
 
@@ -177,10 +177,10 @@ TEST_F(Rolling, ThreeRollsAreCountedThenTheTurnsDiceAreDone) {
   const char* captions[] = {"Roll 1", "Roll 2", "Roll 3"};
   for (int roll = 0; roll < 3; ++roll) {
     w->imgDiceRollClick();
-    EXPECT_EQ(Game(w).FRollsTaken, roll + 1);
+    EXPECT_EQ(Game(w).RollsTaken(), roll + 1);
     EXPECT_EQ(Ui(w).lblRoll->text(), captions[roll]);
     RunTumble();
-    EXPECT_FALSE(Game(w).FRolling);
+    EXPECT_FALSE(Game(w).Rolling());
     EXPECT_EQ(Ui(w).imgDiceRoll->isHidden(), roll == 2);
   }
   for (int i = 1; i <= 5; ++i) {

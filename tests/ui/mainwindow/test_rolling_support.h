@@ -43,7 +43,7 @@ class DiceAreaTest : public QuintaroTest {
     Ui(w).imgDiceRoll->SetPicture(Session(w).FRollPic);
     // A rolled five of a kind would open its celebration window; with the
     // category scratched every roll stays an ordinary one.
-    Game(w).FScores[0][catQuintaro] = 0;
+    Scene(w).FScores[0][catQuintaro] = 0;
     w->StartTurn();
     w->DisableDice();
     sounds.played.clear();
@@ -63,7 +63,7 @@ class DiceAreaTest : public QuintaroTest {
 
   // Puts dice on hold without a click (no sound).
   void HoldQuietly(std::initializer_list<int> dice) {
-    for (int die : dice) Game(w).FHeld[die - 1] = true;
+    for (int die : dice) Scene(w).FHeld[die - 1] = true;
     w->RefreshHolds();
   }
 
@@ -96,7 +96,7 @@ class DiceAreaTest : public QuintaroTest {
         due[next] = now + Ui(w).FDiceTimers[next]->interval();
       else
         run.stopOrder.push_back(next);
-      if (!Game(w).FRolling && run.endedAt < 0) run.endedAt = now;
+      if (!Game(w).Rolling() && run.endedAt < 0) run.endedAt = now;
     }
     return run;
   }

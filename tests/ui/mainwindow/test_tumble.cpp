@@ -42,16 +42,16 @@ TEST_F(Tumble, FiveDiceSlowDownTwiceAndSettleFromLeftToRight) {
   for (int die = 1; die <= 5; ++die) {
     SCOPED_TRACE(die);
     EXPECT_EQ(run.ticks[die], ExpectedTicks(die));
-    EXPECT_EQ(Game(w).FRolls[die - 1], die + 18);
+    EXPECT_EQ(Game(w).Ticks()[die - 1], die + 18);
   }
   EXPECT_EQ(run.stopOrder, (std::vector<int>{1, 2, 3, 4, 5}));
   // Over only with die 5's last face, and then open for the next roll.
   EXPECT_EQ(run.endedAt, 1080);
-  EXPECT_FALSE(Game(w).FRolling);
+  EXPECT_FALSE(Game(w).Rolling());
   EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
   EXPECT_TRUE(w->AllTumblesStopped());
   // The settled dice were evaluated: a chance is always worth their sum.
-  EXPECT_EQ(Game(w).FHints[catChance], std::accumulate(Game(w).FDice.begin(), Game(w).FDice.end(), 0));
+  EXPECT_EQ(Game(w).Hints()[catChance], std::accumulate(Game(w).Dice().begin(), Game(w).Dice().end(), 0));
 }
 
 TEST_F(Tumble, HeldDiceKeepTheirFacesWhileTheOthersRoll) {
@@ -69,8 +69,8 @@ TEST_F(Tumble, HeldDiceKeepTheirFacesWhileTheOthersRoll) {
     SCOPED_TRACE(c.endedAt);
     Restart();
     RollAndSettle();
-    const TDice before = Game(w).FDice;
-    for (int die : c.held) Game(w).FHeld[die - 1] = true;
+    const TDice before = Game(w).Dice();
+    for (int die : c.held) Scene(w).FHeld[die - 1] = true;
     w->RefreshHolds();
 
     w->imgDiceRollClick();
@@ -80,21 +80,21 @@ TEST_F(Tumble, HeldDiceKeepTheirFacesWhileTheOthersRoll) {
     EXPECT_EQ(run.stopOrder, c.rolling);
     EXPECT_EQ(run.endedAt, c.endedAt);
     for (int die : c.held) {
-      EXPECT_EQ(Game(w).FDice[die - 1], before[die - 1]) << "die " << die;
+      EXPECT_EQ(Game(w).Dice()[die - 1], before[die - 1]) << "die " << die;
       EXPECT_TRUE(run.ticks[die].empty());
-      EXPECT_EQ(Game(w).FRolls[die - 1], 0);
+      EXPECT_EQ(Game(w).Ticks()[die - 1], 0);
     }
-    for (int die : c.rolling) EXPECT_EQ(Game(w).FRolls[die - 1], die + 18);
+    for (int die : c.rolling) EXPECT_EQ(Game(w).Ticks()[die - 1], die + 18);
   }
 }
 
 TEST_F(Tumble, ConsecutiveFacesDifferAndTheOtherFiveComeUpEvenly) {
   // Ticks of one die kept away from its last tick, so that only the faces change.
-  Game(w).FRolling = true;
+  Scene(w).FRolling = true;
   auto tick = [&] {
-    Game(w).FRolls[0] = 1;
+    Scene(w).FRolls[0] = 1;
     w->TumbleTick(1);
-    return Game(w).FDice[0];
+    return Game(w).Dice()[0];
   };
 
   // The chi-square bound is far beyond what chance reaches with any seed
@@ -127,7 +127,7 @@ TEST_F(Tumble, ConsecutiveFacesDifferAndTheOtherFiveComeUpEvenly) {
   // A die that has never rolled may land on any of the six.
   std::array<int, 7> first{};
   for (int draw = 0; draw < 12000; ++draw) {
-    Game(w).FDice[0] = 0;
+    Scene(w).FDice[0] = 0;
     ++first[tick()];
   }
   EXPECT_LT(chiSquare(first, {1, 2, 3, 4, 5, 6}), 25.7);
@@ -141,7 +141,7 @@ TEST_F(Tumble, EveryTickPaintsItsNewFaceAtOnce) {
     PaintCounter paints{Ui(w).FDiceImages[die]};
     w->TumbleTick(die);
     EXPECT_EQ(paints.count, 1);
-    EXPECT_EQ(paints.lastPicture, Session(w).FDieFaces[Game(w).FDice[die - 1]].cacheKey());
+    EXPECT_EQ(paints.lastPicture, Session(w).FDieFaces[Game(w).Dice()[die - 1]].cacheKey());
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(Tumble, TheRealTimersRunTheSameSchedule) {
   QElapsedTimer clock;
   w->imgDiceRollClick();
   clock.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !Game(w).FRolling; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Game(w).Rolling(); }, 5000));
   EXPECT_GE(clock.elapsed(), 1000);  // the ideal is 1,080 ms; never early
   for (int die = 1; die <= 5; ++die) EXPECT_EQ(ticks[die], die + 18) << "die " << die;
   EXPECT_EQ(stopOrder, (std::vector<int>{1, 2, 3, 4, 5}));
@@ -171,22 +171,22 @@ TEST_F(Tumble, TheFirstFaceComesOneIntervalAfterTheRattle) {
   sounds.blockingMs = 100;
   w->imgDiceRollClick();
   QCoreApplication::processEvents();
-  for (int die = 1; die <= 5; ++die) EXPECT_EQ(Game(w).FRolls[die - 1], 0) << "die " << die << " ticked at once";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Game(w).FRolls[0] > 0; }, 1000));
+  for (int die = 1; die <= 5; ++die) EXPECT_EQ(Game(w).Ticks()[die - 1], 0) << "die " << die << " ticked at once";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Game(w).Ticks()[0] > 0; }, 1000));
 }
 
 TEST_F(Tumble, StopDiceEndsARollInTheMiddle) {
   w->imgDiceRollClick();
   RunTumble(300);
-  ASSERT_TRUE(Game(w).FRolling);
-  const TDice faces = Game(w).FDice;
-  const std::array<int, 5> counts = Game(w).FRolls;
+  ASSERT_TRUE(Game(w).Rolling());
+  const TDice faces = Game(w).Dice();
+  const std::array<int, 5> counts = Game(w).Ticks();
   // Hints that the end of a roll would clear and recompute.
-  Game(w).FHints[catChance] = 99;
+  Scene(w).FHints[catChance] = 99;
 
   w->StopDice();
   EXPECT_TRUE(RunningTimers().empty());
-  EXPECT_FALSE(Game(w).FRolling);
+  EXPECT_FALSE(Game(w).Rolling());
   EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
 
   // A tick that was already on its way only stops its own timer.
@@ -194,9 +194,9 @@ TEST_F(Tumble, StopDiceEndsARollInTheMiddle) {
   w->TumbleTick(3);
   EXPECT_FALSE(Ui(w).FDiceTimers[3]->isActive());
   QTest::qWait(100);
-  EXPECT_EQ(Game(w).FDice, faces);
-  EXPECT_EQ(Game(w).FRolls, counts);
-  EXPECT_EQ(Game(w).FHints[catChance], 99) << "an abandoned roll is never evaluated";
+  EXPECT_EQ(Game(w).Dice(), faces);
+  EXPECT_EQ(Game(w).Ticks(), counts);
+  EXPECT_EQ(Game(w).Hints()[catChance], 99) << "an abandoned roll is never evaluated";
 }
 
 TEST_F(Tumble, NoTimerRunsAndNothingRepaintsBetweenRolls) {
@@ -206,7 +206,7 @@ TEST_F(Tumble, NoTimerRunsAndNothingRepaintsBetweenRolls) {
   EXPECT_EQ(idle.count, 0) << "before the first roll";
 
   w->imgDiceRollClick();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !Game(w).FRolling; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Game(w).Rolling(); }, 5000));
   QTest::qWait(30);  // whatever the last tick left to paint
   idle.count = 0;
   QTest::qWait(300);

@@ -15,17 +15,17 @@ class Turns : public GameTest {
   // Player `player` is about to make the game's turn `turn`, with every other
   // category of the sheet scratched, so that the last open one is Chance.
   void OneEntryLeft(int turn, int player) {
-    Game(w).FTurnNumber = turn;
-    Game(w).FCurrentPlayer = player;
-    Game(w).FScores[player].fill(0);
-    Game(w).FScores[player][catChance] = kEmpty;
-    if (!Session(w).pPlayer2.isEmpty() && turn == Game(w).FMaxTurns) Game(w).FFinishedCount = 1;
+    Scene(w).FTurnNumber = turn;
+    Scene(w).FCurrentPlayer = player;
+    Scene(w).FScores[player].fill(0);
+    Scene(w).FScores[player][catChance] = kEmpty;
+    if (!Session(w).pPlayer2.isEmpty() && turn == Game(w).MaxTurns()) Scene(w).FFinishedCount = 1;
   }
   // Dice are never worth nothing in Chance, but a total of 0 is possible: the
   // last cell is scratched. Expect what follows the scratch, then click.
   void ArrangeChanceScratch() {
     Settle({1, 2, 3, 4, 6}, 3);
-    Game(w).FHints[catChance] = kEmpty;
+    Scene(w).FHints[catChance] = kEmpty;
     dialogs.Expect(Kind::Confirmation, "Enter 0 for your Chance?", Answer::Yes);
   }
 };
@@ -49,7 +49,7 @@ TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
   StartGame(c.typed1, c.typed2);
   EXPECT_EQ(Session(w).pPlayer1, c.player1);
   EXPECT_EQ(Session(w).pPlayer2, c.player2);
-  EXPECT_EQ(Game(w).FMaxTurns, c.maxTurns);
+  EXPECT_EQ(Game(w).MaxTurns(), c.maxTurns);
   EXPECT_EQ(Ui(w).pnlOtherPlayer->isHidden(), c.player2.isEmpty());
   EXPECT_EQ(WholeCaption(Ui(w).lblPlayerName), "Player 1 - " + c.player1);
   // Also in a solo game, where its panel is out of sight.
@@ -73,25 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Turns, NewGameResetsEverythingTheLastGameLeft) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  Game(w).FScores[0][catOnes] = 3;
-  Game(w).FScores[1][catChance] = 20;
-  Game(w).FCurrentPlayer = 1;
-  Game(w).FTurnNumber = 27;
-  Game(w).FFinishedCount = 2;
-  Game(w).FGameOver = true;
-  Game(w).FRolling = true;
+  Scene(w).FScores[0][catOnes] = 3;
+  Scene(w).FScores[1][catChance] = 20;
+  Scene(w).FCurrentPlayer = 1;
+  Scene(w).FTurnNumber = 27;
+  Scene(w).FFinishedCount = 2;
+  Scene(w).FGameOver = true;
+  Scene(w).FRolling = true;
   Ui(w).tmrDice3->start();
-  const int serial = Game(w).FGameSerial;
+  const int serial = Game(w).GameSerial();
 
   StartGame(QStringLiteral("Cid"));
-  EXPECT_EQ(Game(w).FGameSerial, serial + 1);
-  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
-  EXPECT_EQ(Game(w).FTurnNumber, 1);
-  EXPECT_EQ(Game(w).FFinishedCount, 0);
-  EXPECT_FALSE(Game(w).FGameOver);
-  EXPECT_FALSE(Game(w).FRolling);
+  EXPECT_EQ(Game(w).GameSerial(), serial + 1);
+  EXPECT_EQ(Game(w).CurrentPlayer(), 0);
+  EXPECT_EQ(Game(w).TurnNumber(), 1);
+  EXPECT_EQ(Game(w).FinishedCount(), 0);
+  EXPECT_FALSE(Game(w).GameOver());
+  EXPECT_FALSE(Game(w).Rolling());
   EXPECT_FALSE(Ui(w).tmrDice3->isActive());
-  for (const TScoreColumn& column : Game(w).FScores)
+  for (const TScoreColumn& column : Game(w).Scores())
     for (int entry : column) EXPECT_EQ(entry, kEmpty);
   for (TEdit* cell : Ui(w).FCells) EXPECT_EQ(cell->text(), QString());
   EXPECT_TRUE(Ui(w).pnlOtherPlayer->isHidden());
@@ -109,40 +109,40 @@ TEST_F(Turns, ADialogClosedWithoutStartKeepsTheLastNames) {
   OnModal([](QDialog* d) { d->reject(); });
   w->NewGame();
   EXPECT_EQ(Session(w).pPlayer1, "Player 1");
-  EXPECT_EQ(Game(w).FMaxTurns, 13);
+  EXPECT_EQ(Game(w).MaxTurns(), 13);
 
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
   OnModal([](QDialog* d) { d->reject(); });
   w->NewGame();
   EXPECT_EQ(Session(w).pPlayer1, "Ann");
   EXPECT_EQ(Session(w).pPlayer2, "Bob");
-  EXPECT_EQ(Game(w).FMaxTurns, 26);
+  EXPECT_EQ(Game(w).MaxTurns(), 26);
 }
 
 TEST_F(Turns, NewGameButtonAsksOnlyWhileAGameIsInProgress) {
   StartGame(QStringLiteral("Ann"));
   Settle({1, 2, 3, 4, 6}, 1);
-  const int serial = Game(w).FGameSerial;
+  const int serial = Game(w).GameSerial();
 
   dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::No);
   w->btnNewClick();
-  EXPECT_EQ(Game(w).FGameSerial, serial);
-  EXPECT_EQ(Game(w).FRollsTaken, 1);
+  EXPECT_EQ(Game(w).GameSerial(), serial);
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
   EXPECT_EQ(Ui(w).edtChance->text(), "16") << "the turn goes on as it was";
 
   dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::Yes);
   ExpectNewGameDialog(QStringLiteral("Ann"), QString());
   w->btnNewClick();
-  EXPECT_EQ(Game(w).FGameSerial, serial + 1);
-  EXPECT_EQ(Game(w).FRollsTaken, 0);
+  EXPECT_EQ(Game(w).GameSerial(), serial + 1);
+  EXPECT_EQ(Game(w).RollsTaken(), 0);
 
   // Over: no question.
-  Game(w).FTurnNumber = 14;
-  Game(w).FGameOver = true;
+  Scene(w).FTurnNumber = 14;
+  Scene(w).FGameOver = true;
   ExpectNewGameDialog(QStringLiteral("Ann"), QString());
   w->btnNewClick();
-  EXPECT_EQ(Game(w).FGameSerial, serial + 2);
-  EXPECT_FALSE(Game(w).FGameOver);
+  EXPECT_EQ(Game(w).GameSerial(), serial + 2);
+  EXPECT_FALSE(Game(w).GameOver());
 }
 
 TEST_F(Turns, NoPlaceInTheTopTenAsksPlayAgain_NoClosesTheWindow) {
@@ -158,26 +158,26 @@ TEST_F(Turns, NoPlaceInTheTopTenAsksPlayAgain_NoClosesTheWindow) {
 
 TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlayerOne) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
-  Game(w).FScores[1].fill(0);
-  Game(w).FScores[1][catChance] = kEmpty;
+  Scene(w).FScores[1].fill(0);
+  Scene(w).FScores[1][catChance] = kEmpty;
   OneEntryLeft(25, 0);
 
   // Player 1 finishes without a place: no window and no question, only the turn's announcement.
   ArrangeChanceScratch();
   dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
   w->edtChanceClick();
-  EXPECT_EQ(Game(w).FFinishedCount, 1);
-  EXPECT_EQ(Game(w).FCurrentPlayer, 1);
+  EXPECT_EQ(Game(w).FinishedCount(), 1);
+  EXPECT_EQ(Game(w).CurrentPlayer(), 1);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 2 - Bob");
-  EXPECT_FALSE(Game(w).FGameOver);
+  EXPECT_FALSE(Game(w).GameOver());
 
   ArrangeChanceScratch();
   dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::Yes);
   ExpectNewGameDialog(QStringLiteral("Ann"), QStringLiteral("Bob"));
   w->edtChanceClick();
-  EXPECT_EQ(Game(w).FCurrentPlayer, 0);
+  EXPECT_EQ(Game(w).CurrentPlayer(), 0);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - Ann");
-  EXPECT_EQ(Game(w).FTurnNumber, 1);
+  EXPECT_EQ(Game(w).TurnNumber(), 1);
   EXPECT_TRUE(w->isVisible());
 }
 
@@ -239,14 +239,14 @@ TEST_F(Turns, AFinishedGameWaitsForABusyStoreAndIsSaved) {
 TEST_F(Turns, AGameEndsAfterItsTurnsEvenWithACategoryLeftOpen) {
   StartGame(QStringLiteral("Ann"));
   // Twelve turns played, two of them spent on further five of a kinds.
-  Game(w).FTurnNumber = 13;
-  Game(w).FScores[0] = {3, 6, 9, 12, 15, 18, 20, 22, kEmpty, kEmpty, 40, 150, 21};
+  Scene(w).FTurnNumber = 13;
+  Scene(w).FScores[0] = {3, 6, 9, 12, 15, 18, 20, 22, kEmpty, kEmpty, 40, 150, 21};
   ExpectCelebration();
   OnModal([](QDialog* d) { d->reject(); });  // the high-scores window, closed
   Settle({5, 5, 5, 5, 5}, 1);
-  EXPECT_EQ(Game(w).FScores[0][catQuintaro], 250);
-  EXPECT_TRUE(Game(w).FGameOver);
-  EXPECT_EQ(Game(w).FScores[0][catFullHouse], kEmpty);
+  EXPECT_EQ(Game(w).Scores()[0][catQuintaro], 250);
+  EXPECT_TRUE(Game(w).GameOver());
+  EXPECT_EQ(Game(w).Scores()[0][catFullHouse], kEmpty);
   EXPECT_EQ(Ui(w).edtFullHouse->text(), QString());
   EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(w->GrandTotal(0)));
   EXPECT_FALSE(w->isVisible());
