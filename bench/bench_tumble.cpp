@@ -33,6 +33,7 @@
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/Program.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 

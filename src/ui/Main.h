@@ -9,94 +9,11 @@
 
 #include "rules/Categories.h"
 
-class QLabel;
-class QPushButton;
-class QTimer;
-class TEdit;
+struct TMainControls;  // ui/mainwindow/Controls.h
 namespace play {
 struct TGame;
 enum class TQuestion : std::uint8_t;
 }  // namespace play
-namespace widgets {
-class TImage;
-class TPanel;
-class TShape;
-class TSpeedButton;
-}  // namespace widgets
-
-// The main window's controls, by the layout's names (ui/mainwindow/layout.cpp).
-struct TMainControls {
-  widgets::TPanel* Panel1 = nullptr;
-  QLabel* lblPlayerName = nullptr;
-  widgets::TPanel* pnlOtherPlayer = nullptr;
-  QLabel* lblOtherPlayer = nullptr;
-  widgets::TPanel* Panel5 = nullptr;
-  QLabel* lblRoll = nullptr;
-
-  widgets::TPanel* Panel2 = nullptr;
-  widgets::TPanel* Panel3 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  TEdit* edtOne = nullptr;
-  TEdit* edtTwo = nullptr;
-  TEdit* edtThree = nullptr;
-  TEdit* edtFour = nullptr;
-  TEdit* edtFive = nullptr;
-  TEdit* edtSix = nullptr;
-  TEdit* edtThreeofKind = nullptr;
-  TEdit* edtFourofKind = nullptr;
-  TEdit* edtFullHouse = nullptr;
-  TEdit* edtSmallStraight = nullptr;
-  TEdit* edtLargeStraight = nullptr;
-  TEdit* edtQuintaro = nullptr;
-  TEdit* edtChance = nullptr;
-  TEdit* edtUTotalScore = nullptr;
-  TEdit* edtUBonus = nullptr;
-  TEdit* edtUTotal = nullptr;
-  TEdit* edtUpperTotal = nullptr;
-  TEdit* edtLowerTotal = nullptr;
-  TEdit* edtGrandTotal = nullptr;
-
-  widgets::TPanel* pnlDice = nullptr;
-  widgets::TImage* imgDice1 = nullptr;
-  widgets::TImage* imgDice2 = nullptr;
-  widgets::TImage* imgDice3 = nullptr;
-  widgets::TImage* imgDice4 = nullptr;
-  widgets::TImage* imgDice5 = nullptr;
-  widgets::TShape* shpDice1 = nullptr;
-  widgets::TShape* shpDice2 = nullptr;
-  widgets::TShape* shpDice3 = nullptr;
-  widgets::TShape* shpDice4 = nullptr;
-  widgets::TShape* shpDice5 = nullptr;
-  widgets::TSpeedButton* spdDice1 = nullptr;
-  widgets::TSpeedButton* spdDice2 = nullptr;
-  widgets::TSpeedButton* spdDice3 = nullptr;
-  widgets::TSpeedButton* spdDice4 = nullptr;
-  widgets::TSpeedButton* spdDice5 = nullptr;
-  widgets::TImage* imgDiceRoll = nullptr;
-  QPushButton* btnClearHolds = nullptr;
-
-  QPushButton* btnNew = nullptr;
-  QPushButton* btnUndo = nullptr;
-  QPushButton* btnHighScores = nullptr;
-  QPushButton* btnMute = nullptr;
-  QPushButton* btnAbout = nullptr;
-  QPushButton* Button1 = nullptr;
-
-  QTimer* tmrDice = nullptr;
-  QTimer* tmrDice2 = nullptr;
-  QTimer* tmrDice3 = nullptr;
-  QTimer* tmrDice4 = nullptr;
-  QTimer* tmrDice5 = nullptr;
-
-  // The same controls by number. Index 0 is unused so that die i, timer i
-  // and button i share their number.
-  std::array<TEdit*, kCategoryCount> FCells{};
-  std::array<widgets::TImage*, 6> FDiceImages{};
-  std::array<QTimer*, 6> FDiceTimers{};
-  std::array<widgets::TSpeedButton*, 6> FHoldButtons{};
-  std::array<widgets::TShape*, 6> FHoldShapes{};
-};
 
 // What the window keeps besides the game and its controls: where the
 // program lives, its pictures and colours, the players' names, the sound.
@@ -119,7 +36,7 @@ struct TMainSession {
 // (play/); the window paints it, runs its timers, asks its questions and
 // plays its sounds. Its members are defined in ui/mainwindow/, one file per
 // subsystem.
-class TfrmMain : public QWidget, private TMainControls, private TMainSession {
+class TfrmMain : public QWidget, private TMainSession {
   Q_OBJECT
  public:
   // When the texts take their final fonts and sizes and the buttons their
@@ -268,9 +185,10 @@ class TfrmMain : public QWidget, private TMainControls, private TMainSession {
   int FCursorGame = -1;      // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
   bool FSheetNamesOnHold = false;
-  widgets::TShape* shpCursor = nullptr;
 
-  // Held apart so that the window's includers need not know the value's shape.
+  // Both held apart, so that the window's includers need know the shape of
+  // neither: the controls are the main window's own files' business alone.
+  std::unique_ptr<TMainControls> FUi;
   std::unique_ptr<play::TGame> FGame;
 };
 

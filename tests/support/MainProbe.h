@@ -1,6 +1,8 @@
 #pragma once
 // The tests' way into the main window: its game value, its controls and the
-// rest of what it keeps, for setting a scene and checking what it shows.
+// rest of what it keeps, for setting a scene and checking what it shows. A
+// test that reads the controls includes ui/mainwindow/Controls.h as well, so
+// that a change to them rebuilds only the tests that use them.
 #include "widgets/Controls.h"
 #include "play/Game.h"
 #include "play/GameProbe.h"
@@ -9,7 +11,7 @@
 
 struct TfrmMainProbe {
   static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
-  static TMainControls& Controls(TfrmMain& w) { return w; }
+  static TMainControls& Controls(TfrmMain& w) { return *w.FUi; }
   static TMainSession& Session(TfrmMain& w) { return w; }
 };
 

@@ -25,6 +25,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
+#include "ui/mainwindow/Controls.h"
 
 // A desktop's colour scheme reaches Qt before the game's first window: as the
 // application palette and as the palettes a platform theme gives to single

@@ -5,6 +5,7 @@
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 class MainSheet : public MainWindowTest {

@@ -9,6 +9,7 @@
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 class MainWindow : public MainWindowTest {

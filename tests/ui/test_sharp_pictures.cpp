@@ -13,6 +13,7 @@
 #include "support/MainProbe.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 

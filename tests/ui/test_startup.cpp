@@ -13,6 +13,7 @@
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/New.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 using Kind = ScriptedDialogs::Kind;

@@ -26,6 +26,7 @@
 #include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 

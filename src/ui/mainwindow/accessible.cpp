@@ -11,6 +11,7 @@
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
 
 using widgets::SetAccessibleName;
@@ -32,8 +33,8 @@ QString TotalName(const QString& label, const TEdit* cell) {
 void TfrmMain::NameControls() {
   SetAccessibleRole(this, QAccessible::Window);
   const std::pair<widgets::TPanel*, const char*> panels[] = {
-      {Panel1, "Current player"}, {pnlOtherPlayer, "Other player"}, {Panel5, "Rolls"},
-      {Panel2, "Upper section"},  {Panel3, "Lower section"},        {pnlDice, "Dice"}};
+      {FUi->Panel1, "Current player"}, {FUi->pnlOtherPlayer, "Other player"}, {FUi->Panel5, "Rolls"},
+      {FUi->Panel2, "Upper section"},  {FUi->Panel3, "Lower section"},        {FUi->pnlDice, "Dice"}};
   for (const auto& [panel, name] : panels) {
     SetAccessibleRole(panel, QAccessible::Grouping);
     SetAccessibleName(panel, QString::fromLatin1(name));
@@ -41,52 +42,56 @@ void TfrmMain::NameControls() {
 
   // The cells are displays the player presses to choose a category; the
   // totals are read only.
-  for (TEdit* cell : FCells) SetAccessibleRole(cell, QAccessible::Button);
+  for (TEdit* cell : FUi->FCells) SetAccessibleRole(cell, QAccessible::Button);
   for (int c = 0; c < kUpperCount; ++c)
   {
     const std::string_view description = kUpperDescriptions[static_cast<std::size_t>(c)];
-    FCells[c]->setAccessibleDescription(
+    FUi->FCells[c]->setAccessibleDescription(
         QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
   }
-  for (TEdit* total : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal})
+  for (TEdit* total : {FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUTotal, FUi->edtUpperTotal, FUi->edtLowerTotal,
+                       FUi->edtGrandTotal})
     SetAccessibleRole(total, QAccessible::StaticText);
-  edtUBonus->setAccessibleDescription(QStringLiteral("If total score is 63 or higher"));
+  FUi->edtUBonus->setAccessibleDescription(QStringLiteral("If total score is 63 or higher"));
 
-  SetAccessibleRole(imgDiceRoll, QAccessible::Button);
-  widgets::SetAccessibleKey(imgDiceRoll, QStringLiteral("R"));
+  SetAccessibleRole(FUi->imgDiceRoll, QAccessible::Button);
+  widgets::SetAccessibleKey(FUi->imgDiceRoll, QStringLiteral("R"));
   for (int i = 1; i <= kDiceCount; ++i) {
-    SetAccessibleRole(FDiceImages[i], QAccessible::CheckBox);
-    widgets::SetAccessibleKey(FDiceImages[i], QString::number(i));
+    SetAccessibleRole(FUi->FDiceImages[i], QAccessible::CheckBox);
+    widgets::SetAccessibleKey(FUi->FDiceImages[i], QString::number(i));
   }
 
   // The glyph buttons say what their tooltips say.
-  for (QPushButton* button : {btnUndo, btnHighScores, btnMute, btnAbout}) SetAccessibleName(button, button->toolTip());
-  widgets::SetAccessibleUnseen(Button1);
+  for (QPushButton* button : {FUi->btnUndo, FUi->btnHighScores, FUi->btnMute, FUi->btnAbout})
+    SetAccessibleName(button, button->toolTip());
+  widgets::SetAccessibleUnseen(FUi->Button1);
   RefreshAccessibleNames();
 }
 
 void TfrmMain::RefreshAccessibleNames() {
-  if (!FCells[0]) return;  // the controls are not wired yet
+  if (!FUi->FCells[0]) return;  // the controls are not wired yet
   RefreshDiceNames();
   RefreshSheetNames();
-  SetAccessibleText(btnMute, btnMute->toolTip(), pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on"));
+  SetAccessibleText(FUi->btnMute, FUi->btnMute->toolTip(),
+                    pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on"));
 }
 
 void TfrmMain::RefreshDiceNames() {
-  if (!FDiceImages[1]) return;
+  if (!FUi->FDiceImages[1]) return;
   const play::TGame& game = *FGame;
   for (int i = 1; i <= kDiceCount; ++i) {
     const bool held = game.Held(i);
     QString state;
-    if (game.Rolling() && FDiceTimers[i]->isActive())
+    if (game.Rolling() && FUi->FDiceTimers[i]->isActive())
       state = QStringLiteral("rolling");
     else if (game.RollsTaken() == 0 && !game.Rolling())
       state = QStringLiteral("not rolled");
     else
       state = FaceWord(game.Face(i));
-    SetAccessibleName(FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
-    widgets::SetAccessibleChecked(FDiceImages[i], held);
-    SetAccessibleName(FHoldButtons[i], (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
+    SetAccessibleName(FUi->FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
+    widgets::SetAccessibleChecked(FUi->FDiceImages[i], held);
+    SetAccessibleName(FUi->FHoldButtons[i],
+                      (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
   }
 
   QString next;
@@ -98,7 +103,7 @@ void TfrmMain::RefreshDiceNames() {
     next = QStringLiteral("No roll left this turn");
   else
     next = QStringLiteral("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
-  SetAccessibleText(imgDiceRoll, QStringLiteral("Roll dice"), next);
+  SetAccessibleText(FUi->imgDiceRoll, QStringLiteral("Roll dice"), next);
 }
 
 void TfrmMain::RefreshSheetNames() {
@@ -119,13 +124,13 @@ void TfrmMain::RefreshSheetNames() {
       state = QStringLiteral("open, would score 0");
     else
       state = QStringLiteral("open");
-    SetAccessibleName(FCells[c], CategoryLabel(c) + QStringLiteral(": ") + state);
+    SetAccessibleName(FUi->FCells[c], CategoryLabel(c) + QStringLiteral(": ") + state);
   }
-  SetAccessibleName(edtUTotalScore, TotalName(QStringLiteral("Upper section total"), edtUTotalScore));
-  SetAccessibleName(edtUBonus, TotalName(QStringLiteral("Bonus"), edtUBonus));
-  SetAccessibleName(edtUTotal, TotalName(QStringLiteral("Upper total"), edtUTotal));
-  SetAccessibleName(edtUpperTotal, TotalName(QStringLiteral("Upper total, repeated"), edtUpperTotal));
-  SetAccessibleName(edtLowerTotal, TotalName(QStringLiteral("Lower total"), edtLowerTotal));
-  SetAccessibleName(edtGrandTotal, TotalName(QStringLiteral("Grand total"), edtGrandTotal));
+  SetAccessibleName(FUi->edtUTotalScore, TotalName(QStringLiteral("Upper section total"), FUi->edtUTotalScore));
+  SetAccessibleName(FUi->edtUBonus, TotalName(QStringLiteral("Bonus"), FUi->edtUBonus));
+  SetAccessibleName(FUi->edtUTotal, TotalName(QStringLiteral("Upper total"), FUi->edtUTotal));
+  SetAccessibleName(FUi->edtUpperTotal, TotalName(QStringLiteral("Upper total, repeated"), FUi->edtUpperTotal));
+  SetAccessibleName(FUi->edtLowerTotal, TotalName(QStringLiteral("Lower total"), FUi->edtLowerTotal));
+  SetAccessibleName(FUi->edtGrandTotal, TotalName(QStringLiteral("Grand total"), FUi->edtGrandTotal));
   PlaceCategoryCursor();
 }

@@ -8,6 +8,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
   const QString path = FAppDir + RelPath;
@@ -39,7 +40,7 @@ void TfrmMain::LoadAssets() {
   LoadAsset(FRollPic, media::kRollFile);
   FRollPicPressed = QPixmap();
   LoadAsset(FRollPicPressed, media::kRollPressedFile);
-  imgDiceRoll->SetPicture(FRollPic);
+  FUi->imgDiceRoll->SetPicture(FRollPic);
   if (!FMissingAssets.isEmpty())
     widgets::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);
 }

@@ -7,10 +7,11 @@
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Controls.h"
 
 void TfrmMain::EvaluateRoll() {
   if (play::QuintaroEntersItself(*FGame)) {
-    imgDiceRoll->hide();
+    FUi->imgDiceRoll->hide();
     widgets::ShowModalWindow(frmQuintaro, this);
     CommitScore(catQuintaro, play::QuintaroEntry(*FGame));
     return;

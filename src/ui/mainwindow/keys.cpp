@@ -15,6 +15,7 @@
 #include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
 
 namespace {
@@ -42,25 +43,26 @@ void TfrmMain::BuildKeys() {
   auto clickable = [this](const QWidget* control) { return control->isVisibleTo(this) && control->isEnabled(); };
 
   key(Qt::Key_R, [this, clickable] {
-    if (clickable(imgDiceRoll)) imgDiceRollClick();
+    if (clickable(FUi->imgDiceRoll)) imgDiceRollClick();
   });
   for (int i = 1; i <= kDiceCount; ++i)
     key(Qt::Key_0 + i, [this, clickable, i] {
-      if (clickable(FDiceImages[i])) ToggleHold(i);
+      if (clickable(FUi->FDiceImages[i])) ToggleHold(i);
     });
   key(Qt::Key_C, [this, clickable] {
-    if (!clickable(btnClearHolds)) return;
+    if (!clickable(FUi->btnClearHolds)) return;
     // As a click would: the button takes the focus, which is what makes its
     // release heard.
-    btnClearHolds->setFocus(Qt::ShortcutFocusReason);
-    btnClearHolds->click();
+    FUi->btnClearHolds->setFocus(Qt::ShortcutFocusReason);
+    FUi->btnClearHolds->click();
   });
   key(Qt::Key_Up, [this] { MoveCategoryCursor(-1); });
   key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
   key(Qt::Key_S, [this] { ScoreAtCursor(); });
 
-  shpCursor = new widgets::TShape(Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));
-  shpCursor->hide();
+  FUi->shpCursor =
+      new widgets::TShape(FUi->Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));
+  FUi->shpCursor->hide();
 }
 
 int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->CurrentPlayer() == 0 ? 0 : 1]; }
@@ -77,17 +79,17 @@ void TfrmMain::PlaceCategoryCursor() {
   }
   const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
   CategoryCursor() = cursor;
-  for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FCells[c], c == cursor);
+  for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FUi->FCells[c], c == cursor);
 
   if (cursor < 0 || !FCursorShown || game.GameOver()) {
-    shpCursor->hide();
+    FUi->shpCursor->hide();
     return;
   }
-  TEdit* cell = FCells[cursor];
-  shpCursor->setParent(cell->parentWidget());
-  shpCursor->setGeometry(cell->geometry().adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin));
-  shpCursor->stackUnder(cell);
-  shpCursor->show();
+  TEdit* cell = FUi->FCells[cursor];
+  FUi->shpCursor->setParent(cell->parentWidget());
+  FUi->shpCursor->setGeometry(cell->geometry().adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin));
+  FUi->shpCursor->stackUnder(cell);
+  FUi->shpCursor->show();
 }
 
 void TfrmMain::MoveCategoryCursor(int Step) {
@@ -101,12 +103,12 @@ void TfrmMain::MoveCategoryCursor(int Step) {
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
   ParkFocus();
-  widgets::AnnounceCurrent(FCells[CategoryCursor()]);
+  widgets::AnnounceCurrent(FUi->FCells[CategoryCursor()]);
 }
 
 void TfrmMain::ScoreAtCursor() {
   FCursorShown = true;
   PlaceCategoryCursor();
   const int cursor = CategoryCursor();
-  if (cursor >= 0) Q_EMIT FCells[cursor]->clicked();
+  if (cursor >= 0) Q_EMIT FUi->FCells[cursor]->clicked();
 }

@@ -19,6 +19,7 @@
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
 
 using widgets::kArial;
@@ -69,8 +70,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      FUi(std::make_unique<TMainControls>()),
       FGame(std::make_unique<play::TGame>()) {
   setWindowTitle(QStringLiteral("Quintaro"));
   setFixedSize(925, 470);
@@ -84,11 +86,11 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
   BuildBottomRow();
 
   // The focus sink lies below the client area: never seen, always focusable.
-  Button1 = new QPushButton(QStringLiteral("Button1"), this);
-  Button1->setGeometry(616, 500, 75, 25);
-  Button1->setFocusPolicy(Qt::StrongFocus);
+  FUi->Button1 = new QPushButton(QStringLiteral("Button1"), this);
+  FUi->Button1->setGeometry(616, 500, 75, 25);
+  FUi->Button1->setFocusPolicy(Qt::StrongFocus);
 
-  for (QTimer** timer : {&tmrDice, &tmrDice2, &tmrDice3, &tmrDice4, &tmrDice5}) {
+  for (QTimer** timer : {&FUi->tmrDice, &FUi->tmrDice2, &FUi->tmrDice3, &FUi->tmrDice4, &FUi->tmrDice5}) {
     *timer = new QTimer(this);
     (*timer)->setInterval(play::kTumbleInterval);
     // The tumble's slow-down is timed to the tick: coarse timers would blur it.
@@ -96,12 +98,12 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
   }
 
   // The keyboard walks the buttons only; panels, cells and hold buttons stay out.
-  setTabOrder(btnClearHolds, Button1);
-  setTabOrder(Button1, btnNew);
-  setTabOrder(btnNew, btnUndo);
-  setTabOrder(btnUndo, btnHighScores);
-  setTabOrder(btnHighScores, btnMute);
-  setTabOrder(btnMute, btnAbout);
+  setTabOrder(FUi->btnClearHolds, FUi->Button1);
+  setTabOrder(FUi->Button1, FUi->btnNew);
+  setTabOrder(FUi->btnNew, FUi->btnUndo);
+  setTabOrder(FUi->btnUndo, FUi->btnHighScores);
+  setTabOrder(FUi->btnHighScores, FUi->btnMute);
+  setTabOrder(FUi->btnMute, FUi->btnAbout);
 
   BuildKeys();
 
@@ -124,51 +126,57 @@ void TfrmMain::setVisible(bool visible) {
 void TfrmMain::SettleLooks() {
   FLooksPending = false;
   SetButtonGlyphs();
-  for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
-                      edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance, edtUTotalScore,
-                      edtUBonus, edtUpperTotal, edtLowerTotal})
+  for (TEdit* edit :
+       {FUi->edtOne, FUi->edtTwo, FUi->edtThree, FUi->edtFour, FUi->edtFive, FUi->edtSix, FUi->edtThreeofKind,
+        FUi->edtFourofKind, FUi->edtFullHouse, FUi->edtSmallStraight, FUi->edtLargeStraight, FUi->edtQuintaro,
+        FUi->edtChance, FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUpperTotal, FUi->edtLowerTotal})
     edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
-  edtUTotal->setFont(LayoutFont(kSegoeSemibold, 19, true));
-  edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
+  FUi->edtUTotal->setFont(LayoutFont(kSegoeSemibold, 19, true));
+  FUi->edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
   widgets::FitTexts(this);
 }
 
 void TfrmMain::BuildCaptionRow() {
   const QFont big = LayoutFont(kTahoma, 24, true);
-  Panel1 = new TPanel(this);
-  Panel1->setGeometry(8, 8, 440, 41);
-  lblPlayerName = MakeLabel(Panel1, QStringLiteral("Player -"), QRect(12, 2, 415, 37), big, widgets::clNavy, Qt::AlignCenter);
+  FUi->Panel1 = new TPanel(this);
+  FUi->Panel1->setGeometry(8, 8, 440, 41);
+  FUi->lblPlayerName =
+      MakeLabel(FUi->Panel1, QStringLiteral("Player -"), QRect(12, 2, 415, 37), big, widgets::clNavy, Qt::AlignCenter);
 
-  pnlOtherPlayer = new TPanel(this);
-  pnlOtherPlayer->setGeometry(454, 8, 133, 41);
-  pnlOtherPlayer->hide();
+  FUi->pnlOtherPlayer = new TPanel(this);
+  FUi->pnlOtherPlayer->setGeometry(454, 8, 133, 41);
+  FUi->pnlOtherPlayer->hide();
   // Its two lines stand as far apart as Tahoma sets them, whichever face draws them.
-  auto* otherPlayer = MakeLabel<widgets::TLinedLabel>(pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
-                                                       LayoutFont(kTahoma, 13, true), widgets::clNavy, Qt::AlignCenter);
+  auto* otherPlayer =
+      MakeLabel<widgets::TLinedLabel>(FUi->pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
+                                      LayoutFont(kTahoma, 13, true), widgets::clNavy, Qt::AlignCenter);
   otherPlayer->SetLinePitch(widgets::TahomaLineSpacing(13));
-  lblOtherPlayer = otherPlayer;
+  FUi->lblOtherPlayer = otherPlayer;
 
-  Panel5 = new TPanel(this);
-  Panel5->setGeometry(593, 8, 185, 41);
-  lblRoll = MakeLabel(Panel5, QStringLiteral("Roll 1"), QRect(4, 3, 177, 35), big, widgets::clNavy, Qt::AlignCenter);
+  FUi->Panel5 = new TPanel(this);
+  FUi->Panel5->setGeometry(593, 8, 185, 41);
+  FUi->lblRoll =
+      MakeLabel(FUi->Panel5, QStringLiteral("Roll 1"), QRect(4, 3, 177, 35), big, widgets::clNavy, Qt::AlignCenter);
 }
 
 void TfrmMain::BuildScoreSheet() {
   const QFont rowFont = LayoutFont(kArial, 16, true);
   const QFont heading = LayoutFont(kTahoma, 17, true);
 
-  Panel2 = new TPanel(this);
-  Panel2->setGeometry(8, 55, 217, 406);
-  Panel3 = new TPanel(this);
-  Panel3->setGeometry(231, 55, 217, 406);
+  FUi->Panel2 = new TPanel(this);
+  FUi->Panel2->setGeometry(8, 55, 217, 406);
+  FUi->Panel3 = new TPanel(this);
+  FUi->Panel3->setGeometry(231, 55, 217, 406);
 
   // Behind the grand-total row, so created before it.
-  (new TShape(Panel3, kFormGrey, QColor(216, 216, 216)))->setGeometry(7, 362, 202, 36);
-  (new TShape(Panel2, widgets::clGray, widgets::clGray))->setGeometry(33, 284, 145, 1);
-  (new TShape(Panel3, widgets::clGray, widgets::clGray))->setGeometry(33, 285, 145, 1);
+  (new TShape(FUi->Panel3, kFormGrey, QColor(216, 216, 216)))->setGeometry(7, 362, 202, 36);
+  (new TShape(FUi->Panel2, widgets::clGray, widgets::clGray))->setGeometry(33, 284, 145, 1);
+  (new TShape(FUi->Panel3, widgets::clGray, widgets::clGray))->setGeometry(33, 285, 145, 1);
 
-  Label1 = MakeLabel(Panel2, QStringLiteral("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
-  Label2 = MakeLabel(Panel3, QStringLiteral("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
+  FUi->Label1 =
+      MakeLabel(FUi->Panel2, QStringLiteral("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
+  FUi->Label2 =
+      MakeLabel(FUi->Panel3, QStringLiteral("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
 
   auto cell = [](QWidget* parent, int top, int height = 27) {
     auto* edit = new TEdit(parent);
@@ -182,47 +190,49 @@ void TfrmMain::BuildScoreSheet() {
     int nameTop;
     int cellTop;
   };
-  const Row upper[] = {{0, &edtOne, 51, 48},   {1, &edtTwo, 84, 81},   {2, &edtThree, 117, 114},
-                       {3, &edtFour, 150, 147}, {4, &edtFive, 183, 180}, {5, &edtSix, 216, 213}};
+  const Row upper[] = {{0, &FUi->edtOne, 51, 48},    {1, &FUi->edtTwo, 84, 81},    {2, &FUi->edtThree, 117, 114},
+                       {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
   for (const Row& row : upper) {
-    MakeRowName(Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
-    MakeDescription(Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()), QRect(75, row.cellTop, 73, 27));
-    *row.edit = cell(Panel2, row.cellTop);
+    MakeRowName(FUi->Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
+    MakeDescription(FUi->Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()),
+                    QRect(75, row.cellTop, 73, 27));
+    *row.edit = cell(FUi->Panel2, row.cellTop);
   }
-  MakeRowName(Panel2, QStringLiteral("Total"), 301, rowFont);
-  edtUTotalScore = cell(Panel2, 298);
-  MakeRowName(Panel2, QStringLiteral("Bonus"), 334, rowFont, kUpToDescription);
-  MakeDescription(Panel2, QStringLiteral("If total score is 63 or higher"), QRect(75, 331, 73, 27));
-  edtUBonus = cell(Panel2, 331);
-  MakeRowName(Panel2, QStringLiteral("Upper Total"), 369, rowFont);
-  MakeDescription(Panel2, QStringLiteral("of Upper Section"), QRect(75, 365, 73, 27))->hide();
-  edtUTotal = cell(Panel2, 365, 31);
+  MakeRowName(FUi->Panel2, QStringLiteral("Total"), 301, rowFont);
+  FUi->edtUTotalScore = cell(FUi->Panel2, 298);
+  MakeRowName(FUi->Panel2, QStringLiteral("Bonus"), 334, rowFont, kUpToDescription);
+  MakeDescription(FUi->Panel2, QStringLiteral("If total score is 63 or higher"), QRect(75, 331, 73, 27));
+  FUi->edtUBonus = cell(FUi->Panel2, 331);
+  MakeRowName(FUi->Panel2, QStringLiteral("Upper Total"), 369, rowFont);
+  MakeDescription(FUi->Panel2, QStringLiteral("of Upper Section"), QRect(75, 365, 73, 27))->hide();
+  FUi->edtUTotal = cell(FUi->Panel2, 365, 31);
 
-  const Row lower[] = {{6, &edtThreeofKind, 51, 48},    {7, &edtFourofKind, 84, 81},
-                       {8, &edtFullHouse, 117, 114},    {9, &edtSmallStraight, 150, 147},
-                       {10, &edtLargeStraight, 183, 180}, {11, &edtQuintaro, 216, 213},
-                       {12, &edtChance, 249, 246}};
+  const Row lower[] = {{6, &FUi->edtThreeofKind, 51, 48},      {7, &FUi->edtFourofKind, 84, 81},
+                       {8, &FUi->edtFullHouse, 117, 114},      {9, &FUi->edtSmallStraight, 150, 147},
+                       {10, &FUi->edtLargeStraight, 183, 180}, {11, &FUi->edtQuintaro, 216, 213},
+                       {12, &FUi->edtChance, 249, 246}};
   for (const Row& row : lower) {
-    MakeRowName(Panel3, CategoryLabel(row.category),
-                row.nameTop, rowFont);
-    *row.edit = cell(Panel3, row.cellTop);
+    MakeRowName(FUi->Panel3, CategoryLabel(row.category), row.nameTop, rowFont);
+    *row.edit = cell(FUi->Panel3, row.cellTop);
   }
-  MakeRowName(Panel3, QStringLiteral("Total"), 301, rowFont)->hide();
-  edtUpperTotal = cell(Panel3, 298);
-  edtUpperTotal->hide();
-  MakeDescription(Panel3, QStringLiteral("Upper Section"), QRect(75, 304, 73, 18))->hide();
-  MakeDescription(Panel3, QStringLiteral("Lower Section"), QRect(75, 336, 73, 18))->hide();
-  MakeRowName(Panel3, QStringLiteral("Lower Total"), 334, rowFont);
-  edtLowerTotal = cell(Panel3, 331);
-  MakeRowName(Panel3, QStringLiteral("Grand Total "), 368, LayoutFont(kArial, 19, true));
-  edtGrandTotal = cell(Panel3, 366, 28);
+  MakeRowName(FUi->Panel3, QStringLiteral("Total"), 301, rowFont)->hide();
+  FUi->edtUpperTotal = cell(FUi->Panel3, 298);
+  FUi->edtUpperTotal->hide();
+  MakeDescription(FUi->Panel3, QStringLiteral("Upper Section"), QRect(75, 304, 73, 18))->hide();
+  MakeDescription(FUi->Panel3, QStringLiteral("Lower Section"), QRect(75, 336, 73, 18))->hide();
+  MakeRowName(FUi->Panel3, QStringLiteral("Lower Total"), 334, rowFont);
+  FUi->edtLowerTotal = cell(FUi->Panel3, 331);
+  MakeRowName(FUi->Panel3, QStringLiteral("Grand Total "), 368, LayoutFont(kArial, 19, true));
+  FUi->edtGrandTotal = cell(FUi->Panel3, 366, 28);
 
-  for (TEdit* edit : {edtOne, edtTwo, edtThree, edtFour, edtFive, edtSix, edtThreeofKind, edtFourofKind,
-                      edtFullHouse, edtSmallStraight, edtLargeStraight, edtQuintaro, edtChance}) {
+  for (TEdit* edit : {FUi->edtOne, FUi->edtTwo, FUi->edtThree, FUi->edtFour, FUi->edtFive, FUi->edtSix,
+                      FUi->edtThreeofKind, FUi->edtFourofKind, FUi->edtFullHouse, FUi->edtSmallStraight,
+                      FUi->edtLargeStraight, FUi->edtQuintaro, FUi->edtChance}) {
     widgets::SetColor(edit, QPalette::Text, widgets::clTeal);
     edit->setCursor(Qt::PointingHandCursor);
   }
-  for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) {
+  for (TEdit* edit : {FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUTotal, FUi->edtUpperTotal, FUi->edtLowerTotal,
+                      FUi->edtGrandTotal}) {
     widgets::SetColor(edit, QPalette::Base, widgets::clBtnFace());
     widgets::SetColor(edit, QPalette::Text, widgets::clNavy);
     edit->setCursor(Qt::ArrowCursor);
@@ -230,40 +240,40 @@ void TfrmMain::BuildScoreSheet() {
 }
 
 void TfrmMain::BuildDiceArea() {
-  pnlDice = new TPanel(this);
-  pnlDice->setGeometry(454, 55, 465, 364);
+  FUi->pnlDice = new TPanel(this);
+  FUi->pnlDice->setGeometry(454, 55, 465, 364);
 
   const int imageLefts[] = {17, 105, 193, 281, 371};
   const int shapeLefts[] = {22, 110, 199, 287, 376};
   const int buttonLefts[] = {24, 111, 200, 288, 377};
-  TImage** images[] = {&imgDice1, &imgDice2, &imgDice3, &imgDice4, &imgDice5};
-  TShape** shapes[] = {&shpDice1, &shpDice2, &shpDice3, &shpDice4, &shpDice5};
-  TSpeedButton** buttons[] = {&spdDice1, &spdDice2, &spdDice3, &spdDice4, &spdDice5};
+  TImage** images[] = {&FUi->imgDice1, &FUi->imgDice2, &FUi->imgDice3, &FUi->imgDice4, &FUi->imgDice5};
+  TShape** shapes[] = {&FUi->shpDice1, &FUi->shpDice2, &FUi->shpDice3, &FUi->shpDice4, &FUi->shpDice5};
+  TSpeedButton** buttons[] = {&FUi->spdDice1, &FUi->spdDice2, &FUi->spdDice3, &FUi->spdDice4, &FUi->spdDice5};
   for (int i = 0; i < 5; ++i) {
-    *images[i] = new TImage(pnlDice);
+    *images[i] = new TImage(FUi->pnlDice);
     (*images[i])->setGeometry(imageLefts[i], 48, 76, 76);
     (*images[i])->setCursor(Qt::PointingHandCursor);
     (*images[i])->hide();
 
-    *shapes[i] = new TShape(pnlDice, widgets::clBlack, widgets::clBlack);
+    *shapes[i] = new TShape(FUi->pnlDice, widgets::clBlack, widgets::clBlack);
     (*shapes[i])->setGeometry(shapeLefts[i], 126, 66, 4);
     (*shapes[i])->hide();
 
-    *buttons[i] = new TSpeedButton(pnlDice);
+    *buttons[i] = new TSpeedButton(FUi->pnlDice);
     (*buttons[i])->setText(QStringLiteral("Hold"));
     (*buttons[i])->setGeometry(buttonLefts[i], 137, 65, 27);
     (*buttons[i])->setCursor(Qt::PointingHandCursor);
     (*buttons[i])->setEnabled(false);
   }
 
-  imgDiceRoll = new TImage(pnlDice);
-  imgDiceRoll->setGeometry(195, 224, 76, 76);
-  imgDiceRoll->setCursor(Qt::PointingHandCursor);
+  FUi->imgDiceRoll = new TImage(FUi->pnlDice);
+  FUi->imgDiceRoll->setGeometry(195, 224, 76, 76);
+  FUi->imgDiceRoll->setCursor(Qt::PointingHandCursor);
 
-  btnClearHolds = new QPushButton(QStringLiteral("Clear All Holds"), pnlDice);
-  btnClearHolds->setGeometry(24, 224, 129, 30);
-  btnClearHolds->setCursor(Qt::PointingHandCursor);
-  btnClearHolds->setEnabled(false);
+  FUi->btnClearHolds = new QPushButton(QStringLiteral("Clear All Holds"), FUi->pnlDice);
+  FUi->btnClearHolds->setGeometry(24, 224, 129, 30);
+  FUi->btnClearHolds->setCursor(Qt::PointingHandCursor);
+  FUi->btnClearHolds->setEnabled(false);
 }
 
 void TfrmMain::BuildBottomRow() {
@@ -274,23 +284,24 @@ void TfrmMain::BuildBottomRow() {
     b->setToolTip(hint);
     return b;
   };
-  btnNew = button(613, 147, QStringLiteral("Start New Game"));
-  btnNew->setText(QStringLiteral("New Game"));
-  btnNew->setFont(LayoutFont(kTahoma, 13, true));
+  FUi->btnNew = button(613, 147, QStringLiteral("Start New Game"));
+  FUi->btnNew->setText(QStringLiteral("New Game"));
+  FUi->btnNew->setFont(LayoutFont(kTahoma, 13, true));
 
-  btnUndo = button(736, 41, QStringLiteral("Undo"));
-  btnUndo->setEnabled(false);
-  btnUndo->hide();
-  btnNew->raise();  // the undo button lies partly under it
+  FUi->btnUndo = button(736, 41, QStringLiteral("Undo"));
+  FUi->btnUndo->setEnabled(false);
+  FUi->btnUndo->hide();
+  FUi->btnNew->raise();  // the undo button lies partly under it
 
-  btnHighScores = button(783, 41, QStringLiteral("View High Scores"));
-  btnMute = button(830, 41, QStringLiteral("Sound On/Off"));
-  btnAbout = button(876, 41, QStringLiteral("About"));
+  FUi->btnHighScores = button(783, 41, QStringLiteral("View High Scores"));
+  FUi->btnMute = button(830, 41, QStringLiteral("Sound On/Off"));
+  FUi->btnAbout = button(876, 41, QStringLiteral("About"));
 }
 
 void TfrmMain::SetButtonGlyphs() {
-  const std::pair<QPushButton*, const char*> glyphs[] = {
-      {btnHighScores, ":/glyphs/trophy.png"}, {btnMute, ":/glyphs/speaker.png"}, {btnAbout, ":/glyphs/about.png"}};
+  const std::pair<QPushButton*, const char*> glyphs[] = {{FUi->btnHighScores, ":/glyphs/trophy.png"},
+                                                         {FUi->btnMute, ":/glyphs/speaker.png"},
+                                                         {FUi->btnAbout, ":/glyphs/about.png"}};
   for (const auto& [button, glyph] : glyphs) {
     button->setIcon(media::ReadIcon(QLatin1String(glyph)));
     button->setIconSize(QSize(24, 24));
@@ -309,8 +320,8 @@ void TfrmMain::SetButtonGlyphs() {
     undo.addPixmap(sharp.copy(0, 0, 48, 48), QIcon::Normal);
     undo.addPixmap(sharp.copy(48, 0, 48, 48), QIcon::Disabled);
   }
-  btnUndo->setIcon(undo);
-  btnUndo->setIconSize(QSize(24, 24));
+  FUi->btnUndo->setIcon(undo);
+  FUi->btnUndo->setIconSize(QSize(24, 24));
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -319,58 +330,59 @@ void TfrmMain::ConnectHandlers() {
     void (TfrmMain::*handler)();
   };
   const CellHandler cells[] = {
-      {edtOne, &TfrmMain::edtOneClick},
-      {edtTwo, &TfrmMain::edtTwoClick},
-      {edtThree, &TfrmMain::edtThreeClick},
-      {edtFour, &TfrmMain::edtFourClick},
-      {edtFive, &TfrmMain::edtFiveClick},
-      {edtSix, &TfrmMain::edtSixClick},
-      {edtThreeofKind, &TfrmMain::edtThreeofKindClick},
-      {edtFourofKind, &TfrmMain::edtFourofKindClick},
-      {edtFullHouse, &TfrmMain::edtFullHouseClick},
-      {edtSmallStraight, &TfrmMain::edtSmallStraightClick},
-      {edtLargeStraight, &TfrmMain::edtLargeStraightClick},
-      {edtQuintaro, &TfrmMain::edtQuintaroClick},
-      {edtChance, &TfrmMain::edtChanceClick},
-      {edtUTotalScore, &TfrmMain::edtUTotalScoreClick},
-      {edtUBonus, &TfrmMain::edtUTotalScoreClick},
-      {edtUTotal, &TfrmMain::edtUTotalScoreClick},
-      {edtUpperTotal, &TfrmMain::edtUTotalScoreClick},
-      {edtLowerTotal, &TfrmMain::edtUTotalScoreClick},
-      {edtGrandTotal, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtOne, &TfrmMain::edtOneClick},
+      {FUi->edtTwo, &TfrmMain::edtTwoClick},
+      {FUi->edtThree, &TfrmMain::edtThreeClick},
+      {FUi->edtFour, &TfrmMain::edtFourClick},
+      {FUi->edtFive, &TfrmMain::edtFiveClick},
+      {FUi->edtSix, &TfrmMain::edtSixClick},
+      {FUi->edtThreeofKind, &TfrmMain::edtThreeofKindClick},
+      {FUi->edtFourofKind, &TfrmMain::edtFourofKindClick},
+      {FUi->edtFullHouse, &TfrmMain::edtFullHouseClick},
+      {FUi->edtSmallStraight, &TfrmMain::edtSmallStraightClick},
+      {FUi->edtLargeStraight, &TfrmMain::edtLargeStraightClick},
+      {FUi->edtQuintaro, &TfrmMain::edtQuintaroClick},
+      {FUi->edtChance, &TfrmMain::edtChanceClick},
+      {FUi->edtUTotalScore, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtUBonus, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtUTotal, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtUpperTotal, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtLowerTotal, &TfrmMain::edtUTotalScoreClick},
+      {FUi->edtGrandTotal, &TfrmMain::edtUTotalScoreClick},
   };
   for (const CellHandler& c : cells) connect(c.cell, &TEdit::clicked, this, c.handler);
 
-  connect(imgDiceRoll, &TImage::clicked, this, &TfrmMain::imgDiceRollClick);
-  connect(imgDice1, &TImage::clicked, this, &TfrmMain::imgDice1Click);
-  connect(imgDice2, &TImage::clicked, this, &TfrmMain::imgDice2Click);
-  connect(imgDice3, &TImage::clicked, this, &TfrmMain::imgDice3Click);
-  connect(imgDice4, &TImage::clicked, this, &TfrmMain::imgDice4Click);
-  connect(imgDice5, &TImage::clicked, this, &TfrmMain::imgDice5Click);
-  for (TSpeedButton* hold : {spdDice1, spdDice2, spdDice3, spdDice4, spdDice5})
+  connect(FUi->imgDiceRoll, &TImage::clicked, this, &TfrmMain::imgDiceRollClick);
+  connect(FUi->imgDice1, &TImage::clicked, this, &TfrmMain::imgDice1Click);
+  connect(FUi->imgDice2, &TImage::clicked, this, &TfrmMain::imgDice2Click);
+  connect(FUi->imgDice3, &TImage::clicked, this, &TfrmMain::imgDice3Click);
+  connect(FUi->imgDice4, &TImage::clicked, this, &TfrmMain::imgDice4Click);
+  connect(FUi->imgDice5, &TImage::clicked, this, &TfrmMain::imgDice5Click);
+  for (TSpeedButton* hold : {FUi->spdDice1, FUi->spdDice2, FUi->spdDice3, FUi->spdDice4, FUi->spdDice5})
     connect(hold, &QPushButton::clicked, this, [this, hold] { spdDice1Click(hold); });
-  connect(btnClearHolds, &QPushButton::clicked, this, &TfrmMain::btnClearHoldsClick);
+  connect(FUi->btnClearHolds, &QPushButton::clicked, this, &TfrmMain::btnClearHoldsClick);
 
-  connect(tmrDice, &QTimer::timeout, this, &TfrmMain::tmrDiceTimer);
-  connect(tmrDice2, &QTimer::timeout, this, &TfrmMain::tmrDice2Timer);
-  connect(tmrDice3, &QTimer::timeout, this, &TfrmMain::tmrDice3Timer);
-  connect(tmrDice4, &QTimer::timeout, this, &TfrmMain::tmrDice4Timer);
-  connect(tmrDice5, &QTimer::timeout, this, &TfrmMain::tmrDice5Timer);
+  connect(FUi->tmrDice, &QTimer::timeout, this, &TfrmMain::tmrDiceTimer);
+  connect(FUi->tmrDice2, &QTimer::timeout, this, &TfrmMain::tmrDice2Timer);
+  connect(FUi->tmrDice3, &QTimer::timeout, this, &TfrmMain::tmrDice3Timer);
+  connect(FUi->tmrDice4, &QTimer::timeout, this, &TfrmMain::tmrDice4Timer);
+  connect(FUi->tmrDice5, &QTimer::timeout, this, &TfrmMain::tmrDice5Timer);
 
-  connect(btnNew, &QPushButton::clicked, this, &TfrmMain::btnNewClick);
-  connect(btnHighScores, &QPushButton::clicked, this, &TfrmMain::btnHighScoresClick);
-  connect(btnMute, &QPushButton::clicked, this, &TfrmMain::btnMuteClick);
-  connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
+  connect(FUi->btnNew, &QPushButton::clicked, this, &TfrmMain::btnNewClick);
+  connect(FUi->btnHighScores, &QPushButton::clicked, this, &TfrmMain::btnHighScoresClick);
+  connect(FUi->btnMute, &QPushButton::clicked, this, &TfrmMain::btnMuteClick);
+  connect(FUi->btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
 }
 
 void TfrmMain::WireControlArrays() {
-  FCells = {edtOne,       edtTwo,           edtThree,         edtFour,     edtFive,
-            edtSix,       edtThreeofKind,   edtFourofKind,    edtFullHouse, edtSmallStraight,
-            edtLargeStraight, edtQuintaro,  edtChance};
-  FDiceImages = {nullptr, imgDice1, imgDice2, imgDice3, imgDice4, imgDice5};
-  FDiceTimers = {nullptr, tmrDice, tmrDice2, tmrDice3, tmrDice4, tmrDice5};
-  FHoldButtons = {nullptr, spdDice1, spdDice2, spdDice3, spdDice4, spdDice5};
-  FHoldShapes = {nullptr, shpDice1, shpDice2, shpDice3, shpDice4, shpDice5};
+  TMainControls& ui = *FUi;
+  ui.FCells = {ui.edtOne,           ui.edtTwo,         ui.edtThree,      ui.edtFour,      ui.edtFive,
+               ui.edtSix,           ui.edtThreeofKind, ui.edtFourofKind, ui.edtFullHouse, ui.edtSmallStraight,
+               ui.edtLargeStraight, ui.edtQuintaro,    ui.edtChance};
+  ui.FDiceImages = TPerDie<TImage*>({ui.imgDice1, ui.imgDice2, ui.imgDice3, ui.imgDice4, ui.imgDice5});
+  ui.FDiceTimers = TPerDie<QTimer*>({ui.tmrDice, ui.tmrDice2, ui.tmrDice3, ui.tmrDice4, ui.tmrDice5});
+  ui.FHoldButtons = TPerDie<TSpeedButton*>({ui.spdDice1, ui.spdDice2, ui.spdDice3, ui.spdDice4, ui.spdDice5});
+  ui.FHoldShapes = TPerDie<TShape*>({ui.shpDice1, ui.shpDice2, ui.shpDice3, ui.shpDice4, ui.shpDice5});
 }
 
 void TfrmMain::LockScoreCells() {
@@ -380,13 +392,15 @@ void TfrmMain::LockScoreCells() {
     // the keyboard never can.
     edit->setFocusPolicy(Qt::ClickFocus);
   };
-  for (TEdit* edit : FCells) lock(edit);
-  for (TEdit* edit : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal}) lock(edit);
+  for (TEdit* edit : FUi->FCells) lock(edit);
+  for (TEdit* edit : {FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUTotal, FUi->edtUpperTotal, FUi->edtLowerTotal,
+                      FUi->edtGrandTotal})
+    lock(edit);
 }
 
 void TfrmMain::ParkFocus() {
   // Button1 sits on the window itself, so its own state decides.
-  if (Button1->isVisibleTo(this) && Button1->isEnabled()) Button1->setFocus(Qt::OtherFocusReason);
+  if (FUi->Button1->isVisibleTo(this) && FUi->Button1->isEnabled()) FUi->Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::edtUTotalScoreClick() { ParkFocus(); }

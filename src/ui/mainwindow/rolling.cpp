@@ -9,12 +9,13 @@
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 using widgets::TSpeedButton;
 
 void TfrmMain::UpdateRollCaption() {
   const std::string_view caption = play::RollCaption(*FGame);
-  widgets::SetCaption(lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  widgets::SetCaption(FUi->lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   RefreshAccessibleNames();
 }
 
@@ -24,32 +25,32 @@ bool TfrmMain::AllDiceHeld() const { return play::AllDiceHeld(*FGame); }
 void TfrmMain::RefreshHolds() {
   for (int i = 1; i <= kDiceCount; ++i) {
     const bool held = FGame->Held(i);
-    FHoldButtons[i]->SetDown(held);
-    FHoldShapes[i]->setVisible(held);
-    FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
+    FUi->FHoldButtons[i]->SetDown(held);
+    FUi->FHoldShapes[i]->setVisible(held);
+    FUi->FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
   }
-  btnClearHolds->setEnabled(AnyDieHeld());
+  FUi->btnClearHolds->setEnabled(AnyDieHeld());
   RefreshDiceNames();
 }
 
 void TfrmMain::DisableDice() {
   for (int i = 1; i <= kDiceCount; ++i) {
-    FHoldButtons[i]->setEnabled(false);
-    FDiceImages[i]->setEnabled(false);
+    FUi->FHoldButtons[i]->setEnabled(false);
+    FUi->FDiceImages[i]->setEnabled(false);
   }
-  btnClearHolds->setEnabled(false);
+  FUi->btnClearHolds->setEnabled(false);
 }
 
 void TfrmMain::StopDice() {
-  for (int i = 1; i <= kDiceCount; ++i) FDiceTimers[i]->stop();
+  for (int i = 1; i <= kDiceCount; ++i) FUi->FDiceTimers[i]->stop();
   play::EndRoll(*FGame);
-  imgDiceRoll->setEnabled(true);
+  FUi->imgDiceRoll->setEnabled(true);
 }
 
 // The die picture stands for its hold button: the same toggle, the same
 // handler, so the caption, bar and sound cannot drift apart.
 void TfrmMain::ToggleHold(int Die) {
-  TSpeedButton* button = FHoldButtons[Die];
+  TSpeedButton* button = FUi->FHoldButtons[Die];
   button->SetDown(!button->Down());
   button->Click();
 }
@@ -64,15 +65,15 @@ void TfrmMain::imgDice5Click() { ToggleHold(5); }
 void TfrmMain::spdDice1Click(QObject* Sender) {
   const auto* button = qobject_cast<const TSpeedButton*>(Sender);
   for (int i = 1; i <= kDiceCount; ++i)
-    if (button && FHoldButtons[i] == button) play::SetHold(*FGame, i, button->Down());
+    if (button && FUi->FHoldButtons[i] == button) play::SetHold(*FGame, i, button->Down());
   RefreshHolds();
-  btnClearHolds->repaint();
+  FUi->btnClearHolds->repaint();
   DiceClickSound(button ? button->Down() : true);
 }
 
 void TfrmMain::btnClearHoldsClick() {
   // Only a player's own click is heard; a new turn clears the holds silently.
-  if (btnClearHolds->hasFocus()) DiceClickSound(false);
+  if (FUi->btnClearHolds->hasFocus()) DiceClickSound(false);
   play::ClearHolds(*FGame);
   RefreshHolds();
 }
@@ -85,46 +86,46 @@ void TfrmMain::imgDiceRollClick() {
     return;
   }
 
-  btnClearHolds->setEnabled(false);
-  btnClearHolds->repaint();
-  imgDiceRoll->SetPicture(FRollPicPressed);
+  FUi->btnClearHolds->setEnabled(false);
+  FUi->btnClearHolds->repaint();
+  FUi->imgDiceRoll->SetPicture(FRollPicPressed);
 
   for (int i = 1; i <= kDiceCount; ++i) {
     if (!FGame->Held(i)) {
-      FDiceImages[i]->hide();
-      FHoldButtons[i]->setEnabled(false);
+      FUi->FDiceImages[i]->hide();
+      FUi->FHoldButtons[i]->setEnabled(false);
     }
   }
   // The rattle below holds the thread: paint the pressed picture and the
   // vanished dice first, or the player sees nothing change until it ends.
-  pnlDice->repaint();
+  FUi->pnlDice->repaint();
 
   play::BeginRoll(*FGame);
   for (int i = 1; i <= kDiceCount; ++i) {
-    FDiceTimers[i]->setInterval(play::kTumbleInterval);
+    FUi->FDiceTimers[i]->setInterval(play::kTumbleInterval);
     if (FGame->Held(i))
-      FDiceTimers[i]->stop();
+      FUi->FDiceTimers[i]->stop();
     else
-      FDiceTimers[i]->start();
+      FUi->FDiceTimers[i]->start();
   }
-  imgDiceRoll->setEnabled(false);
+  FUi->imgDiceRoll->setEnabled(false);
 
   PlaySoundFile(play::RattlesHeld(*FGame) ? QStringLiteral("DiceRattle2.wav") : QStringLiteral("DiceRattle1.wav"),
                 false);
 
   for (int i = 1; i <= kDiceCount; ++i) {
-    FDiceImages[i]->show();
-    FDiceImages[i]->setEnabled(true);
-    FHoldButtons[i]->setEnabled(true);
+    FUi->FDiceImages[i]->show();
+    FUi->FDiceImages[i]->setEnabled(true);
+    FUi->FHoldButtons[i]->setEnabled(true);
   }
-  btnClearHolds->setEnabled(FGame->RollsTaken() != play::kRollsPerTurn - 1 && AnyDieHeld());
+  FUi->btnClearHolds->setEnabled(FGame->RollsTaken() != play::kRollsPerTurn - 1 && AnyDieHeld());
   play::CountRoll(*FGame);
   UpdateRollCaption();
-  imgDiceRoll->SetPicture(FRollPic);
+  FUi->imgDiceRoll->SetPicture(FRollPic);
 
   // The timers came due while the rattle held the thread, and Qt would fire
   // them all at once on return; restarting them lets the tumble begin one
   // interval after the rattle, at its proper pace.
   for (int i = 1; i <= kDiceCount; ++i)
-    if (FDiceTimers[i]->isActive()) FDiceTimers[i]->start();
+    if (FUi->FDiceTimers[i]->isActive()) FUi->FDiceTimers[i]->start();
 }

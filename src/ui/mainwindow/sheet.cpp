@@ -7,6 +7,7 @@
 #include "play/Choice.h"
 #include "play/Turns.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
 
 namespace {
@@ -51,20 +52,20 @@ void TfrmMain::RefreshScoreSheet() {
   const TScoreColumn& hints = FGame->Hints();
   for (int c = 0; c < kCategoryCount; ++c) {
     if (column[c] < 0)
-      PaintCell(FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,
+      PaintCell(FUi->FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,
                 widgets::clWindow(), Qt::PointingHandCursor);
     else
-      PaintCell(FCells[c], QString::number(column[c]), FFontSetColor, widgets::clBtnFace(), Qt::ArrowCursor);
+      PaintCell(FUi->FCells[c], QString::number(column[c]), FFontSetColor, widgets::clBtnFace(), Qt::ArrowCursor);
   }
 
   const bool upper = ColumnHasUpperEntry(column);
   const bool lower = ColumnHasLowerEntry(column);
   const int upperTotal = UpperSum(p) + UpperBonus(p);
-  edtUTotalScore->setText(Shown(upper, UpperSum(p)));
-  edtUBonus->setText(Shown(UpperBonus(p) > 0, UpperBonus(p)));
-  edtUTotal->setText(Shown(upper, upperTotal));
-  edtUpperTotal->setText(Shown(upper, upperTotal));
-  edtLowerTotal->setText(Shown(lower, LowerSum(p)));
-  edtGrandTotal->setText(Shown(upper || lower, GrandTotal(p)));
+  FUi->edtUTotalScore->setText(Shown(upper, UpperSum(p)));
+  FUi->edtUBonus->setText(Shown(UpperBonus(p) > 0, UpperBonus(p)));
+  FUi->edtUTotal->setText(Shown(upper, upperTotal));
+  FUi->edtUpperTotal->setText(Shown(upper, upperTotal));
+  FUi->edtLowerTotal->setText(Shown(lower, LowerSum(p)));
+  FUi->edtGrandTotal->setText(Shown(upper || lower, GrandTotal(p)));
   RefreshAccessibleNames();
 }

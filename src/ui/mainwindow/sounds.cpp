@@ -7,6 +7,7 @@
 #include "media/Pictures.h"
 #include "sound/Sound.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 void TfrmMain::PlaySoundFile(const QString& Name, bool Async) {
   if (pMute) return;
@@ -35,8 +36,8 @@ void TfrmMain::btnMuteClick() {
   // Without the file, or with one that cannot be read, the button keeps the glyph it has.
   if (QFileInfo(glyphFile).isFile()) {
     const QIcon glyph = media::LoadGlyphIcon(glyphFile);
-    if (!glyph.isNull()) btnMute->setIcon(glyph);
+    if (!glyph.isNull()) FUi->btnMute->setIcon(glyph);
   }
-  btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+  FUi->btnMute->setToolTip(QStringLiteral("Sound On/Off"));
   RefreshAccessibleNames();
 }

@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "play/Game.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 TfrmMain* frmMain = nullptr;
 

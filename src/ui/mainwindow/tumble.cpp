@@ -7,9 +7,10 @@
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 void TfrmMain::TumbleTick(int Die) {
-  QTimer* timer = FDiceTimers[Die];
+  QTimer* timer = FUi->FDiceTimers[Die];
   // A tick that outlives its roll (a new game stopped the dice) only ends itself.
   if (!FGame->Rolling()) {
     timer->stop();
@@ -26,16 +27,16 @@ void TfrmMain::TumbleTick(int Die) {
     timer->stop();
   }
 
-  FDiceImages[Die]->SetPicture(FDieFaces[FGame->Face(Die)]);
-  FDiceImages[Die]->repaint();
+  FUi->FDiceImages[Die]->SetPicture(FDieFaces[FGame->Face(Die)]);
+  FUi->FDiceImages[Die]->repaint();
   // Read out as it lands, not on every face of the tumble.
   if (tick == play::TTick::Last) RefreshDiceNames();
 
   if (tick != play::TTick::Last || !AllTumblesStopped()) return;
   play::EndRoll(*FGame);
-  imgDiceRoll->setEnabled(true);
+  FUi->imgDiceRoll->setEnabled(true);
   if (FGame->RollsTaken() == play::kRollsPerTurn) {
-    imgDiceRoll->hide();
+    FUi->imgDiceRoll->hide();
     DisableDice();
   }
   // The hints are cleared and set anew at once: a reader hears each cell
@@ -48,7 +49,7 @@ void TfrmMain::TumbleTick(int Die) {
 
 bool TfrmMain::AllTumblesStopped() const {
   for (int i = 1; i <= kDiceCount; ++i)
-    if (FDiceTimers[i]->isActive()) return false;
+    if (FUi->FDiceTimers[i]->isActive()) return false;
   return true;
 }
 

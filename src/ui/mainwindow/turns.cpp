@@ -14,6 +14,7 @@
 #include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ void TfrmMain::NewGame() {
   pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
   if (pPlayer1.isEmpty()) pPlayer1 = QStringLiteral("Player 1");
   const bool twoPlayers = !pPlayer2.isEmpty();
-  pnlOtherPlayer->setVisible(twoPlayers);
+  FUi->pnlOtherPlayer->setVisible(twoPlayers);
 
   play::NewGame(*FGame, twoPlayers);
 
-  ShowPlayerCaption(lblPlayerName, QStringLiteral("Player 1 - "), pPlayer1);
-  ShowSummary(lblOtherPlayer, PlayerSummary(1), pPlayer2);
+  ShowPlayerCaption(FUi->lblPlayerName, QStringLiteral("Player 1 - "), pPlayer1);
+  ShowSummary(FUi->lblOtherPlayer, PlayerSummary(1), pPlayer2);
   StartTurn();
   // Nothing can be held before the turn's first roll.
   DisableDice();
@@ -51,14 +52,14 @@ void TfrmMain::NewGame() {
 void TfrmMain::SetPlayers(const QString& Player1, const QString& Player2) {
   pPlayer1 = Player1;
   pPlayer2 = Player2;
-  pnlOtherPlayer->setVisible(!pPlayer2.isEmpty());
+  FUi->pnlOtherPlayer->setVisible(!pPlayer2.isEmpty());
 }
 
 void TfrmMain::StartTurn() {
   play::StartTurn(*FGame);
   UpdateRollCaption();
-  imgDiceRoll->show();
-  for (int i = 1; i <= kDiceCount; ++i) FDiceImages[i]->hide();
+  FUi->imgDiceRoll->show();
+  for (int i = 1; i <= kDiceCount; ++i) FUi->FDiceImages[i]->hide();
   ClearHints();
   btnClearHoldsClick();
 }
@@ -69,13 +70,13 @@ void TfrmMain::AdvanceTurn() {
     return;
   }
   UpdateRollCaption();
-  imgDiceRoll->hide();
+  FUi->imgDiceRoll->hide();
 }
 
 void TfrmMain::SwitchPlayer() {
   if (!play::SwitchPlayer(*FGame)) return;
   const int player = FGame->CurrentPlayer();
-  ShowPlayerCaption(lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1), PlayerName(player));
+  ShowPlayerCaption(FUi->lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1), PlayerName(player));
   RefreshScoreSheet();
 }
 
@@ -90,10 +91,10 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
-                      QPoint(pnlDice->x() + 20, pnlDice->y() + qRound(pnlDice->height() / 3.0));
+                      QPoint(FUi->pnlDice->x() + 20, FUi->pnlDice->y() + qRound(FUi->pnlDice->height() / 3.0));
     widgets::CustomMessageAt(
         QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
-    ShowSummary(lblOtherPlayer, PlayerSummary(FGame->CurrentPlayer()), PlayerName(FGame->CurrentPlayer()));
+    ShowSummary(FUi->lblOtherPlayer, PlayerSummary(FGame->CurrentPlayer()), PlayerName(FGame->CurrentPlayer()));
   }
 
   DisableDice();
@@ -132,7 +133,7 @@ void TfrmMain::PlayerFinished() {
   if (!AllPlayersFinished()) return;
 
   // Player 2's total stands on the sheet; the panel keeps player 1's in view.
-  if (twoPlayers) ShowSummary(lblOtherPlayer, PlayerSummary(0), PlayerName(0));
+  if (twoPlayers) ShowSummary(FUi->lblOtherPlayer, PlayerSummary(0), PlayerName(0));
 
   const bool again = place > 0 ? isStartNewGame
                                : widgets::QuestionYesNo(QStringLiteral("Would you like to play again?"),
@@ -147,5 +148,5 @@ void TfrmMain::btnNewClick() {
   if (FGame->MaxTurns() < FGame->TurnNumber() ||
       widgets::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
     NewGame();
-  btnNew->repaint();
+  FUi->btnNew->repaint();
 }

@@ -12,6 +12,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
+#include "ui/mainwindow/Controls.h"
 
 using Kind = ScriptedDialogs::Kind;
 using Answer = ScriptedDialogs::Answer;

@@ -14,6 +14,7 @@
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Controls.h"
 
 namespace {
 
