@@ -25,15 +25,15 @@
 #include "PrivateX.h"
 
 #include "platform/Application.h"
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
 #include "platform/Random.h"
-#include "sound/Sound.h"
 #include "rules/Categories.h"
+#include "sound/Sound.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/Program.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 
 namespace {
 

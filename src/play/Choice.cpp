@@ -24,9 +24,7 @@ void EvaluateHints(TGame& game) {
 
 void ClearHints(TGame& game) { game.FHints.fill(kEmpty); }
 
-void EnterScore(TGame& game, std::uint8_t category, int value) {
-  game.FScores[game.FCurrentPlayer][category] = value;
-}
+void EnterScore(TGame& game, std::uint8_t category, int value) { game.FScores[game.FCurrentPlayer][category] = value; }
 
 bool QuintaroEntersItself(const TGame& game) {
   return ScoreDice(catQuintaro, game.Dice()) > 0 && game.Scores()[game.CurrentPlayer()][catQuintaro] != 0;

@@ -12,9 +12,7 @@ std::string_view RollCaption(const TGame& game) {
   }
 }
 
-bool RollAllowed(const TGame& game) {
-  return !game.Rolling() && !game.GameOver() && game.RollsTaken() < kRollsPerTurn;
-}
+bool RollAllowed(const TGame& game) { return !game.Rolling() && !game.GameOver() && game.RollsTaken() < kRollsPerTurn; }
 
 int HeldCount(const TGame& game) {
   int held = 0;

@@ -44,8 +44,6 @@ bool SwitchPlayer(TGame& game) {
 
 bool AllPlayersFinished(const TGame& game) { return game.FinishedCount() >= game.PlayerCount(); }
 
-bool AnnouncesNextPlayer(const TGame& game) {
-  return TwoPlayers(game) && game.TurnNumber() <= game.MaxTurns() - 1;
-}
+bool AnnouncesNextPlayer(const TGame& game) { return TwoPlayers(game) && game.TurnNumber() <= game.MaxTurns() - 1; }
 
 }  // namespace play

@@ -1,9 +1,9 @@
 // Hints, five of a kind and the category choice on the plain value.
 #include <gtest/gtest.h>
 
+#include "GameProbe.h"
 #include "play/Choice.h"
 #include "play/Turns.h"
-#include "GameProbe.h"
 
 using namespace play;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "play/Choice.h"
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "play/Turns.h"
-#include "GameProbe.h"
 
 using namespace play;
 
@@ -97,8 +97,8 @@ TEST(GameTumble, ATickTurnsUpTheDrawnFaceOfItsOwnDieAndCountsIt) {
     int draw;
     int next;
   };
-  for (const Case& c : {Case{1, 0, 0, 1}, Case{2, 0, 5, 6}, Case{3, 4, 2, 3}, Case{4, 4, 3, 5}, Case{5, 6, 4, 5},
-                        Case{5, 1, 0, 2}}) {
+  for (const Case& c :
+       {Case{1, 0, 0, 1}, Case{2, 0, 5, 6}, Case{3, 4, 2, 3}, Case{4, 4, 3, 5}, Case{5, 6, 4, 5}, Case{5, 1, 0, 2}}) {
     SCOPED_TRACE(testing::Message() << "die " << c.die << " from " << c.face << " draw " << c.draw);
     TGame game;
     Scene(game).FDice = {2, 2, 2, 2, 2};

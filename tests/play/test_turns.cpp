@@ -1,8 +1,8 @@
 // Games and turns on the plain value: no window, no Qt.
 #include <gtest/gtest.h>
 
-#include "play/Turns.h"
 #include "GameProbe.h"
+#include "play/Turns.h"
 
 using namespace play;
 

@@ -3,11 +3,11 @@
 // rest of what it keeps, for setting a scene and checking what it shows. A
 // test that reads the controls includes ui/mainwindow/Controls.h as well, so
 // that a change to them rebuilds only the tests that use them.
-#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "play/GameProbe.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Edit.h"
+#include "widgets/Controls.h"
 
 struct TfrmMainProbe {
   static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
@@ -18,9 +18,13 @@ struct TfrmMainProbe {
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.
 // The game is read as the window reads it; a scene is set on its fields.
 template <class Window>
-const play::TGame& Game(const Window& w) { return TfrmMainProbe::Game(*w); }
+const play::TGame& Game(const Window& w) {
+  return TfrmMainProbe::Game(*w);
+}
 template <class Window>
-play::TGameFields& Scene(const Window& w) { return Scene(TfrmMainProbe::Game(*w)); }
+play::TGameFields& Scene(const Window& w) {
+  return Scene(TfrmMainProbe::Game(*w));
+}
 template <class Window>
 TMainControls& Ui(const Window& w) { return TfrmMainProbe::Controls(*w); }
 template <class Window>

@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "widgets/Colors.h"
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Palette.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -26,6 +22,10 @@
 #include "ui/New.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Palette.h"
 
 // A desktop's colour scheme reaches Qt before the game's first window: as the
 // application palette and as the palettes a platform theme gives to single

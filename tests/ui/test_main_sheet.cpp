@@ -1,11 +1,11 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "widgets/Colors.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Colors.h"
 
 namespace {
 class MainSheet : public MainWindowTest {

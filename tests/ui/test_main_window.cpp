@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "widgets/Caret.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Caret.h"
 
 namespace {
 class MainWindow : public MainWindowTest {

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "widgets/Colors.h"
-#include "widgets/Modal.h"
 #include "registry/Registry.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
@@ -16,6 +14,8 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Colors.h"
+#include "widgets/Modal.h"
 
 namespace {
 using Kind = ScriptedDialogs::Kind;

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "widgets/Controls.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
 
 namespace {
 

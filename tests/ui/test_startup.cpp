@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "widgets/Colors.h"
 #include "registry/Registry.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
@@ -14,6 +13,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Colors.h"
 
 namespace {
 using Kind = ScriptedDialogs::Kind;

@@ -17,8 +17,6 @@
 #include <ostream>
 #include <string>
 
-#include "widgets/Controls.h"
-#include "widgets/Fonts.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -27,6 +25,8 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 
 using widgets::SetAccessibleName;
 using widgets::SetAccessibleRole;
@@ -82,12 +82,9 @@ void TfrmMain::RefreshDiceNames() {
   for (int i = 1; i <= kDiceCount; ++i) {
     const bool held = game.Held(i);
     QString state;
-    if (game.Rolling() && FUi->FDiceTimers[i]->isActive())
-      state = QStringLiteral("rolling");
-    else if (game.RollsTaken() == 0 && !game.Rolling())
-      state = QStringLiteral("not rolled");
-    else
-      state = FaceWord(game.Face(i));
+    if (game.Rolling() && FUi->FDiceTimers[i]->isActive()) state = QStringLiteral("rolling");
+    else if (game.RollsTaken() == 0 && !game.Rolling()) state = QStringLiteral("not rolled");
+    else state = FaceWord(game.Face(i));
     SetAccessibleName(FUi->FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
     widgets::SetAccessibleChecked(FUi->FDiceImages[i], held);
     SetAccessibleName(FUi->FHoldButtons[i],
@@ -95,14 +92,10 @@ void TfrmMain::RefreshDiceNames() {
   }
 
   QString next;
-  if (game.GameOver())
-    next = QStringLiteral("Game over");
-  else if (game.Rolling())
-    next = QStringLiteral("The dice are rolling");
-  else if (game.RollsTaken() >= play::kRollsPerTurn)
-    next = QStringLiteral("No roll left this turn");
-  else
-    next = QStringLiteral("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
+  if (game.GameOver()) next = QStringLiteral("Game over");
+  else if (game.Rolling()) next = QStringLiteral("The dice are rolling");
+  else if (game.RollsTaken() >= play::kRollsPerTurn) next = QStringLiteral("No roll left this turn");
+  else next = QStringLiteral("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
   SetAccessibleText(FUi->imgDiceRoll, QStringLiteral("Roll dice"), next);
 }
 
@@ -118,8 +111,7 @@ void TfrmMain::RefreshSheetNames() {
       state = QString::number(column[c]);
     else if (column[c] == 0)
       state = QStringLiteral("0, scratched");
-    else if (game.Hints()[c] >= 0)
-      state = QStringLiteral("open, would score %1").arg(game.Hints()[c]);
+    else if (game.Hints()[c] >= 0) state = QStringLiteral("open, would score %1").arg(game.Hints()[c]);
     else if (settled)
       state = QStringLiteral("open, would score 0");
     else

@@ -5,10 +5,10 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 
 bool TfrmMain::LoadAsset(QPixmap& Picture, const QString& RelPath) {
   const QString path = FAppDir + RelPath;

@@ -1,13 +1,13 @@
 // Choosing a category on screen: the hints after a roll, the celebration of
 // a five of a kind, and the questions before an entry.
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Modal.h"
 #include "play/Choice.h"
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 
 void TfrmMain::EvaluateRoll() {
   if (play::QuintaroEntersItself(*FGame)) {

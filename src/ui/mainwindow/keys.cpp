@@ -11,12 +11,12 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 
 namespace {
 // The ring stands this far outside its cell, in the gap between the rows.

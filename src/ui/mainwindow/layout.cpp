@@ -9,18 +9,18 @@
 #include <QTimer>
 
 #include "media/Pictures.h"
-#include "widgets/Caret.h"
-#include "widgets/Colors.h"
-#include "widgets/Controls.h"
-#include "widgets/FirstPaint.h"
-#include "widgets/Fonts.h"
-#include "widgets/TextFit.h"
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
+#include "widgets/Caret.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/FirstPaint.h"
+#include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
 
 using widgets::kArial;
 using widgets::kFormGrey;

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
 
 using widgets::TSpeedButton;
 
@@ -103,10 +103,8 @@ void TfrmMain::imgDiceRollClick() {
   play::BeginRoll(*FGame);
   for (int i = 1; i <= kDiceCount; ++i) {
     FUi->FDiceTimers[i]->setInterval(play::kTumbleInterval);
-    if (FGame->Held(i))
-      FUi->FDiceTimers[i]->stop();
-    else
-      FUi->FDiceTimers[i]->start();
+    if (FGame->Held(i)) FUi->FDiceTimers[i]->stop();
+    else FUi->FDiceTimers[i]->start();
   }
   FUi->imgDiceRoll->setEnabled(false);
 

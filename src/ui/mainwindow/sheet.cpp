@@ -2,13 +2,13 @@
 // player whose turn it is.
 #include <QLabel>
 
-#include "widgets/Colors.h"
-#include "widgets/Controls.h"
 #include "play/Choice.h"
 #include "play/Turns.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
 
 namespace {
 void PaintCell(TEdit* cell, const QString& text, const QColor& textColor, const QColor& background,
@@ -24,9 +24,7 @@ void PaintCell(TEdit* cell, const QString& text, const QColor& textColor, const 
 QString Shown(bool shown, int value) { return shown ? QString::number(value) : QString(); }
 }  // namespace
 
-void TfrmMain::ResetScoreSheet() {
-  play::ClearSheet(*FGame);
-}
+void TfrmMain::ResetScoreSheet() { play::ClearSheet(*FGame); }
 
 void TfrmMain::ClearHints() {
   play::ClearHints(*FGame);
@@ -54,8 +52,7 @@ void TfrmMain::RefreshScoreSheet() {
     if (column[c] < 0)
       PaintCell(FUi->FCells[c], hints[c] >= 0 ? QString::number(hints[c]) : QString(), FFontHintColor,
                 widgets::clWindow(), Qt::PointingHandCursor);
-    else
-      PaintCell(FUi->FCells[c], QString::number(column[c]), FFontSetColor, widgets::clBtnFace(), Qt::ArrowCursor);
+    else PaintCell(FUi->FCells[c], QString::number(column[c]), FFontSetColor, widgets::clBtnFace(), Qt::ArrowCursor);
   }
 
   const bool upper = ColumnHasUpperEntry(column);

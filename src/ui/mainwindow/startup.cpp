@@ -1,9 +1,9 @@
 #include "platform/Application.h"
-#include "widgets/Colors.h"
 #include "platform/Random.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Colors.h"
 
 TfrmMain* frmMain = nullptr;
 

@@ -2,12 +2,12 @@
 // here each tick shows its face at once.
 #include <QTimer>
 
-#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
 
 void TfrmMain::TumbleTick(int Die) {
   QTimer* timer = FUi->FDiceTimers[Die];

@@ -3,10 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/Controls.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Modal.h"
-#include "widgets/Names.h"
 #include "play/Choice.h"
 #include "play/Turns.h"
 #include "store/Layout.h"
@@ -15,6 +11,10 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
+#include "widgets/Names.h"
 
 namespace {
 

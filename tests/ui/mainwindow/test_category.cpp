@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"before the first roll", [](TfrmMain& m) { Scene(&m).FRollsTaken = 0; }},
                       Refusal{"while the dice tumble", [](TfrmMain& m) { Scene(&m).FRolling = true; }},
                       Refusal{"after the game", [](TfrmMain& m) { Scene(&m).FGameOver = true; }},
-                      Refusal{"on entered cells",
-                              [](TfrmMain& m) {
+                      Refusal{"on entered cells", [](TfrmMain& m) {
                                 for (std::uint8_t c : {catThrees, catChance, catFullHouse, catLargeStraight})
                                   Scene(&m).FScores[0][c] = 7;
                                 Scene(&m).FScores[0][catQuintaro] = 0;

@@ -5,14 +5,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "widgets/Dialogs.h"
 #include "support/Fixture.h"
-#include "ui/HighScores.h"
 #include "support/MainProbe.h"
+#include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/Controls.h"
+#include "widgets/Dialogs.h"
 
 using Kind = ScriptedDialogs::Kind;
 using Answer = ScriptedDialogs::Answer;
