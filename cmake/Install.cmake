@@ -23,28 +23,10 @@ configure_file(${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml.in ${QUI
 
 configure_file(${CMAKE_SOURCE_DIR}/data/quintaro.6.in ${CMAKE_BINARY_DIR}/data/quintaro.6 @ONLY)
 
-# The changelog that a Debian package must carry, for this release. Its date
-# is written the way Debian's changelogs write it (RFC 5322); string(TIMESTAMP)
-# formats the release day when SOURCE_DATE_EPOCH names it.
-string(REPLACE "-" ";" quintaro_ymd ${QUINTARO_RELEASE_DATE})
-list(GET quintaro_ymd 0 y)
-list(GET quintaro_ymd 1 m)
-list(GET quintaro_ymd 2 d)
-math(EXPR m "${m}")  # "08" to 8
-math(EXPR d "${d}")
-# Days since 1970-01-01 of a day of the proleptic Gregorian calendar.
-if(m LESS_EQUAL 2)
-  math(EXPR y "${y} - 1")
-  math(EXPR mp "${m} + 9")
-else()
-  math(EXPR mp "${m} - 3")
-endif()
-math(EXPR quintaro_days "${y} / 400 * 146097 + (${y} % 400) * 365 + (${y} % 400) / 4 - (${y} % 400) / 100 + (153 * ${mp} + 2) / 5 + ${d} - 1 - 719468")
-math(EXPR quintaro_epoch "${quintaro_days} * 86400")
-set(quintaro_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} ${quintaro_epoch})
-string(TIMESTAMP QUINTARO_RELEASE_DATE_RFC "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${quintaro_saved_epoch}")
+# The changelog that a Debian package must carry, for this release, its date
+# written the way Debian's changelogs write it (RFC 5322).
+execute_process(COMMAND date -u -R -d ${QUINTARO_RELEASE_DATE}
+  OUTPUT_VARIABLE QUINTARO_RELEASE_DATE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_SOURCE_DIR}/data/changelog.in ${CMAKE_BINARY_DIR}/data/changelog @ONLY)
 
 # The licence in the machine-readable form Debian reads, its text taken from

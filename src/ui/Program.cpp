@@ -1,13 +1,55 @@
 #include "ui/Program.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "Version.h"
 #include "platform/Application.h"
 #include "widgets/FirstPaint.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
+
+namespace {
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string PlatformAsked(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return argv[i + 1];
+  return Env("QT_QPA_PLATFORM");
+}
+
+// As the Wayland client library finds its server's socket.
+bool WaylandSocketThere() {
+  std::string name = Env("WAYLAND_DISPLAY");
+  if (name.empty()) {
+    if (Env("XDG_SESSION_TYPE") != "wayland") return false;
+    name = "wayland-0";
+  }
+  if (name.front() != '/') {
+    const std::string runtime = Env("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return false;
+    name = runtime + "/" + name;
+  }
+  struct stat st {};
+  return stat(name.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+}  // namespace
+
+bool DisplayAtHand(int argc, char** argv) {
+  const std::string platform = PlatformAsked(argc, argv);
+  const bool x11 = platform.empty() || platform.find("xcb") != std::string::npos;
+  const bool wayland = platform.empty() || platform.find("wayland") != std::string::npos;
+  if (!x11 && !wayland) return true;
+  return (x11 && !Env("DISPLAY").empty()) || (wayland && WaylandSocketThere());
+}
 
 void SetUpApplication() {
   // One look on every desktop: the layout's colours and metrics assume it.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   // Before the application object, which needs a display: --help and
   // --version must work in a terminal without one.
   if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
+  if (!DisplayAtHand(argc, argv)) {
+    std::fputs("quintaro: no display found; start it from a desktop session, or set DISPLAY to an X display\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   SetUpApplication();
   // Decoded on another thread while the main window is built. Started only

@@ -48,6 +48,34 @@ STATE_NAMES = {
 }
 
 
+# The roles the checks name, by the value the bus sends. The bus's own names
+# for them change between releases of AT-SPI ("push button" became "button"),
+# so a node's role is told by its value and written with these names; a role
+# not listed keeps the name the bus gives it.
+ROLE_NAMES = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_PANEL: "panel",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_DIALOG: "dialog",
+    pyatspi.ROLE_TABLE: "table",
+    pyatspi.ROLE_TABLE_CELL: "table cell",
+    pyatspi.ROLE_TABLE_COLUMN_HEADER: "table column header",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_SCROLL_BAR: "scroll bar",
+    pyatspi.ROLE_SCROLL_PANE: "scroll pane",
+}
+
+
+def role_of(acc):
+    role = acc.getRole()
+    return ROLE_NAMES.get(role) or acc.getRoleName()
+
+
 @dataclass
 class Node:
     role: str
@@ -116,7 +144,7 @@ def snapshot(window):
             if child is None:
                 continue
             actions, keys = _actions(child)
-            node = Node(child.getRoleName(), child.name or "", child.description or "", _states(child),
+            node = Node(role_of(child), child.name or "", child.description or "", _states(child),
                         actions, keys, f"{path}/{i}", child)
             nodes.append(node)
             walk(child, node.path)

@@ -8,6 +8,7 @@ import os
 import subprocess
 import sys
 
+import pyatspi
 from atspi_client import Announcements, Game, expect, extents_of, fail, find, log, run, snapshot, wait_for
 
 GAME, PROBE, ARTIFACTS = sys.argv[1:4]
@@ -96,7 +97,7 @@ def main_window(game, heard):
     window = game.window("Quintaro")
     focus(game, "Quintaro")
     node_when(window, "the focus in the main window", lambda nodes: any(n.has("focused") for n in nodes))
-    if window.getRoleName() != "frame":
+    if window.getRole() != pyatspi.ROLE_FRAME:
         fail(f"the main window reads as a {window.getRoleName()}, not a frame")
     nodes = snapshot(window)
     screenshot("main-start")

@@ -44,8 +44,20 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The fonts are looked up by name: no tool finds them in the binary, so they
 # must be declared. The Qt and SQLite libraries come from dpkg-shlibdeps,
-# which shows that it ran.
-for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
+# which shows that it ran; their packages are asked of dpkg, since their
+# names change between releases (libqt6core6 became libqt6core6t64).
+owner() {
+  local file
+  file=$(ldconfig -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
+  [ -n "$file" ] || { echo "?$1"; return; }
+  dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1 || echo "?$1"
+}
+libraries=()
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libsqlite3.so.0; do
+  package=$(owner "$library")
+  case $package in '?'*|'') fail "no package owns ${package#\?} here" ;; *) libraries+=("$package") ;; esac
+done
+for package in fonts-liberation2 fonts-dejavu-core "${libraries[@]}"; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 # The sound libraries are loaded with the first sound; the game is silent

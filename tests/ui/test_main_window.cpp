@@ -17,7 +17,7 @@ class MainWindow : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     w->show();
-    QApplication::setActiveWindow(w.get());
+    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
   std::vector<TEdit*> AllCells() const {

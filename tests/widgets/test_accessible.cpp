@@ -84,7 +84,7 @@ TEST_F(AccessibleRoles, TheCurrentItemReadsFocusedWhileTheFocusRestsOnTheUnseenS
   widgets::SetAccessibleUnseen(sink);
   widgets::SetAccessibleRole(picture, QAccessible::Button);
   window.show();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   sink->setFocus();
   ASSERT_TRUE(sink->hasFocus());

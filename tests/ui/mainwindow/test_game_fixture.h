@@ -47,7 +47,7 @@ class GameTest : public MainWindowTest {
   // The offscreen platform does not hand the activation back when a modal
   // window closes, as a desktop does; focus checks need it.
   void Activate() {
-    QApplication::setActiveWindow(w.get());
+    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
 

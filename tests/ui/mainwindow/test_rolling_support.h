@@ -58,7 +58,7 @@ class DiceAreaTest : public QuintaroTest {
 
   void ShowActive() {
     w->show();
-    QApplication::setActiveWindow(w.get());
+    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   }
 
