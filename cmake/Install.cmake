@@ -55,7 +55,10 @@ foreach(doc quintaro.6 changelog)
   list(APPEND quintaro_compressed ${CMAKE_BINARY_DIR}/data/${doc}.gz)
 endforeach()
 add_custom_target(quintaro_docs ALL DEPENDS ${quintaro_compressed})
-set(QUINTARO_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/quintaro)
+# The program's own folder, not a library: lib/quintaro under every prefix
+# (Debian's multiarch library folder is for shared libraries), so that the
+# package and every installation have one layout.
+set(QUINTARO_INSTALL_APPDIR lib/quintaro)
 
 install(TARGETS quintaro RUNTIME DESTINATION ${QUINTARO_INSTALL_APPDIR})
 install(DIRECTORY ${QUINTARO_RUNTIME_DIR}/Images ${QUINTARO_RUNTIME_DIR}/Sounds
@@ -63,8 +66,8 @@ install(DIRECTORY ${QUINTARO_RUNTIME_DIR}/Images ${QUINTARO_RUNTIME_DIR}/Sounds
 
 # The link is made in the build tree and installed as a link, so that it is
 # listed in install_manifest.txt and removed with everything else. Taken from
-# the full paths, it stays right for an absolute LIBDIR or BINDIR too.
-set(quintaro_full_appdir ${CMAKE_INSTALL_FULL_LIBDIR}/quintaro)
+# the full paths, it stays right for an absolute BINDIR too.
+set(quintaro_full_appdir ${CMAKE_INSTALL_PREFIX}/${QUINTARO_INSTALL_APPDIR})
 cmake_path(RELATIVE_PATH quintaro_full_appdir BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
   OUTPUT_VARIABLE quintaro_link_target)
 set(quintaro_link ${CMAKE_BINARY_DIR}/install-link/quintaro)

@@ -30,7 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # or else the sound card's; without either the game is silent.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libpulse0, libasound2")
 # install() puts the link in bin/ for every other prefix; the package moves it.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_QUINTARO_APPDIR ${QUINTARO_INSTALL_APPDIR})
+set(CPACK_QUINTARO_STRIP ${CMAKE_STRIP})
 
 include(CPack)

@@ -4,7 +4,7 @@
 # a relative link in bin/ that resolves to it, the desktop entry, the AppStream
 # metainfo and the hicolor icons.
 #
-#   check_layout.sh BUILD_DIR FULL_BINDIR FULL_LIBDIR FULL_DATADIR APP_ID
+#   check_layout.sh BUILD_DIR FULL_BINDIR PREFIX/lib FULL_DATADIR APP_ID
 set -euo pipefail
 build=$1 bindir=$2 libdir=$3 datadir=$4 app_id=$5
 
