@@ -28,7 +28,25 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # fall back on the faces above. The sound libraries are loaded by name with
 # the first sound (so that a start does not pay for them), a sound server's
 # or else the sound card's; without either the game is silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libpulse0, libasound2")
+# Their packages' names are asked of dpkg, since they change between releases
+# (libasound2 became libasound2t64); the names stand where dpkg cannot tell.
+function(quintaro_package_of file fallback out)
+  set(package ${fallback})
+  find_program(QUINTARO_DPKG_QUERY dpkg-query)
+  find_library(quintaro_found_${fallback} NAMES ${file} NO_CACHE)
+  if(QUINTARO_DPKG_QUERY AND quintaro_found_${fallback})
+    file(REAL_PATH ${quintaro_found_${fallback}} real)
+    execute_process(COMMAND ${QUINTARO_DPKG_QUERY} -S ${real}
+      OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0 AND owner MATCHES "^([^:, ]+)")
+      set(package ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  set(${out} ${package} PARENT_SCOPE)
+endfunction()
+quintaro_package_of(libpulse-simple.so.0 libpulse0 quintaro_pulse_package)
+quintaro_package_of(libasound.so.2 libasound2 quintaro_alsa_package)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, ${quintaro_pulse_package}, ${quintaro_alsa_package}")
 # install() puts the link in bin/ for every other prefix; the package moves it.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})

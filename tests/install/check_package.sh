@@ -48,7 +48,7 @@ echo "Depends: $depends"
 # names change between releases (libqt6core6 became libqt6core6t64).
 owner() {
   local file
-  file=$(ldconfig -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
+  file=$("$(command -v ldconfig || echo /sbin/ldconfig)" -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
   [ -n "$file" ] || { echo "?$1"; return; }
   dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1 || echo "?$1"
 }
@@ -64,7 +64,9 @@ done
 # without them, so they are recommended, not required.
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
-for package in libpulse0 libasound2; do
+for library in libpulse-simple.so.0 libasound.so.2; do
+  package=$(owner "$library")
+  case $package in '?'*|'') fail "no package owns ${package#\?} here"; continue ;; esac
   grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package"
   ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends names $package, which the game only loads when it plays"
 done
@@ -105,14 +107,22 @@ if [ -s "$root/usr/share/man/man6/quintaro.6.gz" ]; then
 fi
 
 # --- lintian -------------------------------------------------------------------
-# Its verdict is printed in full; errors fail, warnings are listed in the
-# notes that go with the package.
+# Its verdict, down to the pedantic tags, is printed in full; errors fail,
+# warnings are listed in the notes that go with the package. A build with
+# Debian's flags (as the package is built) must also draw no hardening tag and
+# carry no section that Debian strips.
 set +e
-timeout 240 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+timeout 240 lintian --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 lintian_status=$?
 set -e
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports errors (status $lintian_status)"
+if grep -qx 'QUINTARO_DEBIAN_FLAGS:BOOL=ON' "$build/CMakeCache.txt"; then
+  ! grep -Eq ': (hardening-|binary-has-unneeded-section)' "$work/lintian.log" ||
+    fail "lintian finds the program built without Debian's hardening or not stripped as Debian strips"
+else
+  echo "note: this build does not use Debian's build flags, so its hardening is not checked"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2
