@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Version.h"
 #include "platform/Application.h"
@@ -41,7 +43,45 @@ bool WaylandSocketThere() {
   struct stat st {};
   return stat(name.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
+
+struct THeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  QString Text;
+};
+std::vector<THeldMessage> gHeld;
+QtMessageHandler gOwnHandler = nullptr;
+
+void PassOnHeld() {
+  qInstallMessageHandler(gOwnHandler);
+  for (const THeldMessage& held : gHeld) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.Category.c_str());
+    qt_message_output(held.Type, context, held.Text);
+  }
+  gHeld.clear();
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    gHeld.push_back({type, context.category ? context.category : "", text});
+    return;
+  }
+  // Qt's words for a platform that found nothing to open; any other fatal
+  // error is Qt's own to report.
+  if (text.contains(QLatin1String("platform plugin"))) {
+    std::fputs(kNoDisplayLine, stderr);
+    std::_Exit(1);
+  }
+  PassOnHeld();
+  qt_message_output(type, context, text);
+}
 }  // namespace
+
+const char kNoDisplayLine[] =
+    "quintaro: no display found; start it from a desktop session, or set DISPLAY to an X display\n";
+
+TDisplayOpenGuard::TDisplayOpenGuard() { gOwnHandler = qInstallMessageHandler(&HoldStartMessage); }
+TDisplayOpenGuard::~TDisplayOpenGuard() { PassOnHeld(); }
 
 bool DisplayAtHand(int argc, char** argv) {
   const std::string platform = PlatformAsked(argc, argv);

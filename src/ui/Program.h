@@ -8,6 +8,23 @@
 // -platform always passes.
 bool DisplayAtHand(int argc, char** argv);
 
+// What the program says, on one line, when it finds no display.
+extern const char kNoDisplayLine[];
+
+// A display that is named but does not answer (a DISPLAY left over from an
+// ssh session, a server that has gone) is found only by the application
+// object's own attempt to open it, which Qt ends with an abort. While a guard
+// lives, Qt's messages are held back, and a platform that cannot start ends
+// the program with the plain line and status 1. Once the application object
+// stands and the guard goes, the messages held are passed on.
+class TDisplayOpenGuard {
+ public:
+  TDisplayOpenGuard();
+  ~TDisplayOpenGuard();
+  TDisplayOpenGuard(const TDisplayOpenGuard&) = delete;
+  TDisplayOpenGuard& operator=(const TDisplayOpenGuard&) = delete;
+};
+
 // The application's look, fonts and names, set once before any window is
 // built. The program, the tests and the benchmarks all start with it.
 void SetUpApplication();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
@@ -15,10 +16,12 @@ int main(int argc, char** argv) {
   // --version must work in a terminal without one.
   if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
   if (!DisplayAtHand(argc, argv)) {
-    std::fputs("quintaro: no display found; start it from a desktop session, or set DISPLAY to an X display\n", stderr);
+    std::fputs(kNoDisplayLine, stderr);
     return 1;
   }
+  std::optional<TDisplayOpenGuard> opening(std::in_place);
   QApplication app(argc, argv);
+  opening.reset();
   SetUpApplication();
   // Decoded on another thread while the main window is built. Started only
   // now: alongside the font database's first filling it would slow that down

@@ -13,8 +13,14 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
+# An X display number that no server holds here, for a DISPLAY that names a
+# server which does not answer.
+silent=900
+while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
+
 # CASE: a name and the environment it starts in, beyond having no display.
 cases=(
+  "an X display that does not answer|DISPLAY=:$silent"
   "nothing set|"
   "a Wayland name with no socket|WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR=$work"
   "a Wayland path to nothing|WAYLAND_DISPLAY=$work/wayland-0"
