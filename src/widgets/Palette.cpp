@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
+#include <vector>
 
 namespace widgets {
 namespace {
@@ -42,6 +46,73 @@ class TThemeWatch : public QObject {
 
  private:
   bool FApplying = false;
+};
+
+// The style keeps what it draws (button faces, frames, indicators) in Qt's
+// pixmap cache under keys that hold the palette's cache key, which names a
+// palette object, not its colours. Each widget made anew resolves a palette
+// object of its own, so every message box, dialog and high-scores window
+// would file its buttons under new keys, never found again, and a long
+// session would fill the cache with copies. The style is handed instead the
+// first palette it met with the same colours: equal colours, one key.
+class TSharedPaletteStyle : public QProxyStyle {
+ public:
+  explicit TSharedPaletteStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const TShared shared(option);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const TShared shared(option);
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const TShared shared(option);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
+ private:
+  // The widgets make their options on their own stack for each drawing and
+  // hand them over as const; the palette is swapped for the drawing only.
+  class TShared {
+   public:
+    explicit TShared(const QStyleOption* option) : FOption(const_cast<QStyleOption*>(option)) {
+      if (!FOption) return;
+      const QPalette* shared = Find(FOption->palette);
+      if (!shared || shared->isCopyOf(FOption->palette)) {
+        FOption = nullptr;
+        return;
+      }
+      FOwn = FOption->palette;
+      FOption->palette = *shared;
+    }
+    ~TShared() {
+      if (FOption) FOption->palette = FOwn;
+    }
+    TShared(const TShared&) = delete;
+    TShared& operator=(const TShared&) = delete;
+
+   private:
+    QStyleOption* FOption;
+    QPalette FOwn;
+  };
+
+  // The windows use a handful of colour sets (the game's, a grey form, a
+  // blue highlight...); past this many, the rest keep their own.
+  static constexpr std::size_t kMostPalettes = 32;
+  static const QPalette* Find(const QPalette& palette) {
+    static std::vector<QPalette> met;
+    for (const QPalette& known : met)
+      if (known == palette) return &known;
+    if (met.size() >= kMostPalettes) return nullptr;
+    met.reserve(kMostPalettes);  // the addresses handed out stay valid
+    met.push_back(palette);
+    return &met.back();
+  }
 };
 
 }  // namespace
@@ -84,6 +155,8 @@ QPalette GamePalette() {
 }
 
 void ApplyGamePalette() {
+  if (!dynamic_cast<TSharedPaletteStyle*>(QApplication::style()))
+    QApplication::setStyle(new TSharedPaletteStyle(QStyleFactory::create(QApplication::style()->name())));
   SetEverywhere(GamePalette());
   static TThemeWatch* watch = nullptr;
   if (!watch) {
