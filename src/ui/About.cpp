@@ -10,6 +10,7 @@
 #include "widgets/TextFit.h"
 #include "widgets/Shell.h"
 #include "ui/Placement.h"
+#include "widgets/WindowFrame.h"
 
 using widgets::kArial;
 using widgets::kArialBlack;
@@ -77,7 +78,9 @@ void TfrmAbout::Label1Click() { widgets::ShellOpen(QString::fromLatin1(kMakerAdd
 
 void TfrmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) CentreOnScreen(this);
+  if (event->spontaneous()) return;
+  widgets::OfferWindowActions(this, {.close = true});  // its close box only
+  CentreOnScreen(this);
 }
 
 // A click on a text reaches the window too, as the labels pass mouse events

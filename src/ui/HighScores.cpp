@@ -12,6 +12,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Names.h"
 #include "widgets/TextFit.h"
+#include "widgets/WindowFrame.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
@@ -144,24 +145,25 @@ void TfrmHighScores::LoadHighScores() {
 void TfrmHighScores::SetOuterWidth(int width) {
   FOuterWidth = width;
   resize(width, height());
-  FitOuterWidth();
 }
 
-// The frame is known only once the window manager has framed the window,
-// which it does after the showing and then moves the window into its frame.
+// The frame is the window manager's. One that answers is asked before the
+// window is first shown, so that it is mapped at its final size; one that
+// frames it only once it is mapped, or changes the frame later, says so, and
+// the client area follows.
 void TfrmHighScores::FitOuterWidth() {
   if (FOuterWidth <= 0) return;
-  const int client = FOuterWidth - (frameGeometry().width() - geometry().width());
+  int frame = frameGeometry().width() - geometry().width();
+  if (const std::optional<widgets::TFrameExtents> extents = widgets::FrameExtents(this))
+    frame = extents->left + extents->right;
+  const int client = FOuterWidth - frame;
   if (client == width()) return;
-  if (isVisible())
-    setFixedWidth(client);
-  else
-    resize(client, height());
+  setFixedWidth(client);
 }
 
 void TfrmHighScores::moveEvent(QMoveEvent* event) {
   QDialog::moveEvent(event);
-  FitOuterWidth();
+  if (isVisible()) FitOuterWidth();
 }
 
 // The row labels are sized to their texts: names and dates grow to the right
@@ -245,7 +247,11 @@ void TfrmHighScores::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // The opener may narrow the window before it is shown; the player may not.
   setFixedSize(size());
+  // Its close box only: minimised, the modal window would hold the game
+  // behind it with nothing to bring it back.
+  widgets::OfferWindowActions(this, {.close = true});
   FitOuterWidth();
+  widgets::WatchFrameExtents(this, [this] { FitOuterWidth(); });
   CentreOnScreen(this);
   FormShow();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "Version.h"
 #include "media/Pictures.h"
@@ -17,6 +18,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/NameEdit.h"
 #include "widgets/TextFit.h"
+#include "widgets/WindowFrame.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "store/Text.h"
@@ -171,8 +173,18 @@ void TfrmNew::SavePlayerNames() { ::SavePlayerNames(edtPlayer1->text(), edtPlaye
 void TfrmNew::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  // No system menu: Qt would leave every action to the window manager, and
+  // minimising the one window on screen would leave the player none.
+  widgets::OfferWindowActions(this, {});
   CentreOnScreen(this);
   FormShow();
+}
+
+void TfrmNew::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A window manager that minimises it all the same gets it back at once.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
 }
 
 void TfrmNew::closeEvent(QCloseEvent* event) { event->ignore(); }

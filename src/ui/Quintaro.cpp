@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
+#include "widgets/WindowFrame.h"
 #include "sound/Sound.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
@@ -58,7 +59,10 @@ void TfrmQuintaro::Timer1Timer() {
 
 void TfrmQuintaro::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) CentreOnScreen(this);
+  if (event->spontaneous()) return;
+  // Borderless, yet a window manager would let its keys minimise it.
+  widgets::OfferWindowActions(this, {});
+  CentreOnScreen(this);
 }
 
 void TfrmQuintaro::closeEvent(QCloseEvent* event) {
