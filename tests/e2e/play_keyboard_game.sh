@@ -15,7 +15,7 @@ program=$1 probe=$2 artifacts=$3
 limit=${QUINTARO_E2E_LIMIT:-300}
 player="Kim Keys"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop openbox; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
 done
 # shellcheck source=session.sh
@@ -116,6 +116,7 @@ play_turn() {
 start_game "$program"
 dialog=$(wait_window "Quintaro - New Game" 60) || exit 1
 shoot "$dialog" new-game
+check_dialog_actions "$dialog"
 log "new-game dialog: typing the name, then Enter"
 timeout 10 xdotool windowfocus --sync "$dialog" || fail "could not focus the new-game dialog"
 xdotool type --delay 30 "$player"

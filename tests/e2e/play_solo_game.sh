@@ -15,7 +15,7 @@ build=$1 probe=$2 bindir=$3 desktop_file=$4 artifacts=$5
 limit=${QUINTARO_E2E_LIMIT:-600}
 player="Ann Tester"
 
-for tool in Xvfb xdotool xprop cmake; do
+for tool in Xvfb xdotool xprop xwininfo openbox cmake; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
 done
 # shellcheck source=session.sh
@@ -93,6 +93,8 @@ for w in $(game_windows); do
   [ "$(window_name "$w")" = Quintaro ] && fail "the main window is on screen before the new-game dialog has closed"
 done
 shoot "$dialog" new-game
+check_dialog_actions "$dialog"
+log "new-game dialog: offers $(allowed_actions "$dialog" | sed 's/_NET_WM_ACTION_//' | tr '\n' ' ')"
 log "new-game dialog: typing the name"
 timeout 10 xdotool windowfocus --sync "$dialog" || fail "could not focus the new-game dialog"
 xdotool type --delay 30 "$player"
@@ -107,6 +109,19 @@ wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ "$wm_class" = "$startup_class" ] || fail "window class \"$wm_class\" does not match the desktop entry's \"$startup_class\""
 [ "$(sheet_state)" = ooooooooooooo ] || fail "a new game's sheet is not empty: $(sheet_state)"
+allowed_actions "$main" | grep -qE 'MAXIMIZE|RESIZE' && fail "the fixed-size main window can be maximised or resized"
+
+# The trophy button's viewer: cut to its two panels, 425 px wide with the
+# window manager's frame, so that no button of the cut-off column shows.
+click "$main" $((783 + 20)) $((429 + 16))
+viewer=$(wait_window "Quintaro - High Scores" 20)
+sleep 0.3
+shoot "$viewer" high-scores-viewer
+[ "$(outer_width "$viewer")" = 425 ] || fail "the high-scores viewer is $(outer_width "$viewer") px wide with its frame, not 425"
+[ "$(reported_outer_width "$viewer")" = 425 ] || fail "the high-scores viewer's client and reported frame add up to $(reported_outer_width "$viewer") px, not 425"
+log "high-scores viewer: 425 px outer; closing it with Escape"
+press "$viewer" Escape
+wait_gone "$viewer" 10
 
 play_to_the_end
 [ -n "$held_again" ] || log "no question was asked from turn 7 on: no mid-game screenshot"

@@ -15,6 +15,7 @@ cleanup() {
   trap - EXIT TERM USR1
   [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
   [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   [ -f "$work/game.log" ] && cp "$work/game.log" "$artifacts/game.log"
@@ -27,7 +28,7 @@ start_session() {
   rm -rf "$artifacts"
   mkdir -p "$artifacts"
   work=$(mktemp -d "${TMPDIR:-/tmp}/quintaro-e2e.XXXXXX")
-  game="" xvfb="" watchdog=""
+  game="" xvfb="" watchdog="" wm=""
   trap cleanup EXIT
   # The watchdog signals with USR1, so that a TERM from anywhere else is
   # reported as what it is, not as a game that ran out of time.
@@ -45,6 +46,54 @@ start_session() {
   # can never answer means "no bus" at once.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
   log "X server on $DISPLAY"
+  start_window_manager
+}
+
+# A real window manager frames the windows, as on a player's desktop: its
+# frame counts in an outer size, and it decides which actions a window offers.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed (scripts/setup-deps installs it)"
+  # Its configuration is the system's default: XDG_CONFIG_HOME is the fresh profile.
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  local until=$((SECONDS + 20))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+    [ "$SECONDS" -le "$until" ] || fail "openbox did not manage the screen within 20s"
+    sleep 0.1
+  done
+  log "window manager: openbox"
+}
+
+# The actions the window manager offers on a window, one a line.
+allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed 's/^[^=]*= //; s/, /\n/g'; }
+
+# The new-game dialog has no system menu: nothing may minimise (which would
+# leave no window on screen), maximise or resize it.
+check_dialog_actions() {
+  local actions
+  actions=$(allowed_actions "$1")
+  [ -n "$actions" ] || fail "the window manager gave the new-game dialog no allowed actions"
+  if grep -qE '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)' <<<"$actions"; then
+    fail "the new-game dialog offers $(grep -E 'MINIMIZE|MAXIMIZE|RESIZE' <<<"$actions" | tr '\n' ' ')"
+  fi
+}
+
+# The width of the frame the window manager drew around a window: the window
+# it was reparented into, whose width the player sees.
+outer_width() {
+  local parent
+  parent=$(xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  xwininfo -id "$parent" | sed -n 's/^ *Width: //p'
+}
+
+# The window's outer width, frame included, as the window manager reports it.
+reported_outer_width() {
+  local width extents left right
+  width=$(xwininfo -id "$1" | sed -n 's/^ *Width: //p')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+  IFS=', ' read -r left right _ <<<"$extents"
+  echo $((width + ${left:-0} + ${right:-0}))
 }
 
 # Starts the program; its output is kept with the artifacts.
