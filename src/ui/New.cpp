@@ -65,7 +65,7 @@ TfrmNew::TfrmNew(QWidget* owner)
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
   SetColor(Label3, QPalette::WindowText, widgets::clGrayText());
 
-  GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
+  GroupBox1 = new widgets::TGroupBox(QStringLiteral(" Player "), this);
   GroupBox1->setGeometry(80, 312, 441, 201);
   GroupBox1->setFont(LayoutFont(kTahoma, 13, true));
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "widgets/Dialogs.h"
 #include "widgets/Names.h"
@@ -68,6 +69,31 @@ QString TPanel::Caption() const { return FCaption ? FCaption->text() : QString()
 void TPanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   if (FCaption) FCaption->setGeometry(rect());
+}
+
+TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  setAutoFillBackground(false);
+}
+
+int TGroupBox::FrameTop() const { return QFontMetrics(font()).height() / 2; }
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+  constexpr int kCaptionLeft = 8;
+  QPainter painter(this);
+  const QColor face = palette().color(QPalette::Button);
+  painter.fillRect(rect(), face);
+  // The themed frame: a light grey line all round, one pixel wide.
+  const int top = FrameTop();
+  painter.setPen(QColor(220, 220, 220));
+  painter.drawRect(QRect(0, top, width() - 1, height() - 1 - top));
+  if (title().isEmpty()) return;
+  const QFontMetrics metrics(font());
+  const QRect caption(kCaptionLeft, 0, std::min(metrics.horizontalAdvance(title()), width() - 2 * kCaptionLeft),
+                      metrics.height());
+  painter.fillRect(caption, face);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic, title());
 }
 
 TShape::TShape(QWidget* parent, const QColor& fill, const QColor& outline)

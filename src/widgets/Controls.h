@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -51,6 +52,21 @@ class TPanel : public QFrame {
  private:
   QLabel* CaptionLabel();
   QLabel* FCaption = nullptr;
+};
+
+// A group box drawn as the form library draws one: its caption on the frame's
+// top line, a little in from the left, and the box filled with the button
+// face. (The styles put the caption above the frame and shade the box.)
+class TGroupBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  TGroupBox(const QString& caption, QWidget* parent = nullptr);
+  // Where the frame's top line runs, from the box's top: through the middle
+  // of the caption's line.
+  int FrameTop() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A filled rectangle with an outline: the hold bars, rules and boxes.
