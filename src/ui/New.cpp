@@ -63,6 +63,8 @@ TfrmNew::TfrmNew(QWidget* owner)
 
   Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  // A wider stand-in face may take more room to the left, under the group box.
+  widgets::SetTextRoom(Label3, 741 - 621);
   SetColor(Label3, QPalette::WindowText, widgets::clGrayText());
 
   GroupBox1 = new widgets::TGroupBox(QStringLiteral(" Player "), this);

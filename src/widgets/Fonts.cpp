@@ -64,6 +64,8 @@ int TahomaLineSpacing(int pixelHeight) {
   return (pixelHeight * 2472 + 1024) / 2048;
 }
 
+int ArialLineSpacing(int pixelHeight) { return pixelHeight * 2288 / 2048; }
+
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {
   // The fonts are made with the windows, before these know their screen: the
   // densest screen decides.

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+
+#include "widgets/WrappedLabel.h"
 #include <algorithm>
 #include <functional>
 
@@ -15,6 +17,12 @@ namespace widgets {
 namespace {
 
 const char* const kTextRoom = "quintaroTextRoom";
+const char* const kDesignedSize = "quintaroDesignedPixelSize";
+
+// The size the layout gave, kept before the first fitting.
+void KeepDesignedSize(QWidget* widget) {
+  if (!widget->property(kDesignedSize).isValid()) widget->setProperty(kDesignedSize, widget->font().pixelSize());
+}
 constexpr int kNarrowest = 80;   // per cent of the face's own width
 constexpr int kSmallest = 7;     // pixels: below this no text is readable
 
@@ -47,11 +55,15 @@ QString Caption(const QAbstractButton* button) {
 
 void FitLabel(QLabel* label) {
   if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return;
+  KeepDesignedSize(label);
   const QString text = label->text();
   const QVariant room = label->property(kTextRoom);
   if (room.isValid()) {
     label->setFont(FitFontToWidth(label->font(), text, room.toInt()));
+    // A right-aligned label grows to its left, keeping its right edge.
+    const int right = label->geometry().right();
     label->adjustSize();
+    if (label->alignment() & Qt::AlignRight) label->move(right - label->width() + 1, label->y());
     return;
   }
   const QRect box = label->contentsRect();
@@ -59,10 +71,26 @@ void FitLabel(QLabel* label) {
     label->setFont(FitFontToWidth(label->font(), text, box.width()));
     return;
   }
+  if (auto* wrapped = qobject_cast<TWrappedLabel*>(label); wrapped && wrapped->LinePitch() > 0) {
+    // Its lines at the layout face's pitch: the stand-in's own line spacing
+    // does not count, so the text wraps, or condenses a little, before it
+    // is made smaller.
+    label->setFont(Fit(label->font(), [&](const QFont& font) {
+      const QStringList lines = TWrappedLabel::WrapLines(font, text, box.width());
+      return WidestLine(QFontMetrics(font), lines.join(QLatin1Char('\n'))) <= box.width() &&
+             int(lines.size()) * wrapped->LinePitch() <= box.height();
+    }));
+    return;
+  }
   // Word-wrapped: every word on a line of its own at the most, and all lines
-  // within the box's height.
+  // within the box's height. A text that stays on one line at the top of its
+  // box needs only its letters to fit there, not the whole line spacing of a
+  // face that sets its lines further apart than the one the box was made for.
   label->setFont(Fit(label->font(), [&](const QFont& font) {
     const QFontMetrics metrics(font);
+    if ((label->alignment() & Qt::AlignTop) && !text.contains(QLatin1Char('\n')) &&
+        metrics.horizontalAdvance(text) <= box.width())
+      return metrics.ascent() + std::max(0, metrics.tightBoundingRect(text).bottom()) <= box.height();
     const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000),
                                               int(label->alignment()) | Qt::TextWordWrap, text);
     return needed.width() <= box.width() && needed.height() <= box.height();
@@ -87,11 +115,17 @@ QFont FitFontToWidth(const QFont& font, const QString& text, int width) {
 
 void SetTextRoom(QLabel* label, int width) { label->setProperty(kTextRoom, width); }
 
+int DesignedPixelSize(const QWidget* widget) {
+  const QVariant designed = widget->property(kDesignedSize);
+  return designed.isValid() ? designed.toInt() : widget->font().pixelSize();
+}
+
 void FitTexts(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) FitLabel(label);
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QRadioButton*>(button)) continue;
     if (button->text().isEmpty()) continue;
+    KeepDesignedSize(button);
     button->setFont(FitFontToWidth(button->font(), Caption(button), CaptionRoom(button)));
   }
   for (QGroupBox* group : window->findChildren<QGroupBox*>()) {

@@ -19,6 +19,9 @@ QFont FitFontToWidth(const QFont& font, const QString& text, int width);
 // FitTexts fits the label's text to it and sizes the label to its text again.
 void SetTextRoom(QLabel* label, int width);
 
+// The character height the layout gave a fitted text, before any fitting.
+int DesignedPixelSize(const QWidget* widget);
+
 // Fits the fixed texts of a window, once it is built: the labels (word-wrapped
 // ones to their boxes' heights as well), push buttons, radio buttons and group
 // box titles.

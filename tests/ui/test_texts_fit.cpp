@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/TextFit.h"
+#include "widgets/WrappedLabel.h"
 
 namespace {
 
@@ -55,16 +58,33 @@ std::string Describe(const QWidget* widget) {
   return QStringLiteral("\"%1\" in %2").arg(text, QFontInfo(widget->font()).family()).toStdString();
 }
 
-// What a player would see cut or run together, checked on every text.
+// A text may be condensed to fit, but never drawn smaller than the layout
+// gave it: below that it stops being readable as what the layout meant.
+void ExpectDesignedSize(const QWidget* widget) {
+  EXPECT_GE(widget->font().pixelSize(), widgets::DesignedPixelSize(widget)) << Describe(widget) << " was shrunk";
+}
+
+// What a player would see cut, run together or shrunk, checked on every text.
 void ExpectTextsFit(QWidget* window) {
   SCOPED_TRACE(window->metaObject()->className());
   int checked = 0;
   for (QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
     ++checked;
+    ExpectDesignedSize(label);
     const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
-    if (label->wordWrap()) {
+    auto* wrapped = qobject_cast<widgets::TWrappedLabel*>(label);
+    if (wrapped && wrapped->LinePitch() > 0) {
+      const QStringList lines = widgets::TWrappedLabel::WrapLines(label->font(), label->text(), box.width());
+      for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << Describe(label);
+      EXPECT_LE(int(lines.size()) * wrapped->LinePitch(), box.height()) << Describe(label) << " has lines cut off below";
+    } else if (label->wordWrap() && (label->alignment() & Qt::AlignTop) && !label->text().contains('\n') &&
+               metrics.horizontalAdvance(label->text()) <= box.width()) {
+      // One line at the top: its letters, down to the lowest, within the box.
+      EXPECT_LE(metrics.ascent() + std::max(0, metrics.tightBoundingRect(label->text()).bottom()), box.height())
+          << Describe(label) << " is cut off below";
+    } else if (label->wordWrap()) {
       const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, label->text());
       EXPECT_LE(needed.width(), box.width()) << Describe(label);
       EXPECT_LE(needed.height(), box.height()) << Describe(label) << " has lines cut off below";
@@ -82,6 +102,7 @@ void ExpectTextsFit(QWidget* window) {
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
     ++checked;
+    ExpectDesignedSize(button);
     QString caption = button->text();
     caption.remove(QLatin1Char('&'));
     const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);

@@ -21,6 +21,7 @@
 #include "widgets/FirstPaint.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
+#include "widgets/WrappedLabel.h"
 
 using widgets::kArial;
 using widgets::kFormGrey;
@@ -46,8 +47,9 @@ QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& 
 }
 
 QLabel* MakeDescription(QWidget* parent, const QString& text, const QRect& box) {
-  QLabel* label = MakeLabel(parent, text, box, LayoutFont(kArial, 11), widgets::clGray, Qt::AlignCenter);
-  label->setWordWrap(true);
+  auto* label = MakeLabel<widgets::TWrappedLabel>(parent, text, box, LayoutFont(kArial, 11), widgets::clGray,
+                                                  Qt::AlignCenter);
+  label->SetLinePitch(widgets::ArialLineSpacing(11));
   return label;
 }
 
