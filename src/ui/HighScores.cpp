@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 
 #include "widgets/Accessible.h"
@@ -44,11 +45,52 @@ class TRankColumn : public QLabel {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QStringList lines = text().split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i)
-      painter.drawText(QRect(0, i * kRankLinePitch, width(), kRankLinePitch), Qt::AlignLeft | Qt::AlignTop, lines[i]);
+    // On the rows' baseline (TRowLabel), so that each rank stands level with its row.
+    const int baseline = widgets::TahomaAscent(font().pixelSize());
+    for (int i = 0; i < lines.size(); ++i) painter.drawText(QPoint(0, i * kRankLinePitch + baseline), lines[i]);
   }
 };
 
+// A row's name, score and date stand on one baseline, where Tahoma sets it
+// in the row's height, whatever faces their letters come from: a name in another script is
+// drawn from a face with a taller line, which would set it lower than its
+// score and date. Its height grows downwards as far as its letters reach.
+class TRowLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetBaseline(int baseline) { FBaseline = baseline; }
+  int Baseline() const { return FBaseline; }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(text());
+    return {metrics.horizontalAdvance(text()) + 1, std::max(kRowHeight, FBaseline + ink.bottom() + 2)};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int advance = QFontMetrics(font()).horizontalAdvance(text());
+    const int x = (alignment() & Qt::AlignRight) ? width() - advance : 0;
+    painter.drawText(QPoint(x, FBaseline), text());
+  }
+
+ private:
+  static constexpr int kRowHeight = 19;
+  int FBaseline = 0;
+};
+
+// A name whose letters reach above its field (a tall ligature) is drawn
+// smaller, on the same baseline, until they stand within it.
+void FitNameHeight(TRowLabel* label) {
+  QFont font = label->font();
+  while (font.pixelSize() > 8 && -QFontMetrics(font).tightBoundingRect(label->text()).top() > label->Baseline())
+    font.setPixelSize(font.pixelSize() - 1);
+  label->setFont(font);
+}
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& box) {
   auto* button = new QPushButton(text, parent);
@@ -93,8 +135,9 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   for (int row = 1; row <= kHighScoreRows; ++row) {
     for (std::size_t field = 0; field < columns.size(); ++field) {
       const Qt::Alignment align = field == 1 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-      QLabel* label = MakeLabel(Panel1, QString(), columns[field].translated(0, kRowTops[row - 1]), rowFont,
-                                widgets::clWindowText(), align);
+      auto* label = MakeLabel<TRowLabel>(Panel1, QString(), columns[field].translated(0, kRowTops[row - 1]), rowFont,
+                                         widgets::clWindowText(), align);
+      label->SetBaseline(widgets::TahomaAscent(rowFont.pixelSize()));
       label->setObjectName(kRowLabelPrefixes[field] + QString::number(row));
       label->hide();
     }
@@ -133,6 +176,7 @@ void TfrmHighScores::LoadHighScores() {
         // A long name gives way before the score column, whole in its tooltip.
         Label->resize(kNameRoom, Label->height());
         widgets::SetNameCaption(Label, Texts[Field], 0, Texts[Field].size());
+        if (auto* name = dynamic_cast<TRowLabel*>(Label)) FitNameHeight(name);
       } else {
         Label->setText(Texts[Field]);
       }

@@ -64,6 +64,8 @@ int TahomaLineSpacing(int pixelHeight) {
   return (pixelHeight * 2472 + 1024) / 2048;
 }
 
+int TahomaAscent(int pixelHeight) { return (pixelHeight * 2049 + 1024) / 2048; }
+
 int ArialLineSpacing(int pixelHeight) { return pixelHeight * 2288 / 2048; }
 
 QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {

@@ -19,7 +19,9 @@ void RegisterFonts();
 // height. Its twin in the wine fonts, and the faces that stand in for it, set
 // their lines closer or further apart; lines laid out for Tahoma use this.
 int TahomaLineSpacing(int pixelHeight);
-// The same for Arial (ascent and descent 2288 of 2048 units).
+// How far below a line's top Tahoma sets its baseline (2049 of 2048 units).
+int TahomaAscent(int pixelHeight);
+// The line spacing for Arial (ascent and descent 2288 of 2048 units).
 int ArialLineSpacing(int pixelHeight);
 
 // A font by the layout's terms: family, character height in pixels, bold.
