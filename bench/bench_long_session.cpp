@@ -10,6 +10,7 @@
 //
 // The offscreen platform draws every window into memory as a screen would;
 // QUINTARO_LONG_SESSION_GAMES=N plays N games instead of 15.
+#include <malloc.h>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -19,10 +20,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 #include "platform/Application.h"
 #include "platform/Random.h"
@@ -102,10 +102,8 @@ void ActInModal(QDialog* window) {
     if (dialog->edtPlayer1->text().isEmpty()) dialog->edtPlayer1->setText(QStringLiteral("Ann"));
     dialog->btnOKClick();
   } else if (auto* scores = qobject_cast<TfrmHighScores*>(window)) {
-    if (gGamesLeft > 1)
-      scores->btnNewGameClick();
-    else
-      scores->btnCloseClick();
+    if (gGamesLeft > 1) scores->btnNewGameClick();
+    else scores->btnCloseClick();
   } else {
     window->reject();
   }
@@ -115,7 +113,7 @@ void ActInModal(QDialog* window) {
 // and entered in the next open category, which asks whether to end the turn
 // early (and, where the straight scores nothing, whether to enter 0).
 void PlayGame(TfrmMain& w) {
-  play::TGame& game = TfrmMainProbe::Game(w);
+  play::TGameFields& game = Scene(&w);
   for (int category = 0; category < kCategoryCount; ++category) {
     game.FDice = TDice{1, 2, 3, 4, 5};
     game.FRollsTaken = 1;

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#include "store/HighScoreTable.h"
+#include "store/Layout.h"
+#include "ui/Main.h"
+#include "ui/Placement.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
@@ -14,10 +18,6 @@
 #include "widgets/Names.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
-#include "store/HighScoreTable.h"
-#include "store/Layout.h"
-#include "ui/Main.h"
-#include "ui/Placement.h"
 
 using widgets::LayoutFont;
 using widgets::MakeLabel;

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "widgets/WrappedLabel.h"
 #include <algorithm>
 #include <functional>
+#include "widgets/WrappedLabel.h"
 
 namespace widgets {
 namespace {

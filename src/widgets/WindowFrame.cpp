@@ -1,5 +1,6 @@
 #include "widgets/WindowFrame.h"
 
+#include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -9,13 +10,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace widgets {
 namespace {
@@ -40,8 +40,8 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }
 
 // A property of 32-bit values, as many as it holds (up to `most`).
-std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                     xcb_atom_t type, std::uint32_t most) {
+std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                     std::uint32_t most) {
   XReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, most), nullptr), &std::free);
   if (!reply || reply->format != 32) return {};
@@ -88,8 +88,7 @@ void MarkNotMinimisable(xcb_connection_t* c, xcb_window_t id) {
   std::vector<std::uint32_t> types = Cardinals(c, id, type, XCB_ATOM_ATOM, 16);
   if (!types.empty() && types.front() == menu) return;
   types.insert(types.begin(), menu);
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, std::uint32_t(types.size()),
-                      types.data());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, std::uint32_t(types.size()), types.data());
 }
 
 // Tells the windows that asked when the window manager changes their frames.
@@ -178,8 +177,8 @@ void OfferWindowActions(QWidget* window, TWindowActions actions) {
   std::vector<std::uint32_t> hints = Cardinals(c, id, motif, motif, 5);
   hints.resize(5, 0);
   hints[0] |= kFunctionsGiven;
-  hints[1] = kMove | (actions.minimise ? kMinimise : 0) | (actions.maximise ? kMaximise : 0) |
-             (actions.close ? kClose : 0);
+  hints[1] =
+      kMove | (actions.minimise ? kMinimise : 0) | (actions.maximise ? kMaximise : 0) | (actions.close ? kClose : 0);
   if (hints[0] & kDecorationsGiven) {
     if (!actions.minimise) hints[2] &= ~kDecorMinimise;
     if (!actions.maximise) hints[2] &= ~kDecorMaximise;

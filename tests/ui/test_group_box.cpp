@@ -1,8 +1,8 @@
 // The new-game dialog's " Player " box as the form library draws it: the
 // caption standing on the frame's top line, the box in the button face.
+#include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "support/Fixture.h"
 #include "ui/Main.h"

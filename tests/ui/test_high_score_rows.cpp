@@ -2,10 +2,10 @@
 // name stands on the same baseline as its score and date, and no name field
 // cuts the letters it shows. The test program runs these once more with
 // Noto, DejaVu and Liberation alone (tests/CMakeLists.txt).
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "support/Fixture.h"
 #include "ui/HighScores.h"
@@ -39,15 +39,14 @@ TEST_F(HighScoreRowsAlign, NamesInAnyScriptStandOnTheirRowsBaselineUncut) {
   // Each name begins with Latin letters, which show where its line stands.
   const QString names[] = {
       QStringLiteral("Ann"),
-      QString::fromUtf8("Ann \u05D0\u05E0\u05D4"),            // Hebrew
-      QString::fromUtf8("Ann \u0639\u0644\u064A"),            // Arabic
-      QString::fromUtf8("Ann \u5C71\u7530"),                  // CJK
-      QString::fromUtf8("Ann \U0001F600"),                    // an emoji
-      QString::fromUtf8("Ann \uFDFA"),                        // a tall ligature
+      QString::fromUtf8("Ann \u05D0\u05E0\u05D4"),  // Hebrew
+      QString::fromUtf8("Ann \u0639\u0644\u064A"),  // Arabic
+      QString::fromUtf8("Ann \u5C71\u7530"),        // CJK
+      QString::fromUtf8("Ann \U0001F600"),          // an emoji
+      QString::fromUtf8("Ann \uFDFA"),              // a tall ligature
   };
   const int rows = int(std::size(names));
-  for (int row = 1; row <= rows; ++row)
-    ASSERT_NO_FATAL_FAILURE(PutHighScoreRow(row, names[row - 1], 400 - row));
+  for (int row = 1; row <= rows; ++row) ASSERT_NO_FATAL_FAILURE(PutHighScoreRow(row, names[row - 1], 400 - row));
   TfrmHighScores scores(w.get());
   scores.show();
   const QImage shot = scores.grab().toImage();

@@ -2,6 +2,7 @@
 // name and in those that stand in when a twin is missing. The test program
 // runs these tests once more with the Arial twin kept from fontconfig
 // (tests/CMakeLists.txt); here the Tahoma twin is kept out on demand.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
 #include <ostream>
@@ -78,7 +78,8 @@ void ExpectTextsFit(QWidget* window) {
     if (wrapped && wrapped->LinePitch() > 0) {
       const QStringList lines = widgets::TWrappedLabel::WrapLines(label->font(), label->text(), box.width());
       for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << Describe(label);
-      EXPECT_LE(int(lines.size()) * wrapped->LinePitch(), box.height()) << Describe(label) << " has lines cut off below";
+      EXPECT_LE(int(lines.size()) * wrapped->LinePitch(), box.height())
+          << Describe(label) << " has lines cut off below";
     } else if (label->wordWrap() && (label->alignment() & Qt::AlignTop) && !label->text().contains('\n') &&
                metrics.horizontalAdvance(label->text()) <= box.width()) {
       // One line at the top: its letters, down to the lowest, within the box.
