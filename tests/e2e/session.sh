@@ -46,7 +46,8 @@ start_session() {
   # can never answer means "no bus" at once.
   export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
   log "X server on $DISPLAY"
-  start_window_manager
+  # A caller that plays the window manager's part itself sets window_manager=none.
+  [ "${window_manager:-openbox}" = none ] || start_window_manager
 }
 
 # A real window manager frames the windows, as on a player's desktop: its
