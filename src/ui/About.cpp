@@ -70,6 +70,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
     label->setAccessibleDescription(QStringLiteral("A click opens ") + QString::fromLatin1(kMakerAddress));
   }
   widgets::FitTexts(this);
+  widgets::RefuseWindowStates(this, false);
 }
 
 void TfrmAbout::FormClick() { close(); }

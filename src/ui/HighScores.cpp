@@ -151,6 +151,8 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   connect(btnNewGame, &QPushButton::clicked, this, &TfrmHighScores::btnNewGameClick);
   connect(btnClose, &QPushButton::clicked, this, &TfrmHighScores::btnCloseClick);
 
+  widgets::RefuseWindowStates(this, false);
+
   FormCreate();
   widgets::FitTexts(this);
 }

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "Version.h"
 #include "media/Pictures.h"
@@ -107,6 +106,9 @@ TfrmNew::TfrmNew(QWidget* owner)
   connect(edtPlayer1, &QLineEdit::textChanged, this, &TfrmNew::edtPlayer1Change);
   connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
 
+  // Minimised, it would leave the player no window at all.
+  widgets::RefuseWindowStates(this, false);
+
   FormCreate();
   widgets::FitTexts(this);
 }
@@ -180,13 +182,6 @@ void TfrmNew::showEvent(QShowEvent* event) {
   widgets::OfferWindowActions(this, {});
   CentreOnScreen(this);
   FormShow();
-}
-
-void TfrmNew::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  // A window manager that minimises it all the same gets it back at once.
-  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
 }
 
 void TfrmNew::closeEvent(QCloseEvent* event) { event->ignore(); }

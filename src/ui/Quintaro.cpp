@@ -35,6 +35,7 @@ TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
   Timer1->setInterval(4000);
   // A coarse timer may fire up to 5% early; four seconds are the least.
   Timer1->setTimerType(Qt::PreciseTimer);
+  widgets::RefuseWindowStates(this, false);
   Timer2 = new QTimer(this);
   Timer2->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, &TfrmQuintaro::Timer1Timer);

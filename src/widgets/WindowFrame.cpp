@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
@@ -124,7 +125,35 @@ class TFrameWatch : public QAbstractNativeEventFilter {
   std::map<xcb_window_t, TWatched> FWatched;
 };
 
+// Watches one window's state and puts it back to normal.
+class TStateGuard : public QObject {
+ public:
+  TStateGuard(QWidget* window, Qt::WindowStates refused) : QObject(window), FRefused(refused) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && event->type() == QEvent::WindowStateChange && (window->windowState() & FRefused)) {
+      const QPointer<QWidget> guard(window);
+      // After the change has run its course, not inside it.
+      QTimer::singleShot(0, this, [guard, refused = FRefused] {
+        if (guard && (guard->windowState() & refused)) guard->setWindowState(guard->windowState() & ~refused);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Qt::WindowStates FRefused;
+};
+
 }  // namespace
+
+void RefuseWindowStates(QWidget* window, bool minimise) {
+  Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (!minimise) refused |= Qt::WindowMinimized;
+  window->installEventFilter(new TStateGuard(window, refused));
+}
 
 std::optional<TFrameExtents> FrameExtents(QWidget* window) {
   xcb_connection_t* c = Connection();

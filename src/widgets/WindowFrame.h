@@ -1,4 +1,5 @@
 #pragma once
+#include <Qt>
 #include <functional>
 #include <optional>
 
@@ -39,5 +40,12 @@ struct TWindowActions {
   bool close = false;
 };
 void OfferWindowActions(QWidget* window, TWindowActions actions);
+
+// Takes the window out of the states it does not offer as soon as anything
+// puts it there: the title bar Qt draws itself on Wayland has minimise and
+// maximise buttons on every window, and a window manager may ignore the
+// hints. Maximising and full screen are refused always (the windows have
+// fixed sizes); minimising too unless `minimise` is offered.
+void RefuseWindowStates(QWidget* window, bool minimise);
 
 }  // namespace widgets

@@ -21,6 +21,7 @@
 #include "widgets/FirstPaint.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/WrappedLabel.h"
 
 using widgets::kArial;
@@ -78,6 +79,7 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
       FGame(std::make_unique<play::TGame>()) {
   setWindowTitle(QStringLiteral("Quintaro"));
   setFixedSize(925, 470);
+  widgets::RefuseWindowStates(this, true);  // minimised, yes; maximised, never
   setAutoFillBackground(true);
   widgets::SetColor(this, QPalette::Window, kFormGrey);
   setFont(LayoutFont(kTahoma, 11));
