@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "Version.h"
+#include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
@@ -82,6 +83,11 @@ void TfrmAbout::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   widgets::OfferWindowActions(this, {.close = true});  // its close box only
   CentreOnScreen(this);
+  // No text here takes the focus, and a reader names a window by its
+  // longer texts only: every line is said once the window is up.
+  const QStringList lines{Panel1->findChild<TClickLabel*>()->text(), Label2->text() + QLatin1Char(' ') + Label3->text(),
+                          Label4->text(), Label5->text()};
+  widgets::Announce(this, lines.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 // A click on a text reaches the window too, as the labels pass mouse events

@@ -174,6 +174,13 @@ class TfrmMain : public QWidget, private TMainSession {
   void RefreshAccessibleNames();
   void RefreshDiceNames();
   void RefreshSheetNames();
+  // Said as it happens, wherever the reader's focus is (announce.cpp).
+  void AnnounceRoll();
+  void AnnounceHold(QObject* Sender);
+  void AnnounceHoldsCleared();
+  void AnnounceEntry(std::uint8_t Category, int Value);
+  void AnnounceTurn();
+  void AnnouncePlayerFinished();
   void BuildKeys();
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);

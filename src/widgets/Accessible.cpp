@@ -1,9 +1,14 @@
 #include "widgets/Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
+#include <QWindow>
 #include <QWidget>
+#include <vector>
 
 namespace widgets {
 namespace {
@@ -96,6 +101,80 @@ class TRoleAccessible : public QAccessibleWidget {
   }
 };
 
+// How long the window the player is in must have kept the focus before a
+// message is said there: long enough for the reader to have heard of the
+// change first, short enough to pass unnoticed.
+constexpr int kSettleMs = 120;
+// A box that is up but has not yet taken the focus will take it, and when a
+// box closes the desktop gives the focus back to the window below; after
+// this long the message is said wherever the focus is, whatever comes.
+constexpr int kFocusWaitMs = 2000;
+constexpr char kNotice[] = "quintaroNotice";
+
+class TAnnouncer : public QObject {
+ public:
+  explicit TAnnouncer(QObject* parent) : QObject(parent) {
+    FTimer.setSingleShot(true);
+    connect(&FTimer, &QTimer::timeout, this, &TAnnouncer::Deliver);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { FSinceFocusMoved.restart(); });
+    FSinceFocusMoved.start();
+  }
+
+  void Add(QWidget* from, std::function<QString()> message) {
+    if (FPending.empty()) FWaiting.start();
+    FPending.push_back({from, std::move(message)});
+    FTimer.start(0);
+  }
+
+ private:
+  struct TMessage {
+    QPointer<QWidget> from;
+    std::function<QString()> text;
+  };
+
+  void Deliver() {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool focusComing = (!active || (modal && modal != active)) && FWaiting.elapsed() < kFocusWaitMs;
+    const qint64 settled = FSinceFocusMoved.elapsed();
+    if (focusComing || settled < kSettleMs) {
+      FTimer.start(focusComing ? kSettleMs : static_cast<int>(kSettleMs - settled));
+      return;
+    }
+    QStringList parts;
+    QWidget* host = active;
+    for (const TMessage& message : FPending) {
+      if (!message.from) continue;
+      if (!host) host = message.from->window();
+      const QString text = message.text();
+      if (!text.isEmpty()) parts.append(text);
+    }
+    FPending.clear();
+    if (host && !parts.isEmpty() && QAccessible::isActive()) Say(host, parts.join(QLatin1Char(' ')));
+  }
+
+  // Readers present a notification that shows, wherever their focus is, and
+  // one in a status bar without naming its role. Neither is ever on screen.
+  static void Say(QWidget* window, const QString& text) {
+    auto* notice = window->findChild<QWidget*>(QLatin1String(kNotice));
+    if (!notice) {
+      auto* bar = new QWidget(window);
+      bar->hide();
+      SetAccessibleRole(bar, QAccessible::StatusBar);
+      notice = new QWidget(bar);
+      notice->setObjectName(QLatin1String(kNotice));
+      SetAccessibleRole(notice, QAccessible::Notification);
+    }
+    notice->setAccessibleName(text);
+    Notify(notice, QAccessible::ObjectShow);
+  }
+
+  std::vector<TMessage> FPending;
+  QTimer FTimer;
+  QElapsedTimer FSinceFocusMoved;
+  QElapsedTimer FWaiting;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget && widget->property(kRole).isValid()) return new TRoleAccessible(widget);
@@ -146,6 +225,17 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
 void SetAccessibleText(QWidget* widget, const QString& name, const QString& description) {
   SetAccessibleName(widget, name);
   if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
+void Announce(QWidget* from, const QString& message) {
+  Announce(from, [message] { return message; });
+}
+
+void Announce(QWidget* from, std::function<QString()> message) {
+  if (!QAccessible::isActive() || !from) return;
+  static QPointer<TAnnouncer> announcer;
+  if (!announcer) announcer = new TAnnouncer(qApp);
+  announcer->Add(from, std::move(message));
 }
 
 }  // namespace widgets

@@ -1,6 +1,7 @@
 #pragma once
 #include <QAccessible>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -37,5 +38,16 @@ void SetAccessibleUnseen(QWidget* widget);
 // Sets name and description, announcing only what changed.
 void SetAccessibleText(QWidget* widget, const QString& name, const QString& description);
 void SetAccessibleName(QWidget* widget, const QString& name);
+
+// Says a message to a screen reader wherever its focus is, as a notification
+// in the status bar of the window the player is in (readers say nothing of
+// a name that changes away from their focus). The message waits until that
+// window has settled, so that a box that closes or opens at once cannot cut
+// it off; messages that wait together are said as one, in order. A message
+// given as a function is worded when it is said. Nothing is shown, and
+// without a reader listening nothing is done. `from` is the control the
+// message is about: it is dropped with it.
+void Announce(QWidget* from, const QString& message);
+void Announce(QWidget* from, std::function<QString()> message);
 
 }  // namespace widgets

@@ -11,6 +11,7 @@
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
+#include "ui/mainwindow/FaceWord.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 
@@ -19,11 +20,6 @@ using widgets::SetAccessibleRole;
 using widgets::SetAccessibleText;
 
 namespace {
-QString FaceWord(int face) {
-  static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
-  return face >= 1 && face <= 6 ? QString::fromLatin1(kWords[face - 1]) : QString();
-}
-
 // A total as its cell shows it: empty until its section has an entry.
 QString TotalName(const QString& label, const TEdit* cell) {
   return label + QStringLiteral(": ") + (cell->text().isEmpty() ? QStringLiteral("none") : cell->text());
@@ -72,8 +68,12 @@ void TfrmMain::RefreshAccessibleNames() {
   if (!FUi->FCells[0]) return;  // the controls are not wired yet
   RefreshDiceNames();
   RefreshSheetNames();
-  SetAccessibleText(FUi->btnMute, FUi->btnMute->toolTip(),
-                    pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on"));
+  const QString sound = pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on");
+  // The switch is said wherever the focus is, once it has been told at all.
+  QPushButton* mute = FUi->btnMute;
+  if (!mute->accessibleDescription().isEmpty() && mute->accessibleDescription() != sound)
+    widgets::Announce(this, sound + QLatin1Char('.'));
+  SetAccessibleText(mute, mute->toolTip(), sound);
 }
 
 void TfrmMain::RefreshDiceNames() {

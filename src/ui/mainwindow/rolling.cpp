@@ -69,11 +69,13 @@ void TfrmMain::spdDice1Click(QObject* Sender) {
   RefreshHolds();
   FUi->btnClearHolds->repaint();
   DiceClickSound(button ? button->Down() : true);
+  AnnounceHold(Sender);
 }
 
 void TfrmMain::btnClearHoldsClick() {
   // Only a player's own click is heard; a new turn clears the holds silently.
   if (FUi->btnClearHolds->hasFocus()) DiceClickSound(false);
+  AnnounceHoldsCleared();
   play::ClearHolds(*FGame);
   RefreshHolds();
 }

@@ -44,6 +44,7 @@ void TfrmMain::TumbleTick(int Die) {
   FSheetNamesOnHold = true;
   ClearHints();
   FSheetNamesOnHold = false;
+  AnnounceRoll();
   EvaluateRoll();
 }
 

@@ -62,6 +62,7 @@ void TfrmMain::StartTurn() {
   for (int i = 1; i <= kDiceCount; ++i) FUi->FDiceImages[i]->hide();
   ClearHints();
   btnClearHoldsClick();
+  AnnounceTurn();
 }
 
 void TfrmMain::AdvanceTurn() {
@@ -84,6 +85,7 @@ bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGa
 
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   play::EnterScore(*FGame, Category, Value);
+  AnnounceEntry(Category, Value);
   ClearHints();
 
   if (play::AnnouncesNextPlayer(*FGame)) {
@@ -110,6 +112,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
 }
 
 void TfrmMain::PlayerFinished() {
+  AnnouncePlayerFinished();
   const QString name = PlayerName(FGame->CurrentPlayer());
   const int total = GrandTotal(FGame->CurrentPlayer());
   const int place = InsertHighScore(name, total);

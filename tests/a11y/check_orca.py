@@ -1,0 +1,482 @@
+"""Plays one whole solo game with the keyboard while Orca, the desktop's
+screen reader, listens, and checks what it said at each moment.
+
+Orca runs as a player runs it: its own default settings (a fresh profile),
+speech through speech-dispatcher, whose dummy module speaks into nothing,
+and its debug log, which records every text it handed to the speech server.
+The game is started after Orca, as from a desktop where the reader is on.
+Every key goes to the game through the X server (xdotool); no window
+manager runs, so when a box closes the check hands the focus back to the
+main window, as a desktop does.
+
+    check_orca.py GAME PROBE ARTIFACT_DIR
+
+The faces Orca reads out are checked against the pips on the screen, the
+values of the entries against the dice, the totals against the sum of the
+entries, and no announcement may be cut off by the game's own windows.
+"""
+import fcntl
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+from atspi_client import CheckFailed, fail, log, run
+from orca_log import OrcaLog
+
+GAME, PROBE, ARTIFACTS = sys.argv[1:4]
+PLAYER = "Ann"
+FACES = ["one", "two", "three", "four", "five", "six"]
+LABELS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a Kind", "Four of a Kind",
+          "Full House", "Small Straight", "Large Straight", "Quintaro", "Chance"]
+QUINTARO = 11
+# Orca's default voice says about fourteen characters a second; a stop that
+# comes sooner than this after a text began cuts it off.
+SECONDS_PER_CHARACTER = 0.07
+SKIP = 77
+
+# Orca refuses to start beside another Orca of the same user, so runs on
+# one machine take turns.
+LOCK = "/tmp/quintaro-orca-check.lock"
+
+
+def score(category, dice):
+    """What the dice score in the category, by the sheet's rules."""
+    counts = [dice.count(face) for face in range(7)]
+    highest = max(counts)
+    present = lambda faces: all(counts[f] for f in faces)
+    if category < 6:
+        return (category + 1) * counts[category + 1]
+    return {
+        6: sum(dice) if highest >= 3 else 0,
+        7: sum(dice) if highest >= 4 else 0,
+        8: 25 if (2 in counts and 3 in counts) or highest == 5 else 0,
+        9: 30 if present(range(1, 5)) or present(range(2, 6)) or present(range(3, 7)) else 0,
+        10: 40 if present(range(1, 6)) or present(range(2, 7)) else 0,
+        11: 50 if highest == 5 else 0,
+        12: sum(dice),
+    }[category]
+
+
+def grand_total(sheet):
+    upper = sum(v for v in sheet[:6] if v is not None)
+    return upper + (35 if upper >= 63 else 0) + sum(v for v in sheet[6:] if v is not None)
+
+
+class Orca:
+    """Debian's Orca with speech-dispatcher's dummy module, in this session."""
+
+    def __init__(self, home):
+        self.log_path = os.path.join(ARTIFACTS, "orca-debug.log")
+        self.log = OrcaLog(self.log_path)
+        self.process = None
+        config = os.environ["XDG_CONFIG_HOME"]
+        os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
+        os.environ["XDG_CACHE_HOME"] = os.path.join(home, "cache")
+        os.environ["GSETTINGS_BACKEND"] = "memory"  # no desktop settings of the machine's
+        self.prefs = os.path.join(home, "orca-prefs")
+        for folder in (os.path.join(config, "speech-dispatcher"), os.environ["XDG_DATA_HOME"], self.prefs):
+            os.makedirs(folder, exist_ok=True)
+        # The dummy module's sound goes to libao's null driver: no sound card
+        # or server is needed.
+        with open(os.path.join(home, ".libao"), "w") as ao:
+            ao.write("default_driver=null\n")
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write('LogLevel 3\nAudioOutputMethod "libao"\n'
+                       'AddModule "dummy" "sd_dummy" "dummy.conf"\nDefaultModule dummy\n')
+
+    def start(self):
+        # Orca's log is written through a buffer; the check reads it as it
+        # goes, so the file is opened line-buffered. Orca itself is unchanged.
+        launcher = (
+            "import builtins, runpy, sys\n"
+            "real_open = builtins.open\n"
+            "def line_buffered(file, mode='r', buffering=-1, *args, **kwargs):\n"
+            "    if file == sys.argv[2] and 'w' in mode: buffering = 1\n"
+            "    return real_open(file, mode, buffering, *args, **kwargs)\n"
+            "builtins.open = line_buffered\n"
+            "sys.argv[0] = 'orca'\n"
+            "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+        self.output = open(os.path.join(ARTIFACTS, "orca.out"), "w")
+        self.process = subprocess.Popen(
+            [sys.executable, "-c", launcher, "--debug-file", self.log_path, "--user-prefs", self.prefs,
+             "--disable", "braille", "--disable", "braille-monitor"],
+            stdout=self.output, stderr=subprocess.STDOUT)
+        self.wait_said("Orca's greeting", r"^Screen reader on\.$", 0, 60)
+        with open(self.log_path, errors="replace") as debug:
+            if "Speech Dispatcher service failed to connect" in debug.read():
+                fail("Orca could not reach speech-dispatcher (see orca-debug.log)")
+
+    def alive(self):
+        if self.process.poll() is not None:
+            fail(f"Orca ended with status {self.process.returncode} (see orca.out)")
+
+    def said_since(self, start):
+        self.log.read()
+        return self.log.said[start:]
+
+    def mark(self):
+        self.log.read()
+        return len(self.log.said)
+
+    def wait_said(self, what, pattern, start, seconds=20):
+        """The first utterance from `start` on that matches; fails after seconds."""
+        deadline = time.monotonic() + seconds
+        regex = re.compile(pattern, re.S)
+        while True:
+            for utterance in self.said_since(start):
+                if regex.search(utterance.text):
+                    return utterance
+            self.alive()
+            if time.monotonic() > deadline:
+                heard = [u.text for u in self.said_since(start)]
+                fail(f"Orca did not say {what} within {seconds}s; it said: {heard}")
+            time.sleep(0.1)
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Screen:
+    """The game's windows, through the X server."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+                               capture_output=True, text=True, timeout=10).stdout.split()
+        named = {}
+        for window in found:
+            name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                  timeout=10).stdout.strip()
+            named[window] = name
+        return named
+
+    def wait_window(self, title, seconds=30, alive=lambda: None):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            alive()
+            for window, name in self.windows().items():
+                if name == title:
+                    return window
+            time.sleep(0.1)
+        fail(f"no \"{title}\" window within {seconds}s")
+
+    def wait_gone(self, window, seconds=20):
+        deadline = time.monotonic() + seconds
+        while window in self.windows():
+            if time.monotonic() > deadline:
+                fail(f"window {window} still open after {seconds}s")
+            time.sleep(0.1)
+
+    @staticmethod
+    def focus(window):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+
+    @staticmethod
+    def key(window, key):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], check=True, timeout=10)
+
+    @staticmethod
+    def type(window, text):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "type", "--delay", "60", text],
+                       check=True, timeout=20)
+
+    @staticmethod
+    def origin(window):
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                               text=True, check=True, timeout=10).stdout
+        values = dict(line.split("=", 1) for line in shell.split())
+        return int(values["X"]), int(values["Y"])
+
+    def pips(self, window):
+        """The pips each die shows on the screen, die 1 to 5."""
+        x, y = self.origin(window)
+        boxes = []
+        for left in (17, 105, 193, 281, 371):
+            boxes += [str(x + 454 + left), str(y + 55 + 48), "76", "76"]
+        out = subprocess.run([PROBE, "pips", *boxes], capture_output=True, text=True, check=True, timeout=20)
+        return [int(n) for n in out.stdout.split()]
+
+
+class Transcript:
+    """The moments of the game and what Orca said at each."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.moments = []  # (moment, must say, first utterance index)
+        self.ours = []  # the game's own announcements, checked for cut-offs
+
+    def begin(self, moment, must, start=None):
+        self.moments.append((moment, must, self.orca.mark() if start is None else start))
+
+    def write(self):
+        said = self.orca.said_since(0)
+        rows = ["| moment | what must be said | what Orca said |", "|---|---|---|"]
+        for i, (moment, must, start) in enumerate(self.moments):
+            end = self.moments[i + 1][2] if i + 1 < len(self.moments) else len(said)
+            texts = " / ".join(u.text.replace("\n", " ").replace("|", "\\|").strip() for u in said[start:end])
+            rows.append(f"| {moment} | {must} | {texts} |")
+        with open(os.path.join(ARTIFACTS, "transcript.md"), "w") as out:
+            out.write("\n".join(rows) + "\n")
+
+
+class Player:
+    def __init__(self, orca, game, screen, transcript):
+        self.orca, self.game, self.screen, self.t = orca, game, screen, transcript
+        self.sheet = [None] * 13
+        self.cursor = 0
+        self.main = None
+
+    def alive(self):
+        self.orca.alive()
+        if self.game.poll() is not None:
+            fail(f"the game ended unexpectedly with status {self.game.returncode}")
+
+    def expect(self, moment, must, pattern, act, seconds=30):
+        """Runs act, then waits for Orca to say what matches pattern."""
+        self.t.begin(moment, must)
+        start = self.orca.mark()
+        act()
+        utterance = self.orca.wait_said(f"\"{must}\" ({moment})", pattern, start, seconds)
+        return utterance
+
+    def announced(self, moment, must, pattern, act, seconds=30):
+        utterance = self.expect(moment, must, pattern, act, seconds)
+        self.t.ours.append(utterance)
+        return utterance
+
+    def open_from(self, category):
+        for n in range(13):
+            c = (category + n) % 13
+            if self.sheet[c] is None:
+                return c
+        return -1
+
+    def answer_boxes(self, count, refocus=True):
+        """Answers the game's questions with Enter (Yes), each once Orca has
+        read it, then gives the main window the focus back, as a desktop
+        does when a box closes."""
+        for _ in range(count):
+            box = self.screen.wait_window("Confirm", 20, self.alive)
+            self.orca.wait_said("the question", r"^alert Confirm\.$", self.box_start, 20)
+            self.orca.wait_said("the question's Yes button", r"^Yes push button\.$", self.box_start, 20)
+            self.box_start = self.orca.mark()
+            self.screen.key(box, "Return")
+            self.screen.wait_gone(box)
+        if count and refocus:
+            self.screen.focus(self.main)
+
+    def roll(self, turn, roll, held=()):
+        faces = r", ".join([r"(one|two|three|four|five|six)"] * 5)
+        must = f"Roll {roll}: the five faces" + (f"; held: die {', '.join(map(str, held))}" if held else "")
+        tail = r"\.$" if not held else r"\. Held: (die|dice) [0-9, and]+\.$"
+        utterance = self.announced(f"turn {turn}: R", must, rf"^Roll {roll}: {faces}{tail}",
+                                   lambda: self.screen.key(self.main, "r"))
+        dice = [FACES.index(word) + 1 for word in re.findall(r"one|two|three|four|five|six", utterance.text)[:5]]
+        if held:
+            spoken = re.search(r"Held: (.*)\.$", utterance.text).group(1)
+            numbers = [int(n) for n in re.findall(r"\d", spoken)]
+            if numbers != list(held):
+                fail(f"the roll said {spoken} were held, not {held}")
+        time.sleep(0.2)
+        on_screen = self.screen.pips(self.main)
+        if on_screen != dice:
+            fail(f"Orca said {dice} but the dice show {on_screen} pips")
+        return dice
+
+    def entry_pattern(self, category, value, turn):
+        label = re.escape(LABELS[category])
+        said = "0, scratched" if value == 0 else str(value)
+        total = grand_total(self.sheet)
+        bonus = r"( Upper bonus 35\.)?"
+        if turn < 13:
+            after = rf" Turn {turn + 1} of 13\."
+        else:
+            after = rf" Game over\. {PLAYER}'s final total: {total}\."
+        return rf"^{label}: {said}\.{bonus} Grand total {total}\.{after}$", f"{LABELS[category]}: {said}. Grand total {total}."
+
+    def turn(self, turn):
+        dice = self.roll(turn, 1)
+        if len(set(dice)) == 1 and self.sheet[QUINTARO] != 0:
+            # A five of a kind enters itself, after the celebration.
+            value = 50 if self.sheet[QUINTARO] is None else self.sheet[QUINTARO] + 100
+            self.sheet[QUINTARO] = value
+            pattern, must = self.entry_pattern(QUINTARO, value, turn)
+            start = self.orca.mark()
+            self.t.begin(f"turn {turn}: five of a kind, the celebration", "the entry, once it has closed")
+            deadline = time.monotonic() + 30
+            while set(self.screen.windows()) - {self.main} or time.monotonic() < deadline - 29:
+                if time.monotonic() > deadline:
+                    fail("the celebration did not close")
+                time.sleep(0.2)
+            self.screen.focus(self.main)
+            self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
+            return
+        rolls = 1
+        if turn == 2:
+            # Holds by key: each is said with its die's face, and the roll
+            # after them says which dice stayed.
+            self.announced(f"turn {turn}: 1", f"Die 1 held, {FACES[dice[0] - 1]}",
+                           rf"^Die 1 held, {FACES[dice[0] - 1]}\.$", lambda: self.screen.key(self.main, "1"))
+            self.announced(f"turn {turn}: 2", f"Die 2 held, {FACES[dice[1] - 1]}",
+                           rf"^Die 2 held, {FACES[dice[1] - 1]}\.$", lambda: self.screen.key(self.main, "2"))
+            self.announced(f"turn {turn}: 2 again", f"Die 2 released, {FACES[dice[1] - 1]}",
+                           rf"^Die 2 released, {FACES[dice[1] - 1]}\.$", lambda: self.screen.key(self.main, "2"))
+            self.announced(f"turn {turn}: C", "All holds cleared", r"^All holds cleared\.$",
+                           lambda: self.screen.key(self.main, "c"))
+            self.announced(f"turn {turn}: 1", f"Die 1 held, {FACES[dice[0] - 1]}",
+                           rf"^Die 1 held, {FACES[dice[0] - 1]}\.$", lambda: self.screen.key(self.main, "1"))
+            kept = dice[0]
+            dice = self.roll(turn, 2, held=(1,))
+            rolls = 2
+            if dice[0] != kept:
+                fail(f"die 1 was held on {kept} but the roll said {dice[0]}")
+            if len(set(dice)) == 1 and self.sheet[QUINTARO] != 0:
+                fail("a held roll came up five of a kind; the check does not follow that path")
+        if turn == 3:
+            # The cursor, moved by key, is read out where it lands.
+            target = self.open_from(self.cursor + 1)
+            self.expect(f"turn {turn}: Down", f"{LABELS[target]}: open, would score N",
+                        rf"^{re.escape(LABELS[target])}: open, would score \d+ push button\.$",
+                        lambda: self.screen.key(self.main, "Down"))
+            self.cursor = target
+        category = self.open_from(self.cursor)
+        value = score(category, dice)
+        self.sheet[category] = value
+        pattern, must = self.entry_pattern(category, value, turn)
+        self.t.begin(f"turn {turn}: S on {LABELS[category]}", "the question(s), answered with Enter")
+        self.box_start = self.orca.mark()
+        start = self.box_start
+        self.screen.key(self.main, "s")
+        # Before the third roll most categories ask whether the turn is to
+        # end; a category the dice score nothing in offers to enter 0.
+        questions = int(rolls < 3 and category not in (8, 9, 10)) + int(value == 0)
+        # The last entry opens the high-scores window, which takes the focus.
+        self.answer_boxes(questions, refocus=turn < 13)
+        if turn == 13:
+            return self.finish(pattern, must, start)
+        self.t.begin(f"turn {turn}: back in the main window", must + f" Turn {turn + 1} of 13.")
+        self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
+        self.cursor = self.open_from(category)
+
+    def finish(self, pattern, must, start):
+        scores = self.screen.wait_window("Quintaro - High Scores", 30, self.alive)
+        self.t.begin("the end: the high-scores window", must + f" Game over. {PLAYER}'s final total.")
+        self.orca.wait_said("the high-scores window", r"^Quintaro - High Scores dialog", start, 20)
+        self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
+        self.t.begin("Alt+C", "nothing more: the game ends")
+        self.screen.key(scores, "alt+c")
+        try:
+            self.game.wait(30)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end after Close")
+        if self.game.returncode != 0:
+            fail(f"the game exited with status {self.game.returncode}")
+
+    def sound_and_about(self):
+        """The sound switch and the About window, reached with Tab."""
+        for button in ("New Game", "View High Scores", "Sound On/Off"):
+            self.expect(f"turn 1: Tab to {button}", f"{button} push button",
+                        rf"^{re.escape(button)} push button\.$", lambda: self.screen.key(self.main, "Tab"))
+        self.announced("turn 1: Space on Sound On/Off", "Sound is off", r"^Sound is off\.$",
+                       lambda: self.screen.key(self.main, "space"))
+        self.announced("turn 1: Space again", "Sound is on", r"^Sound is on\.$",
+                       lambda: self.screen.key(self.main, "space"))
+        self.expect("turn 1: Tab to About", "About push button", r"^About push button\.$",
+                    lambda: self.screen.key(self.main, "Tab"))
+        version = os.environ["QUINTARO_VERSION"]
+        lines = rf"^Quintaro\. Proudly Presented By Korvel52\. korvel52\.example\.com\. Version: {re.escape(version)}\.$"
+        self.announced("turn 1: Space on About", "every line of the About window", lines,
+                       lambda: self.screen.key(self.main, "space"))
+        about = self.screen.wait_window("Quintaro - About", 10, self.alive)
+        self.t.begin("turn 1: Escape", "the main window again")
+        start = self.orca.mark()
+        self.screen.key(about, "Escape")
+        self.screen.wait_gone(about)
+        self.screen.focus(self.main)
+        self.orca.wait_said("the main window", r"^Quintaro frame\.$", start, 20)
+
+    def play(self):
+        dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
+        self.t.begin("the new-game dialog opens", "the dialog and the name field", start=0)
+        self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog\.$", 0, 30)
+        self.orca.wait_said("the name field", r"^Player 1 name text\.$|^Player 1 text\.$", 0, 30)
+        self.t.begin("Ann types her name", "the letters she types")
+        self.screen.type(dialog, PLAYER)
+        start = self.orca.mark()
+        self.t.begin("Enter", "the first turn, once the main window is up")
+        self.screen.key(dialog, "Return")
+        self.main = self.screen.wait_window("Quintaro", 30, self.alive)
+        self.screen.wait_gone(dialog)
+        self.screen.focus(self.main)
+        self.t.ours.append(self.orca.wait_said("the first turn", r"^Turn 1 of 13\.$", start, 20))
+        self.sound_and_about()
+        for turn in range(1, 14):
+            self.turn(turn)
+
+    def check_nothing_cut(self):
+        """No announcement of the game's is stopped by the game's own windows
+        before it could have been said; keys the player presses may."""
+        self.orca.log.read()
+        for utterance in self.t.ours:
+            needed = len(utterance.text) * SECONDS_PER_CHARACTER
+            for stop in self.orca.log.interruptions:
+                if stop.time <= utterance.time:
+                    continue
+                if stop.time - utterance.time < needed and not stop.by_key():
+                    fail(f"\"{utterance.text}\" was cut off after {stop.time - utterance.time:.2f}s "
+                         f"by {stop.during}")
+                break
+
+
+def main():
+    for program, package in (("orca", "orca"), ("speech-dispatcher", "speech-dispatcher")):
+        if not shutil.which(program):
+            print(f"SKIP: {program} is not installed (Debian's {package}; scripts/setup-deps installs it)")
+            sys.exit(SKIP)
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    home = os.environ["HOME"]
+    with open(LOCK, "w") as lock:
+        deadline = time.monotonic() + 600
+        while True:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                break
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    fail("another Orca check held the machine for ten minutes")
+                time.sleep(1)
+        orca = Orca(home)
+        game = None
+        transcript = Transcript(orca)
+        try:
+            orca.start()
+            log("Orca is speaking")
+            with open(os.path.join(ARTIFACTS, "game.log"), "w") as game_log:
+                game = subprocess.Popen([GAME], stdout=game_log, stderr=subprocess.STDOUT)
+                player = Player(orca, game, Screen(game.pid), transcript)
+                player.play()
+                player.check_nothing_cut()
+            log(f"{len(transcript.moments)} moments checked, {len(orca.log.said)} utterances")
+        except CheckFailed:
+            subprocess.run([PROBE, "grab", "root", os.path.join(ARTIFACTS, "failure.png")], timeout=20)
+            raise
+        finally:
+            transcript.write()
+            if game and game.poll() is None:
+                game.kill()
+                game.wait()
+            orca.stop()
+
+
+run(main)
