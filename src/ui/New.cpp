@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
 
 #include "Version.h"
 #include "media/Pictures.h"
@@ -39,6 +42,27 @@ QLineEdit* MakeNameEdit(QWidget* parent, const QRect& box) {
   edit->setFont(LayoutFont(kArial, 16, true));
   return edit;
 }
+
+// The style marks the default button and the focused one alike, so Start
+// would look the same with and without the focus: it draws a focus frame
+// inside its face as well, while the focus has come by keyboard (not after
+// a click, so the mouse sees the button as ever).
+class TStartButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(4, 4, -4, -4);
+    frame.backgroundColor = palette().color(QPalette::Button);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
+};
 
 QRadioButton* MakeModeButton(QWidget* parent, const QString& text, const QRect& box) {
   auto* button = new QRadioButton(text, parent);
@@ -80,7 +104,7 @@ TfrmNew::TfrmNew(QWidget* owner)
   edtPlayer2->setEnabled(false);
   SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
 
-  btnOK = new QPushButton(QStringLiteral("Start"), this);
+  btnOK = new TStartButton(QStringLiteral("Start"), this);
   btnOK->setGeometry(569, 335, 137, 33);
   btnOK->setFont(LayoutFont(kTahoma, 13, true));
   btnOK->setCursor(Qt::PointingHandCursor);
@@ -127,21 +151,27 @@ void TfrmNew::FormShow() {
 }
 
 void TfrmNew::rdoPlayer1Click() {
+  // An arrow key on a radio button checks the next one and then gives that
+  // one the focus: the focus this handler places is placed again once the
+  // key has been handled, so the keyboard lands where a click does.
+  const bool byKey = rdoPlayer1->hasFocus() || rdoPlayer2->hasFocus();
   if (rdoPlayer1->isChecked()) {
     edtPlayer2->clear();
     edtPlayer2->setEnabled(false);
     SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
-    edtPlayer1->setFocus(Qt::OtherFocusReason);
-    return;
+  } else {
+    edtPlayer2->setEnabled(true);
+    SetColor(edtPlayer2, QPalette::Base, widgets::clWhite);
   }
-  edtPlayer2->setEnabled(true);
-  SetColor(edtPlayer2, QPalette::Base, widgets::clWhite);
-  if (edtPlayer1->text().isEmpty())
+  PlaceModeFocus();
+  if (byKey) QTimer::singleShot(0, this, &TfrmNew::PlaceModeFocus);
+}
+
+void TfrmNew::PlaceModeFocus() {
+  if (rdoPlayer1->isChecked() || edtPlayer1->text().isEmpty() || !edtPlayer2->text().isEmpty())
     edtPlayer1->setFocus(Qt::OtherFocusReason);
-  else if (edtPlayer2->text().isEmpty())
-    edtPlayer2->setFocus(Qt::OtherFocusReason);
   else
-    edtPlayer1->setFocus(Qt::OtherFocusReason);
+    edtPlayer2->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!TrimBlanks(edtPlayer1->text()).isEmpty()); }

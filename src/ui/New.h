@@ -38,6 +38,10 @@ class TfrmNew : public QDialog {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Where rdoPlayer1Click puts the focus for the mode chosen.
+  void PlaceModeFocus();
 };
 
 extern TfrmNew* frmNew;

@@ -92,16 +92,17 @@ class Orca:
         # goes, so the file is opened line-buffered. Orca itself is unchanged.
         launcher = (
             "import builtins, runpy, sys\n"
+            "program, log = sys.argv[1], sys.argv[3]\n"
             "real_open = builtins.open\n"
             "def line_buffered(file, mode='r', buffering=-1, *args, **kwargs):\n"
-            "    if file == sys.argv[2] and 'w' in mode: buffering = 1\n"
+            "    if file == log and 'w' in mode: buffering = 1\n"
             "    return real_open(file, mode, buffering, *args, **kwargs)\n"
             "builtins.open = line_buffered\n"
-            "sys.argv[0] = 'orca'\n"
-            "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+            "sys.argv[0:2] = ['orca']\n"
+            "runpy.run_path(program, run_name='__main__')\n")
         self.output = open(os.path.join(ARTIFACTS, "orca.out"), "w")
         self.process = subprocess.Popen(
-            [sys.executable, "-c", launcher, "--debug-file", self.log_path, "--user-prefs", self.prefs,
+            [sys.executable, "-c", launcher, shutil.which("orca"), "--debug-file", self.log_path, "--user-prefs", self.prefs,
              "--disable", "braille", "--disable", "braille-monitor"],
             stdout=self.output, stderr=subprocess.STDOUT)
         self.wait_said("Orca's greeting", r"^Screen reader on\.$", 0, 60)

@@ -1,5 +1,6 @@
 #include "support/AccessibleEvents.h"
 
+#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <cassert>
 #include <qpa/qplatformaccessibility.h>
@@ -34,6 +35,14 @@ void AccessibleEvents::Record(QAccessibleEvent* event) {
   Event e{event->object(), event->type(), {}};
   if (event->type() == QAccessible::StateChanged) e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
   gRecorder->FEvents.push_back(e);
+  if (event->type() == QAccessible::ObjectShow) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification) gRecorder->FAnnouncements.append(iface->text(QAccessible::Name));
+  }
+}
+
+bool AccessibleEvents::WaitForAnnouncements(int count, int milliseconds) const {
+  return QTest::qWaitFor([&] { return FAnnouncements.size() >= count; }, milliseconds);
 }
 
 int AccessibleEvents::Count(const QObject* object, QAccessible::Event type) const {

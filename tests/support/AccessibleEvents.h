@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <vector>
 
 // Turns Qt's accessibility on for one test and records every event that
@@ -30,11 +31,19 @@ class AccessibleEvents {
       if (e.object == object && e.type == QAccessible::StateChanged && test(e.changed)) ++n;
     return n;
   }
-  void Clear() { FEvents.clear(); }
+  void Clear() {
+    FEvents.clear();
+    FAnnouncements.clear();
+  }
+  // What readers were told without looking: the notifications shown, in order.
+  const QStringList& Announcements() const { return FAnnouncements; }
+  // Waits, running the event loop, until there are `count` of them.
+  bool WaitForAnnouncements(int count, int milliseconds = 5000) const;
 
  private:
   static void Record(QAccessibleEvent* event);
   std::vector<Event> FEvents;
+  QStringList FAnnouncements;
   QAccessible::UpdateHandler FPrevious = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "widgets/Controls.h"
@@ -17,6 +18,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
+#include "Version.h"
 
 namespace {
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
@@ -81,6 +83,89 @@ TEST_F(WindowSpeech, TheCelebrationAndTheAboutTextsSayWhatTheyAre) {
     EXPECT_EQ(Name(label), label->text());
     EXPECT_TRUE(Accessible(label)->text(QAccessible::Description).startsWith("A click opens "));
   }
+}
+
+TEST_F(WindowSpeech, AboutSaysEveryLineWhenItOpens) {
+  TfrmAbout about(w.get());
+  about.show();
+  QApplication::setActiveWindow(&about);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements(), QStringList{QStringLiteral("Quintaro. Proudly Presented By Korvel52. ") +
+                                                QLatin1String(kMakerAddress) + QStringLiteral(". Version: ") +
+                                                QLatin1String(quintaro::kVersion) + QStringLiteral(".")});
+  // Still nothing there takes the focus.
+  for (QWidget* child : about.findChildren<QWidget*>()) EXPECT_EQ(child->focusPolicy(), Qt::NoFocus);
+}
+
+// From the keyboard the dialog behaves as it does under the mouse: an arrow
+// key that changes the mode puts the focus where a click on the button does,
+// and the Start button shows when it has the focus.
+class NewGameKeys : public WindowSpeech {
+ protected:
+  TfrmNew& Open() {
+    dialog = std::make_unique<TfrmNew>(w.get());
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return *dialog;
+  }
+  void TearDown() override {
+    dialog.reset();
+    WindowSpeech::TearDown();
+  }
+  std::unique_ptr<TfrmNew> dialog;
+};
+
+TEST_F(NewGameKeys, ArrowKeysOnTheModeLandWhereAClickDoes) {
+  struct Case {
+    const char* first;
+    const char* second;
+    QLineEdit* TfrmNew::*focus;
+  };
+  const Case cases[] = {
+      {"Ann", "", &TfrmNew::edtPlayer2},  // the second name is missing
+      {"", "", &TfrmNew::edtPlayer1},     // the first name is missing
+  };
+  for (const Case& c : cases) {
+    TfrmNew& d = Open();
+    d.edtPlayer1->setText(QString::fromLatin1(c.first));
+    d.rdoPlayer1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.rdoPlayer1, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.rdoPlayer2->isChecked());
+    EXPECT_TRUE(d.edtPlayer2->isEnabled());
+    EXPECT_EQ(d.focusWidget(), d.*c.focus) << c.first;
+
+    // Back to solo by key: the second name goes, the focus is in the first.
+    d.edtPlayer2->setText(QStringLiteral("Bob"));
+    d.rdoPlayer2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.rdoPlayer2, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.rdoPlayer1->isChecked());
+    EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
+    EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
+  }
+}
+
+TEST_F(NewGameKeys, StartShowsTheFocusThatTheKeyboardGaveIt) {
+  TfrmNew& d = Open();
+  QTest::keyClicks(d.edtPlayer1, "Ann");
+  const QImage unfocused = d.btnOK->grab().toImage();
+  // Given by the mouse, the focus shows nothing new: the button looks as ever.
+  QTest::mousePress(d.btnOK, Qt::LeftButton);
+  ASSERT_TRUE(d.btnOK->hasFocus());
+  d.btnOK->setDown(false);
+  EXPECT_EQ(d.btnOK->grab().toImage(), unfocused);
+
+  d.edtPlayer1->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(d.edtPlayer1, Qt::Key_Tab);  // the disabled second name is passed over
+  ASSERT_EQ(d.focusWidget(), d.btnOK);
+  const QImage focused = d.btnOK->grab().toImage();
+  int differ = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x) differ += focused.pixel(x, y) != unfocused.pixel(x, y);
+  EXPECT_GT(differ, focused.width() + focused.height()) << "a frame round the caption";
 }
 
 }  // namespace

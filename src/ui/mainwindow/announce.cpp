@@ -69,7 +69,7 @@ void TfrmMain::AnnounceTurn() {
   // only after the turn has begun.
   widgets::Announce(this, [this] {
     const play::TGame& game = *FGame;
-    if (game.FGameOver || game.FTurnNumber > game.FMaxTurns) return QString();
+    if (game.FGameOver || game.FTurnNumber < 1 || game.FTurnNumber > game.FMaxTurns) return QString();
     if (!play::TwoPlayers(game)) return QStringLiteral("Turn %1 of %2.").arg(game.FTurnNumber).arg(play::kTurnsPerPlayer);
     return PlayerName(game.FCurrentPlayer) +
            QStringLiteral("'s turn, %1 of %2.").arg((game.FTurnNumber + 1) / 2).arg(play::kTurnsPerPlayer);

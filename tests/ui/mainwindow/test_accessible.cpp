@@ -11,6 +11,7 @@
 #include "rules/Categories.h"
 #include "support/AccessibleEvents.h"
 #include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/FaceWord.h"
 #include "ui/mainwindow/test_game_fixture.h"
 #include "ui/mainwindow/test_rolling_support.h"
 
@@ -21,10 +22,6 @@ QAccessible::Role Role(QObject* object) { return Accessible(object)->role(); }
 QAccessible::State State(QObject* object) { return Accessible(object)->state(); }
 bool Checked(const QAccessible::State& changed) { return changed.checked; }
 
-QString FaceWord(int face) {
-  static const char* const kWords[] = {"one", "two", "three", "four", "five", "six"};
-  return QString::fromLatin1(kWords[face - 1]);
-}
 
 // Every object a reader can reach from the window, depth first.
 void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
@@ -157,6 +154,65 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
   EXPECT_EQ(Description(Ui(w).imgDiceRoll), "No roll left this turn");
 }
 
+// What a reader is told without looking, wherever its focus is: each roll
+// with its faces, then each hold as it is made.
+TEST_F(MainWindowSpeech, ARollAndEachHoldAreSaidWithTheFaces) {
+  ShowActive();
+  w->ParkFocus();
+  const auto faces = [this] {
+    QStringList words;
+    for (int face : Game(w).FDice) words.append(FaceWord(face));
+    return words.join(QStringLiteral(", "));
+  };
+  w->imgDiceRollClick();
+  RunTumble();
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements(), QStringList{QStringLiteral("Roll 1: ") + faces() + QStringLiteral(".")});
+
+  w->imgDice2Click();
+  ASSERT_TRUE(events.WaitForAnnouncements(2));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 2 held, %1.").arg(FaceWord(Game(w).FDice[1])));
+  Ui(w).spdDice4->click();  // the hold button says the same as its die
+  ASSERT_TRUE(events.WaitForAnnouncements(3));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 held, %1.").arg(FaceWord(Game(w).FDice[3])));
+  w->imgDice4Click();
+  ASSERT_TRUE(events.WaitForAnnouncements(4));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 released, %1.").arg(FaceWord(Game(w).FDice[3])));
+
+  // The next roll says which dice stayed; the held die kept its face.
+  const int kept = Game(w).FDice[1];
+  w->imgDiceRollClick();
+  RunTumble();
+  ASSERT_TRUE(events.WaitForAnnouncements(5));
+  EXPECT_EQ(Game(w).FDice[1], kept);
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Roll 2: ") + faces() + QStringLiteral(". Held: die 2."));
+
+  // The player's own Clear All Holds is said; a new turn clears them unsaid.
+  w->imgDice1Click();
+  ASSERT_TRUE(events.WaitForAnnouncements(6));
+  Ui(w).btnClearHolds->setFocus();
+  Ui(w).btnClearHolds->click();
+  ASSERT_TRUE(events.WaitForAnnouncements(7));
+  EXPECT_EQ(events.Announcements().last(), "All holds cleared.");
+  w->imgDice1Click();
+  ASSERT_TRUE(events.WaitForAnnouncements(8));
+  w->ParkFocus();
+  events.Clear();
+  w->StartTurn();
+  QTest::qWait(400);
+  EXPECT_TRUE(events.Announcements().isEmpty()) << events.Announcements().join(" | ").toStdString();
+}
+
+TEST_F(MainWindowSpeech, TheSoundSwitchIsSaidWhereverTheFocusIs) {
+  ShowActive();
+  w->ParkFocus();
+  w->btnMuteClick();
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  w->btnMuteClick();
+  ASSERT_TRUE(events.WaitForAnnouncements(2));
+  EXPECT_EQ(events.Announcements(), (QStringList{"Sound is off.", "Sound is on."}));
+}
+
 // A game in progress, as a reader hears its entries and its turns pass.
 class GameSpeech : public GameTest {
  protected:
@@ -186,6 +242,48 @@ TEST_F(GameSpeech, AnEntryIsAnnouncedInItsCellAndItsTotals) {
   w->edtOneClick();
   EXPECT_EQ(Name(Ui(w).edtOne), "Ones: 0, scratched");
   EXPECT_EQ(Name(Ui(w).edtUTotalScore), "Upper section total: 0");
+}
+
+// Said without looking: the entry, the new total and the turn that follows,
+// as one message.
+TEST_F(GameSpeech, AnEntryIsSaidWithTheNewTotalAndTheNextTurn) {
+  StartGame(QStringLiteral("Ann"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements().last(), "Turn 1 of 13.");
+  struct Case {
+    TDice dice;
+    CellClick click;
+    bool scratch;
+    const char* said;
+  };
+  // Threes, fours and fives already hold 45: sixes of 18 reach the bonus.
+  Game(w).FScores[0][catThrees] = 9;
+  Game(w).FScores[0][catFours] = 16;
+  Game(w).FScores[0][catFives] = 20;
+  const Case cases[] = {
+      {{2, 2, 3, 5, 6}, &TfrmMain::edtChanceClick, false, "Chance: 18. Grand total 63. Turn 2 of 13."},
+      {{2, 3, 4, 5, 6}, &TfrmMain::edtOneClick, true, "Ones: 0, scratched. Grand total 63. Turn 3 of 13."},
+      {{6, 6, 6, 1, 2}, &TfrmMain::edtSixClick, false, "Sixes: 18. Upper bonus 35. Grand total 116. Turn 4 of 13."},
+  };
+  int heard = 1;
+  for (const Case& c : cases) {
+    Settle(c.dice, 3);
+    if (c.scratch) dialogs.Expect(Kind::Confirmation, "Enter 0 for your Ones?", Answer::Yes);
+    (w.get()->*c.click)();
+    ASSERT_TRUE(events.WaitForAnnouncements(++heard)) << c.said;
+    EXPECT_EQ(events.Announcements().last(), c.said);
+  }
+}
+
+TEST_F(GameSpeech, InAGameForTwoTheTurnIsSaidWithThePlayersName) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements().last(), "Ann's turn, 1 of 13.");
+  Settle({2, 2, 3, 5, 6}, 3);
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  w->edtChanceClick();
+  ASSERT_TRUE(events.WaitForAnnouncements(2));
+  EXPECT_EQ(events.Announcements().last(), "Chance: 18. Grand total 18. Bob's turn, 1 of 13.");
 }
 
 TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {
@@ -220,6 +318,9 @@ TEST_F(GameSpeech, TheEndOfTheGameIsAnnounced) {
   EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Game over");
   EXPECT_EQ(events.Count(Ui(w).imgDiceRoll, QAccessible::DescriptionChanged), 1);
   EXPECT_EQ(Name(Ui(w).edtChance), "Chance: 0, scratched");
+  // Also without a place in the top ten, the final total is said.
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements().last(), "Chance: 0, scratched. Grand total 0. Game over. Ann's final total: 0.");
 }
 
 }  // namespace
