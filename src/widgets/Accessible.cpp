@@ -109,6 +109,8 @@ constexpr int kSettleMs = 120;
 // box closes the desktop gives the focus back to the window below; after
 // this long the message is said wherever the focus is, whatever comes.
 constexpr int kFocusWaitMs = 2000;
+// A message held for the next one is said alone after this long.
+constexpr int kHoldMs = 30000;
 constexpr char kNotice[] = "quintaroNotice";
 
 class TAnnouncer : public QObject {
@@ -120,9 +122,10 @@ class TAnnouncer : public QObject {
     FSinceFocusMoved.start();
   }
 
-  void Add(QWidget* from, std::function<QString()> message) {
-    if (FPending.empty()) FWaiting.start();
-    FPending.push_back({from, std::move(message)});
+  void Add(QWidget* from, std::function<QString()> message, bool withNext) {
+    if (FPending.empty()) FHeldSince.start();
+    FSinceAdded.start();
+    FPending.push_back({from, std::move(message), withNext});
     FTimer.start(0);
   }
 
@@ -130,14 +133,22 @@ class TAnnouncer : public QObject {
   struct TMessage {
     QPointer<QWidget> from;
     std::function<QString()> text;
+    bool withNext = false;
   };
+
+  bool Holding() const {
+    if (FHeldSince.elapsed() >= kHoldMs) return false;
+    for (const TMessage& message : FPending)
+      if (message.from && !message.withNext) return false;
+    return true;
+  }
 
   void Deliver() {
     QWidget* active = QApplication::activeWindow();
     QWidget* modal = QApplication::activeModalWidget();
-    const bool focusComing = (!active || (modal && modal != active)) && FWaiting.elapsed() < kFocusWaitMs;
+    const bool focusComing = (!active || (modal && modal != active)) && FSinceAdded.elapsed() < kFocusWaitMs;
     const qint64 settled = FSinceFocusMoved.elapsed();
-    if (focusComing || settled < kSettleMs) {
+    if (Holding() || focusComing || settled < kSettleMs) {
       FTimer.start(focusComing ? kSettleMs : static_cast<int>(kSettleMs - settled));
       return;
     }
@@ -172,8 +183,18 @@ class TAnnouncer : public QObject {
   std::vector<TMessage> FPending;
   QTimer FTimer;
   QElapsedTimer FSinceFocusMoved;
-  QElapsedTimer FWaiting;
+  QElapsedTimer FHeldSince;  // since the first message that waits
+  QElapsedTimer FSinceAdded;  // since the last
 };
+
+// The one announcer, made when a reader first has something to hear; none
+// while no reader listens.
+TAnnouncer* Announcer(const QWidget* from) {
+  if (!QAccessible::isActive() || !from) return nullptr;
+  static QPointer<TAnnouncer> announcer;
+  if (!announcer) announcer = new TAnnouncer(qApp);
+  return announcer;
+}
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -232,10 +253,11 @@ void Announce(QWidget* from, const QString& message) {
 }
 
 void Announce(QWidget* from, std::function<QString()> message) {
-  if (!QAccessible::isActive() || !from) return;
-  static QPointer<TAnnouncer> announcer;
-  if (!announcer) announcer = new TAnnouncer(qApp);
-  announcer->Add(from, std::move(message));
+  if (TAnnouncer* announcer = Announcer(from)) announcer->Add(from, std::move(message), false);
+}
+
+void AnnounceWithNext(QWidget* from, const QString& message) {
+  if (TAnnouncer* announcer = Announcer(from)) announcer->Add(from, [message] { return message; }, true);
 }
 
 }  // namespace widgets

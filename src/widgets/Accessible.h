@@ -49,5 +49,8 @@ void SetAccessibleName(QWidget* widget, const QString& name);
 // message is about: it is dropped with it.
 void Announce(QWidget* from, const QString& message);
 void Announce(QWidget* from, std::function<QString()> message);
+// A message that waits for the next one and is said with it, for a moment
+// that a window of its own follows at once (which would cut it off).
+void AnnounceWithNext(QWidget* from, const QString& message);
 
 }  // namespace widgets

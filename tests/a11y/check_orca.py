@@ -15,6 +15,7 @@ The faces Orca reads out are checked against the pips on the screen, the
 values of the entries against the dice, the totals against the sum of the
 entries, and no announcement may be cut off by the game's own windows.
 """
+import datetime
 import fcntl
 import os
 import re
@@ -146,11 +147,18 @@ class Orca:
                 self.process.wait()
 
 
+def clock():
+    """The time of day as Orca's log writes it, in seconds."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
 class Screen:
     """The game's windows, through the X server."""
 
     def __init__(self, pid):
         self.pid = pid
+        self.keys_sent = []  # when each key went, by the clock of Orca's log
 
     def windows(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
@@ -183,8 +191,8 @@ class Screen:
     def focus(window):
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
 
-    @staticmethod
-    def key(window, key):
+    def key(self, window, key):
+        self.keys_sent.append(clock())
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], check=True, timeout=10)
 
     @staticmethod
@@ -278,24 +286,58 @@ class Player:
             self.screen.focus(self.main)
 
     def roll(self, turn, roll, held=()):
+        """Presses R and waits for the roll's faces. A five of a kind opens
+        its celebration, which closes by itself; its faces are said with its
+        entry, once the desktop has handed the focus back."""
         faces = r", ".join([r"(one|two|three|four|five|six)"] * 5)
+        held_part = r" Held: (die|dice) [0-9, and]+\." if held else ""
         must = f"Roll {roll}: the five faces" + (f"; held: die {', '.join(map(str, held))}" if held else "")
-        tail = r"\.$" if not held else r"\. Held: (die|dice) [0-9, and]+\.$"
-        utterance = self.announced(f"turn {turn}: R", must, rf"^Roll {roll}: {faces}{tail}",
-                                   lambda: self.screen.key(self.main, "r"))
-        dice = [FACES.index(word) + 1 for word in re.findall(r"one|two|three|four|five|six", utterance.text)[:5]]
+        regex = re.compile(rf"^Roll {roll}: {faces}\.{held_part}( .*)?$", re.S)
+        self.t.begin(f"turn {turn}: R", must)
+        start = self.orca.mark()
+        self.screen.key(self.main, "r")
+        deadline = time.monotonic() + 45
+        celebrated = False
+        while True:
+            hits = [u for u in self.orca.said_since(start) if regex.search(u.text)]
+            if hits:
+                utterance = hits[0]
+                break
+            others = [w for w, name in self.screen.windows().items()
+                      if w != self.main and name != "Quintaro - High Scores"]
+            if others:
+                celebrated = True
+                self.t.begin(f"turn {turn}: the celebration", "the faces with the entry, once it has closed")
+                for window in others:
+                    self.screen.wait_gone(window, 40)
+                if turn < 13:
+                    self.screen.focus(self.main)
+            self.alive()
+            if time.monotonic() > deadline:
+                fail(f"Orca did not say \"{must}\" (turn {turn}); it said: "
+                     f"{[u.text for u in self.orca.said_since(start)]}")
+            time.sleep(0.1)
+        self.t.ours.append(utterance)
+        words = re.findall(r"one|two|three|four|five|six", utterance.text.split(".")[0])
+        dice = [FACES.index(word) + 1 for word in words[:5]]
         if held:
-            spoken = re.search(r"Held: (.*)\.$", utterance.text).group(1)
+            spoken = re.search(r"Held: ([^.]*)\.", utterance.text).group(1)
             numbers = [int(n) for n in re.findall(r"\d", spoken)]
             if numbers != list(held):
                 fail(f"the roll said {spoken} were held, not {held}")
-        time.sleep(0.2)
-        on_screen = self.screen.pips(self.main)
-        if on_screen != dice:
-            fail(f"Orca said {dice} but the dice show {on_screen} pips")
-        return dice
+        # After a five of a kind the next turn has begun: the dice are gone.
+        if not celebrated:
+            time.sleep(0.2)
+            on_screen = self.screen.pips(self.main)
+            if on_screen != dice:
+                fail(f"Orca said {dice} but the dice show {on_screen} pips")
+        rest = utterance.text[utterance.text.index(".") + 1:]
+        if held:
+            rest = rest[rest.index(".") + 1:]
+        return dice, rest.strip(), celebrated
 
     def entry_pattern(self, category, value, turn):
+        """What the entry must be said as, and the same in words for the table."""
         label = re.escape(LABELS[category])
         said = "0, scratched" if value == 0 else str(value)
         total = grand_total(self.sheet)
@@ -304,25 +346,27 @@ class Player:
             after = rf" Turn {turn + 1} of 13\."
         else:
             after = rf" Game over\. {PLAYER}'s final total: {total}\."
-        return rf"^{label}: {said}\.{bonus} Grand total {total}\.{after}$", f"{LABELS[category]}: {said}. Grand total {total}."
+        return (rf"^{label}: {said}\.{bonus} Grand total {total}\.{after}$",
+                f"{LABELS[category]}: {said}. Grand total {total}.")
+
+    def five_of_a_kind(self, turn, dice, rest, celebrated):
+        """A five of a kind enters itself; its entry is said with the faces."""
+        if not celebrated:
+            fail(f"five {FACES[dice[0] - 1]}s were rolled but no celebration was seen")
+        value = 50 if self.sheet[QUINTARO] is None else self.sheet[QUINTARO] + 100
+        self.sheet[QUINTARO] = value
+        pattern, must = self.entry_pattern(QUINTARO, value, turn)
+        if not re.match(pattern, rest):
+            fail(f"after five of a kind Orca said \"{rest}\", not \"{must}\"")
+        if turn == 13:
+            self.finish()
 
     def turn(self, turn):
-        dice = self.roll(turn, 1)
+        dice, rest, celebrated = self.roll(turn, 1)
         if len(set(dice)) == 1 and self.sheet[QUINTARO] != 0:
-            # A five of a kind enters itself, after the celebration.
-            value = 50 if self.sheet[QUINTARO] is None else self.sheet[QUINTARO] + 100
-            self.sheet[QUINTARO] = value
-            pattern, must = self.entry_pattern(QUINTARO, value, turn)
-            start = self.orca.mark()
-            self.t.begin(f"turn {turn}: five of a kind, the celebration", "the entry, once it has closed")
-            deadline = time.monotonic() + 30
-            while set(self.screen.windows()) - {self.main} or time.monotonic() < deadline - 29:
-                if time.monotonic() > deadline:
-                    fail("the celebration did not close")
-                time.sleep(0.2)
-            self.screen.focus(self.main)
-            self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
-            return
+            return self.five_of_a_kind(turn, dice, rest, celebrated)
+        if rest:
+            fail(f"the roll was said with more: \"{rest}\"")
         rolls = 1
         if turn == 2:
             # Holds by key: each is said with its die's face, and the roll
@@ -338,12 +382,12 @@ class Player:
             self.announced(f"turn {turn}: 1", f"Die 1 held, {FACES[dice[0] - 1]}",
                            rf"^Die 1 held, {FACES[dice[0] - 1]}\.$", lambda: self.screen.key(self.main, "1"))
             kept = dice[0]
-            dice = self.roll(turn, 2, held=(1,))
+            dice, rest, celebrated = self.roll(turn, 2, held=(1,))
             rolls = 2
             if dice[0] != kept:
                 fail(f"die 1 was held on {kept} but the roll said {dice[0]}")
             if len(set(dice)) == 1 and self.sheet[QUINTARO] != 0:
-                fail("a held roll came up five of a kind; the check does not follow that path")
+                return self.five_of_a_kind(turn, dice, rest, celebrated)
         if turn == 3:
             # The cursor, moved by key, is read out where it lands.
             target = self.open_from(self.cursor + 1)
@@ -370,11 +414,14 @@ class Player:
         self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
         self.cursor = self.open_from(category)
 
-    def finish(self, pattern, must, start):
+    def finish(self, pattern=None, must=None, start=0):
+        """The high-scores window, where the last entry and the final total
+        are said (unless they were said with a five of a kind's faces)."""
         scores = self.screen.wait_window("Quintaro - High Scores", 30, self.alive)
-        self.t.begin("the end: the high-scores window", must + f" Game over. {PLAYER}'s final total.")
+        self.t.begin("the end: the high-scores window", f"{must or 'the window'} Game over. {PLAYER}'s final total.")
         self.orca.wait_said("the high-scores window", r"^Quintaro - High Scores dialog", start, 20)
-        self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
+        if pattern:
+            self.t.ours.append(self.orca.wait_said(must, pattern, start, 20))
         self.t.begin("Alt+C", "nothing more: the game ends")
         self.screen.key(scores, "alt+c")
         try:
@@ -427,14 +474,19 @@ class Player:
 
     def check_nothing_cut(self):
         """No announcement of the game's is stopped by the game's own windows
-        before it could have been said; keys the player presses may."""
+        before it could have been said; the player's next key may stop it,
+        and so may what that key does."""
         self.orca.log.read()
+        day = self.orca.log.day
+        keys = [t + day if t + day >= self.orca.log.last_time - 43200 else t + day + 86400
+                for t in self.screen.keys_sent]
         for utterance in self.t.ours:
             needed = len(utterance.text) * SECONDS_PER_CHARACTER
+            next_key = min((t for t in keys if t > utterance.time), default=float("inf"))
             for stop in self.orca.log.interruptions:
                 if stop.time <= utterance.time:
                     continue
-                if stop.time - utterance.time < needed and not stop.by_key():
+                if stop.time - utterance.time < needed and not stop.by_key() and stop.time < next_key:
                     fail(f"\"{utterance.text}\" was cut off after {stop.time - utterance.time:.2f}s "
                          f"by {stop.during}")
                 break

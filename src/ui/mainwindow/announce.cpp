@@ -7,10 +7,12 @@
 
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
+#include "play/Choice.h"
 #include "play/Game.h"
 #include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
+#include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/FaceWord.h"
 
 namespace {
@@ -29,21 +31,26 @@ void TfrmMain::AnnounceRoll() {
   QStringList faces;
   QList<int> held;
   for (int i = 1; i <= kDiceCount; ++i) {
-    faces.append(FaceWord(game.FDice[i - 1]));
-    if (game.FHeld[i - 1]) held.append(i);
+    faces.append(FaceWord(game.Face(i)));
+    if (game.Held(i)) held.append(i);
   }
-  QString text = QStringLiteral("Roll %1: ").arg(game.FRollsTaken) + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
+  QString text = QStringLiteral("Roll %1: ").arg(game.RollsTaken()) + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
   if (!held.isEmpty()) text += QStringLiteral(" Held: ") + DiceList(held) + QLatin1Char('.');
-  widgets::Announce(this, text);
+  // A five of a kind opens its celebration at once, whose window would cut
+  // the faces off: they are said with its entry, once it has closed.
+  if (play::QuintaroEntersItself(game))
+    widgets::AnnounceWithNext(this, text);
+  else
+    widgets::Announce(this, text);
 }
 
 void TfrmMain::AnnounceHold(QObject* Sender) {
   for (int i = 1; i <= kDiceCount; ++i) {
-    if (FHoldButtons[i] != Sender) continue;
-    const bool held = FGame->FHeld[i - 1];
+    if (FUi->FHoldButtons[i] != Sender) continue;
+    const bool held = FGame->Held(i);
     QString text = QStringLiteral("Die %1 ").arg(i) + (held ? QStringLiteral("held") : QStringLiteral("released"));
     // A die still tumbling has no face to tell yet.
-    if (!FDiceTimers[i]->isActive()) text += QStringLiteral(", ") + FaceWord(FGame->FDice[i - 1]);
+    if (!FUi->FDiceTimers[i]->isActive()) text += QStringLiteral(", ") + FaceWord(FGame->Face(i));
     widgets::Announce(this, text + QLatin1Char('.'));
   }
 }
@@ -51,11 +58,11 @@ void TfrmMain::AnnounceHold(QObject* Sender) {
 void TfrmMain::AnnounceHoldsCleared() {
   // Only the player's own press, as with its sound; a new turn clears the
   // holds without a word.
-  if (btnClearHolds->hasFocus()) widgets::Announce(this, QStringLiteral("All holds cleared."));
+  if (FUi->btnClearHolds->hasFocus()) widgets::Announce(this, QStringLiteral("All holds cleared."));
 }
 
 void TfrmMain::AnnounceEntry(std::uint8_t Category, int Value) {
-  const int p = FGame->FCurrentPlayer;
+  const int p = FGame->CurrentPlayer();
   QString text = CategoryLabel(Category) + QStringLiteral(": ") +
                  (Value == 0 ? QStringLiteral("0, scratched") : QString::number(Value)) + QLatin1Char('.');
   if (Category < kUpperCount && UpperBonus(p) > 0 && UpperSum(p) - Value < kBonusThreshold)
@@ -69,15 +76,15 @@ void TfrmMain::AnnounceTurn() {
   // only after the turn has begun.
   widgets::Announce(this, [this] {
     const play::TGame& game = *FGame;
-    if (game.FGameOver || game.FTurnNumber < 1 || game.FTurnNumber > game.FMaxTurns) return QString();
-    if (!play::TwoPlayers(game)) return QStringLiteral("Turn %1 of %2.").arg(game.FTurnNumber).arg(play::kTurnsPerPlayer);
-    return PlayerName(game.FCurrentPlayer) +
-           QStringLiteral("'s turn, %1 of %2.").arg((game.FTurnNumber + 1) / 2).arg(play::kTurnsPerPlayer);
+    if (game.GameOver() || game.TurnNumber() < 1 || game.TurnNumber() > game.MaxTurns()) return QString();
+    if (!play::TwoPlayers(game)) return QStringLiteral("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
+    return PlayerName(game.CurrentPlayer()) +
+           QStringLiteral("'s turn, %1 of %2.").arg((game.TurnNumber() + 1) / 2).arg(play::kTurnsPerPlayer);
   });
 }
 
 void TfrmMain::AnnouncePlayerFinished() {
-  const int p = FGame->FCurrentPlayer;
+  const int p = FGame->CurrentPlayer();
   const QString total = PlayerName(p) + QStringLiteral("'s final total: %1.").arg(GrandTotal(p));
   if (!AllPlayersFinished()) {
     widgets::Announce(this, total);

@@ -161,7 +161,7 @@ TEST_F(MainWindowSpeech, ARollAndEachHoldAreSaidWithTheFaces) {
   w->ParkFocus();
   const auto faces = [this] {
     QStringList words;
-    for (int face : Game(w).FDice) words.append(FaceWord(face));
+    for (int face : Game(w).Dice()) words.append(FaceWord(face));
     return words.join(QStringLiteral(", "));
   };
   w->imgDiceRollClick();
@@ -171,20 +171,20 @@ TEST_F(MainWindowSpeech, ARollAndEachHoldAreSaidWithTheFaces) {
 
   w->imgDice2Click();
   ASSERT_TRUE(events.WaitForAnnouncements(2));
-  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 2 held, %1.").arg(FaceWord(Game(w).FDice[1])));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 2 held, %1.").arg(FaceWord(Game(w).Dice()[1])));
   Ui(w).spdDice4->click();  // the hold button says the same as its die
   ASSERT_TRUE(events.WaitForAnnouncements(3));
-  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 held, %1.").arg(FaceWord(Game(w).FDice[3])));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 held, %1.").arg(FaceWord(Game(w).Dice()[3])));
   w->imgDice4Click();
   ASSERT_TRUE(events.WaitForAnnouncements(4));
-  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 released, %1.").arg(FaceWord(Game(w).FDice[3])));
+  EXPECT_EQ(events.Announcements().last(), QStringLiteral("Die 4 released, %1.").arg(FaceWord(Game(w).Dice()[3])));
 
   // The next roll says which dice stayed; the held die kept its face.
-  const int kept = Game(w).FDice[1];
+  const int kept = Game(w).Dice()[1];
   w->imgDiceRollClick();
   RunTumble();
   ASSERT_TRUE(events.WaitForAnnouncements(5));
-  EXPECT_EQ(Game(w).FDice[1], kept);
+  EXPECT_EQ(Game(w).Dice()[1], kept);
   EXPECT_EQ(events.Announcements().last(), QStringLiteral("Roll 2: ") + faces() + QStringLiteral(". Held: die 2."));
 
   // The player's own Clear All Holds is said; a new turn clears them unsaid.
@@ -257,9 +257,9 @@ TEST_F(GameSpeech, AnEntryIsSaidWithTheNewTotalAndTheNextTurn) {
     const char* said;
   };
   // Threes, fours and fives already hold 45: sixes of 18 reach the bonus.
-  Game(w).FScores[0][catThrees] = 9;
-  Game(w).FScores[0][catFours] = 16;
-  Game(w).FScores[0][catFives] = 20;
+  Scene(w).FScores[0][catThrees] = 9;
+  Scene(w).FScores[0][catFours] = 16;
+  Scene(w).FScores[0][catFives] = 20;
   const Case cases[] = {
       {{2, 2, 3, 5, 6}, &TfrmMain::edtChanceClick, false, "Chance: 18. Grand total 63. Turn 2 of 13."},
       {{2, 3, 4, 5, 6}, &TfrmMain::edtOneClick, true, "Ones: 0, scratched. Grand total 63. Turn 3 of 13."},
