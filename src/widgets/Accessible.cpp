@@ -111,7 +111,7 @@ constexpr int kSettleMs = 120;
 constexpr int kFocusWaitMs = 2000;
 // A message held for the next one is said alone after this long.
 constexpr int kHoldMs = 30000;
-constexpr char kNotice[] = "quintaroNotice";
+constexpr char kNoticeBar[] = "quintaroNoticeBar";
 
 class TAnnouncer : public QObject {
  public:
@@ -166,16 +166,17 @@ class TAnnouncer : public QObject {
 
   // Readers present a notification that shows, wherever their focus is, and
   // one in a status bar without naming its role. Neither is ever on screen.
+  // The window's own, not one of a box it owns.
   static void Say(QWidget* window, const QString& text) {
-    auto* notice = window->findChild<QWidget*>(QLatin1String(kNotice));
-    if (!notice) {
-      auto* bar = new QWidget(window);
+    auto* bar = window->findChild<QWidget*>(QLatin1String(kNoticeBar), Qt::FindDirectChildrenOnly);
+    if (!bar) {
+      bar = new QWidget(window);
+      bar->setObjectName(QLatin1String(kNoticeBar));
       bar->hide();
       SetAccessibleRole(bar, QAccessible::StatusBar);
-      notice = new QWidget(bar);
-      notice->setObjectName(QLatin1String(kNotice));
-      SetAccessibleRole(notice, QAccessible::Notification);
+      SetAccessibleRole(new QWidget(bar), QAccessible::Notification);
     }
+    auto* notice = bar->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     notice->setAccessibleName(text);
     Notify(notice, QAccessible::ObjectShow);
   }

@@ -1,4 +1,6 @@
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +117,56 @@ TEST_F(AccessibleRoles, TheCurrentItemReadsFocusedWhileTheFocusRestsOnTheUnseenS
   picture->setFocus();
   widgets::AnnounceCurrent(picture);
   EXPECT_EQ(events.Count(picture, QAccessible::Focus), 2);  // Qt's own, for the real focus
+}
+
+// Said in the window the player is in, as one message when several wait
+// together.
+TEST_F(AccessibleRoles, AnnouncementsAreSaidAsOneInTheWindowThePlayerIsIn) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto hostOf = [this](int n) {
+    int seen = 0;
+    for (const AccessibleEvents::Event& e : events.All()) {
+      if (e.type != QAccessible::ObjectShow || !e.object) continue;
+      QAccessibleInterface* iface = Accessible(e.object);
+      if (iface && iface->role() == QAccessible::Notification && ++seen == n)
+        return qobject_cast<QWidget*>(e.object.data())->window();
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+
+  widgets::Announce(picture, QStringLiteral("Roll 1: four."));
+  widgets::Announce(picture, [] { return QStringLiteral("Turn 2 of 13."); });
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements(), QStringList{"Roll 1: four. Turn 2 of 13."});
+  EXPECT_EQ(hostOf(1), &window);
+
+  // Made while a box is up, it is said in the box, where the player is.
+  QDialog box(&window);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  QApplication::setActiveWindow(&box);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  widgets::Announce(picture, QStringLiteral("Chance: 18."));
+  ASSERT_TRUE(events.WaitForAnnouncements(2));
+  EXPECT_EQ(events.Announcements().last(), "Chance: 18.");
+  EXPECT_EQ(hostOf(2), &box);
+  box.hide();
+  QApplication::setActiveWindow(&window);
+
+  // One held for the next is said with it, not before.
+  widgets::AnnounceWithNext(picture, QStringLiteral("Roll 1: two, two, two, two, two."));
+  QTest::qWait(400);
+  EXPECT_EQ(events.Announcements().size(), 2);
+  widgets::Announce(picture, QStringLiteral("Quintaro: 50."));
+  ASSERT_TRUE(events.WaitForAnnouncements(3));
+  EXPECT_EQ(events.Announcements().last(), "Roll 1: two, two, two, two, two. Quintaro: 50.");
+  // Nothing of it is on the screen.
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    if (child == picture || child == sink) continue;
+    EXPECT_FALSE(child->isVisible());
+  }
 }
 
 }  // namespace
