@@ -37,6 +37,9 @@ QUINTARO = 11
 # comes sooner than this after a text began cuts it off.
 SECONDS_PER_CHARACTER = 0.07
 SKIP = 77
+# Orca says a button's role as AT-SPI names it: "push button" in Debian 12,
+# "button" from at-spi2-core 2.56 on.
+BUTTON = r"(?:push )?button"
 
 # Orca refuses to start beside another Orca of the same user, so runs on
 # one machine take turns.
@@ -278,7 +281,7 @@ class Player:
         for _ in range(count):
             box = self.screen.wait_window("Confirm", 20, self.alive)
             self.orca.wait_said("the question", r"^alert Confirm\.$", self.box_start, 20)
-            self.orca.wait_said("the question's Yes button", r"^Yes push button\.$", self.box_start, 20)
+            self.orca.wait_said("the question's Yes button", rf"^Yes {BUTTON}\.$", self.box_start, 20)
             self.box_start = self.orca.mark()
             self.screen.key(box, "Return")
             self.screen.wait_gone(box)
@@ -392,7 +395,7 @@ class Player:
             # The cursor, moved by key, is read out where it lands.
             target = self.open_from(self.cursor + 1)
             self.expect(f"turn {turn}: Down", f"{LABELS[target]}: open, would score N",
-                        rf"^{re.escape(LABELS[target])}: open, would score \d+ push button\.$",
+                        rf"^{re.escape(LABELS[target])}: open, would score \d+ {BUTTON}\.$",
                         lambda: self.screen.key(self.main, "Down"))
             self.cursor = target
         category = self.open_from(self.cursor)
@@ -435,12 +438,12 @@ class Player:
         """The sound switch and the About window, reached with Tab."""
         for button in ("New Game", "View High Scores", "Sound On/Off"):
             self.expect(f"turn 1: Tab to {button}", f"{button} push button",
-                        rf"^{re.escape(button)} push button\.$", lambda: self.screen.key(self.main, "Tab"))
+                        rf"^{re.escape(button)} {BUTTON}\.$", lambda: self.screen.key(self.main, "Tab"))
         self.announced("turn 1: Space on Sound On/Off", "Sound is off", r"^Sound is off\.$",
                        lambda: self.screen.key(self.main, "space"))
         self.announced("turn 1: Space again", "Sound is on", r"^Sound is on\.$",
                        lambda: self.screen.key(self.main, "space"))
-        self.expect("turn 1: Tab to About", "About push button", r"^About push button\.$",
+        self.expect("turn 1: Tab to About", "About push button", rf"^About {BUTTON}\.$",
                     lambda: self.screen.key(self.main, "Tab"))
         version = os.environ["QUINTARO_VERSION"]
         lines = rf"^Quintaro\. Proudly Presented By Korvel52\. korvel52\.example\.com\. Version: {re.escape(version)}\.$"

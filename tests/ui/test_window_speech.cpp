@@ -88,7 +88,7 @@ TEST_F(WindowSpeech, TheCelebrationAndTheAboutTextsSayWhatTheyAre) {
 TEST_F(WindowSpeech, AboutSaysEveryLineWhenItOpens) {
   TfrmAbout about(w.get());
   about.show();
-  QApplication::setActiveWindow(&about);
+  about.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
   ASSERT_TRUE(events.WaitForAnnouncements(1));
   EXPECT_EQ(events.Announcements(), QStringList{QStringLiteral("Quintaro. Proudly Presented By Korvel52. ") +
@@ -106,7 +106,7 @@ class NewGameKeys : public WindowSpeech {
   TfrmNew& Open() {
     dialog = std::make_unique<TfrmNew>(w.get());
     dialog->show();
-    QApplication::setActiveWindow(dialog.get());
+    dialog->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     return *dialog;
   }

@@ -123,7 +123,7 @@ TEST_F(AccessibleRoles, TheCurrentItemReadsFocusedWhileTheFocusRestsOnTheUnseenS
 // together.
 TEST_F(AccessibleRoles, AnnouncementsAreSaidAsOneInTheWindowThePlayerIsIn) {
   window.show();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const auto hostOf = [this](int n) {
     int seen = 0;
@@ -146,14 +146,14 @@ TEST_F(AccessibleRoles, AnnouncementsAreSaidAsOneInTheWindowThePlayerIsIn) {
   QDialog box(&window);
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
-  QApplication::setActiveWindow(&box);
+  box.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
   widgets::Announce(picture, QStringLiteral("Chance: 18."));
   ASSERT_TRUE(events.WaitForAnnouncements(2));
   EXPECT_EQ(events.Announcements().last(), "Chance: 18.");
   EXPECT_EQ(hostOf(2), &box);
   box.hide();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
 
   // One held for the next is said with it, not before.
   widgets::AnnounceWithNext(picture, QStringLiteral("Roll 1: two, two, two, two, two."));
