@@ -1,67 +1,84 @@
 // The sound card through ALSA's "default" device, where no sound server runs.
 #include <alsa/asoundlib.h>
-#include <dlfcn.h>
 
 #include "sound/AudioStream.h"
-#include "sound/WaveDecode.h"
+#include "sound/Library.h"
 
 namespace sound::audio {
 namespace {
 
-// Loaded when the driver is first tried, as the server's library is.
-#define QUINTARO_ALSA_FUNCTIONS(X)                                                                              \
-  X(snd_lib_error_set_handler) X(snd_pcm_open) X(snd_pcm_set_params) X(snd_pcm_writei) X(snd_pcm_recover) \
-  X(snd_pcm_delay) X(snd_pcm_state) X(snd_pcm_start) X(snd_pcm_drop) X(snd_pcm_prepare) X(snd_pcm_close)  \
-  X(snd_pcm_nonblock)
-
-struct AlsaLibrary {
-#define QUINTARO_ALSA_POINTER(name) decltype(&::name) name = nullptr;
-  QUINTARO_ALSA_FUNCTIONS(QUINTARO_ALSA_POINTER)
-#undef QUINTARO_ALSA_POINTER
+struct Alsa {
+  QUINTARO_FUNCTION(snd_lib_error_set_handler);
+  QUINTARO_FUNCTION(snd_pcm_open);
+  QUINTARO_FUNCTION(snd_pcm_set_params);
+  QUINTARO_FUNCTION(snd_pcm_writei);
+  QUINTARO_FUNCTION(snd_pcm_recover);
+  QUINTARO_FUNCTION(snd_pcm_wait);
+  QUINTARO_FUNCTION(snd_pcm_delay);
+  QUINTARO_FUNCTION(snd_pcm_state);
+  QUINTARO_FUNCTION(snd_pcm_start);
+  QUINTARO_FUNCTION(snd_pcm_drop);
+  QUINTARO_FUNCTION(snd_pcm_prepare);
+  QUINTARO_FUNCTION(snd_pcm_close);
 };
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-const AlsaLibrary* Library() {
-  static const AlsaLibrary* const library = []() -> const AlsaLibrary* {
-    void* handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    static AlsaLibrary loaded;
-    bool complete = true;
-#define QUINTARO_ALSA_RESOLVE(name)                                               \
-  loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, #name)); \
-  complete = complete && loaded.name != nullptr;
-    QUINTARO_ALSA_FUNCTIONS(QUINTARO_ALSA_RESOLVE)
-#undef QUINTARO_ALSA_RESOLVE
+const Alsa* Functions() {
+  static const Alsa* const functions = []() -> const Alsa* {
+    static Library library("libasound.so.2");
+    static Alsa a;
+    const bool complete =
+        QUINTARO_GET(library, a, snd_lib_error_set_handler) && QUINTARO_GET(library, a, snd_pcm_open) &&
+        QUINTARO_GET(library, a, snd_pcm_set_params) && QUINTARO_GET(library, a, snd_pcm_writei) &&
+        QUINTARO_GET(library, a, snd_pcm_recover) && QUINTARO_GET(library, a, snd_pcm_wait) &&
+        QUINTARO_GET(library, a, snd_pcm_delay) && QUINTARO_GET(library, a, snd_pcm_state) &&
+        QUINTARO_GET(library, a, snd_pcm_start) && QUINTARO_GET(library, a, snd_pcm_drop) &&
+        QUINTARO_GET(library, a, snd_pcm_prepare) && QUINTARO_GET(library, a, snd_pcm_close);
     if (!complete) return nullptr;
     // Without a sound card the library prints each of its failures to
     // stderr. To the game that case is plain silence.
-    loaded.snd_lib_error_set_handler(&IgnoreAlsaError);
-    return &loaded;
+    a.snd_lib_error_set_handler(&IgnoreAlsaError);
+    return &a;
   }();
-  return library;
+  return functions;
 }
 
 // The card's buffer: enough that a busy machine does not stutter, little
 // enough that a cut-off is prompt.
 constexpr unsigned kBufferUs = 50'000;
+// How long one wait for room may sleep: how soon a stop is seen.
+constexpr int kTurnMs = 5;
 
 class AlsaSink final : public Sink {
  public:
-  AlsaSink(const AlsaLibrary& alsa, snd_pcm_t* pcm) : FAlsa(alsa), FPcm(pcm) {}
+  AlsaSink(const Alsa& alsa, snd_pcm_t* pcm, const ClipFormat& format, StopAsked stop)
+      : FAlsa(alsa), FPcm(pcm), FFormat(format), FStop(std::move(stop)) {}
   ~AlsaSink() override { FAlsa.snd_pcm_close(FPcm); }
 
+  ClipFormat Format() const override { return FFormat; }
+
+  // The device stays in non-blocking mode: a card that another program
+  // holds, or a plugin whose server stalls, cannot hold the thread.
   bool Write(const std::int16_t* samples, std::size_t frames) override {
+    Clock::time_point progress = Clock::now();
     while (frames > 0) {
+      if (FStop()) return true;
       const snd_pcm_sframes_t written = FAlsa.snd_pcm_writei(FPcm, samples, frames);
+      if (written == -EAGAIN) {
+        if (Clock::now() - progress > kStallAfter) return false;
+        FAlsa.snd_pcm_wait(FPcm, kTurnMs);
+        continue;
+      }
       if (written < 0) {
         // A buffer that ran dry (a busy machine) or a system that slept is
         // taken up again; anything else means the device has gone.
         if (FAlsa.snd_pcm_recover(FPcm, static_cast<int>(written), 1) < 0) return false;
         continue;
       }
-      samples += written * kDeviceChannels;
+      samples += written * FFormat.channels;
       frames -= static_cast<std::size_t>(written);
+      progress = Clock::now();
     }
     return true;
   }
@@ -91,35 +108,27 @@ class AlsaSink final : public Sink {
   }
 
  private:
-  const AlsaLibrary& FAlsa;
+  const Alsa& FAlsa;
   snd_pcm_t* FPcm;
+  ClipFormat FFormat;
+  StopAsked FStop;
 };
-
-std::unique_ptr<Sink> OpenAlsa(const AlsaLibrary& alsa) {
-  snd_pcm_t* pcm = nullptr;
-  // Opened without blocking: a card that another program holds, with no
-  // mixing in front of it, would otherwise keep the game waiting until that
-  // program lets go. Such a card means silence; the writes then block.
-  if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
-  if (alsa.snd_pcm_nonblock(pcm, 0) < 0) {
-    alsa.snd_pcm_close(pcm);
-    return nullptr;
-  }
-  // The library converts to what the card takes, when that is not this.
-  if (alsa.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, kDeviceChannels, kDeviceRate, 1,
-                              kBufferUs) < 0) {
-    alsa.snd_pcm_close(pcm);
-    return nullptr;
-  }
-  return std::make_unique<AlsaSink>(alsa, pcm);
-}
 
 }  // namespace
 
-std::unique_ptr<Output> MakeAlsaOutput() {
-  const AlsaLibrary* alsa = Library();
-  if (!alsa) return nullptr;
-  return MakeStreamOutput([alsa] { return OpenAlsa(*alsa); });
+Opened OpenAlsa(const ClipFormat& format, const StopAsked& stop) {
+  const Alsa* alsa = Functions();
+  if (!alsa) return {nullptr, true};
+  snd_pcm_t* pcm = nullptr;
+  if (alsa->snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return {nullptr, true};
+  // The plug layer converts the clip's rate and channels to what the card takes.
+  if (alsa->snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
+                               static_cast<unsigned>(format.channels), static_cast<unsigned>(format.rate), 1,
+                               kBufferUs) < 0) {
+    alsa->snd_pcm_close(pcm);
+    return {nullptr, true};
+  }
+  return {std::make_unique<AlsaSink>(*alsa, pcm, format, stop), false};
 }
 
 }  // namespace sound::audio

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <thread>
 
-#include "sound/WaveDecode.h"
+#include "sound/AudioStream.h"
 
 namespace sound::audio {
 namespace {
@@ -11,8 +11,10 @@ namespace {
 // Time runs as the clip would play; nothing is loaded, held or woken.
 class DummyOutput final : public Output {
  public:
-  bool Prepare() override { return true; }
-  void Play(std::shared_ptr<const Samples> clip) override { FEnd = Clock::now() + Length(*clip); }
+  bool Play(std::shared_ptr<const Clip> clip) override {
+    FEnd = Clock::now() + clip->Length();
+    return true;
+  }
   void Stop() override { FEnd = {}; }
   bool Playing() override { return Clock::now() < FEnd; }
   bool DeviceOpen() override { return Playing(); }
@@ -23,11 +25,6 @@ class DummyOutput final : public Output {
 };
 
 }  // namespace
-
-Clock::duration Length(const Samples& clip) {
-  const auto frames = static_cast<std::int64_t>(clip.size() / kDeviceChannels);
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(frames * 1'000'000 / kDeviceRate));
-}
 
 std::vector<Driver> DriversFor(const char* requested) {
   if (!requested || !*requested) return {Driver::Pulse, Driver::Alsa};
@@ -40,16 +37,20 @@ std::vector<Driver> DriversFor(const char* requested) {
 std::unique_ptr<Output> MakeDummyOutput() { return std::make_unique<DummyOutput>(); }
 
 std::unique_ptr<Output> OpenOutput(const std::vector<Driver>& drivers) {
-  for (Driver driver : drivers) {
-    std::unique_ptr<Output> output;
-    switch (driver) {
-      case Driver::Dummy: output = MakeDummyOutput(); break;
-      case Driver::Pulse: output = MakePulseOutput(); break;
-      case Driver::Alsa: output = MakeAlsaOutput(); break;
+  if (drivers.empty()) return nullptr;
+  if (drivers.front() == Driver::Dummy) return MakeDummyOutput();
+  std::vector<SinkOpener> openers;
+  for (Driver driver : drivers) openers.push_back(driver == Driver::Pulse ? OpenPulse : OpenAlsa);
+  // A server that refuses at once (none runs) hands over to the card; one
+  // that is late or hung does not, since the card's default device is then
+  // most likely that same server.
+  return MakeStreamOutput([openers](const ClipFormat& format, const StopAsked& stop) -> Opened {
+    for (const SinkOpener& open : openers) {
+      Opened opened = open(format, stop);
+      if (opened.sink || !opened.refused) return opened;
     }
-    if (output && output->Prepare()) return output;
-  }
-  return nullptr;
+    return {};
+  });
 }
 
 }  // namespace sound::audio

@@ -1,29 +1,25 @@
 #pragma once
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-// Where the sound effects go: one clip at a time, in the device's format
-// (see WaveDecode.h), to a sound server, a sound card or a stand-in that only
-// keeps time. Each kind loads its library only when it is first chosen.
+#include "sound/Clip.h"
+
+// Where the sound effects go: one clip at a time, to a sound server, a sound
+// card or a stand-in that only keeps time. Each kind loads its library only
+// when it is first used.
 namespace sound::audio {
 
-// kDeviceRate frames a second, kDeviceChannels samples a frame.
-using Samples = std::vector<std::int16_t>;
 using Clock = std::chrono::steady_clock;
-
-Clock::duration Length(const Samples& clip);
 
 class Output {
  public:
   virtual ~Output() = default;
-  // Opens the device ahead of a clip; false when none can be had now.
-  virtual bool Prepare() = 0;
-  // Cuts off what plays and starts the clip. A device that is not at hand is
-  // opened by the output's own thread, so the caller never waits for it; a
-  // clip for which none can be had is over at once.
-  virtual void Play(std::shared_ptr<const Samples> clip) = 0;
+  // Cuts off what plays and starts the clip; the device, when none is open,
+  // is opened by the output's own thread, so the caller never waits for a
+  // server that does not answer. False when it is known at once that the
+  // clip cannot be heard (no device, or one tried too recently to try again).
+  virtual bool Play(std::shared_ptr<const Clip> clip) = 0;
   // Cuts off what plays and lets the device go.
   virtual void Stop() = 0;
   // Whether some of the last clip is still to be heard.
@@ -42,14 +38,12 @@ enum class Driver { Dummy, Pulse, Alsa };
 // only when it is asked for by name. A name we do not know gives none.
 std::vector<Driver> DriversFor(const char* requested);
 
-// The first of the drivers that gives a device now; null for none.
+// An output that plays on the first of the drivers that gives a device when
+// a clip comes; null for no drivers.
 std::unique_ptr<Output> OpenOutput(const std::vector<Driver>& drivers);
 
 // A stand-in that plays nothing and holds no device, but takes as long as
 // the clip would to be heard, so that a game without sound keeps its pace.
 std::unique_ptr<Output> MakeDummyOutput();
-// Null when the library is not installed.
-std::unique_ptr<Output> MakePulseOutput();
-std::unique_ptr<Output> MakeAlsaOutput();
 
 }  // namespace sound::audio

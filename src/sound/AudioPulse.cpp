@@ -1,109 +1,254 @@
 // A PulseAudio server (PipeWire's stands in for it on many desktops), through
-// its simple blocking interface.
-#include <dlfcn.h>
-#include <pulse/simple.h>
+// its library's own main loop, which the playing thread runs itself: every
+// wait has a time limit and looks at the stop, so that a server that is
+// missing, late or hung never holds the thread for long.
+#include <pulse/pulseaudio.h>
 
-#include <chrono>
+#include <thread>
 
 #include "sound/AudioStream.h"
-#include "sound/WaveDecode.h"
+#include "sound/Library.h"
 
 namespace sound::audio {
 namespace {
 
-// The library is loaded when the driver is first tried rather than linked:
-// a game that is never heard, or one on a desktop without the server, never
-// maps it and what it pulls in.
-#define QUINTARO_PULSE_FUNCTIONS(X) X(pa_simple_new) X(pa_simple_free) X(pa_simple_write) X(pa_simple_flush) X(pa_simple_drain)
-
-struct PulseLibrary {
-#define QUINTARO_PULSE_POINTER(name) decltype(&::name) name = nullptr;
-  QUINTARO_PULSE_FUNCTIONS(QUINTARO_PULSE_POINTER)
-#undef QUINTARO_PULSE_POINTER
+struct Pulse {
+  QUINTARO_FUNCTION(pa_mainloop_new);
+  QUINTARO_FUNCTION(pa_mainloop_free);
+  QUINTARO_FUNCTION(pa_mainloop_get_api);
+  QUINTARO_FUNCTION(pa_mainloop_prepare);
+  QUINTARO_FUNCTION(pa_mainloop_poll);
+  QUINTARO_FUNCTION(pa_mainloop_dispatch);
+  QUINTARO_FUNCTION(pa_proplist_new);
+  QUINTARO_FUNCTION(pa_proplist_sets);
+  QUINTARO_FUNCTION(pa_proplist_free);
+  QUINTARO_FUNCTION(pa_context_new_with_proplist);
+  QUINTARO_FUNCTION(pa_context_connect);
+  QUINTARO_FUNCTION(pa_context_get_state);
+  QUINTARO_FUNCTION(pa_context_disconnect);
+  QUINTARO_FUNCTION(pa_context_unref);
+  QUINTARO_FUNCTION(pa_channel_map_init_extend);
+  QUINTARO_FUNCTION(pa_stream_new_with_proplist);
+  QUINTARO_FUNCTION(pa_stream_connect_playback);
+  QUINTARO_FUNCTION(pa_stream_get_state);
+  QUINTARO_FUNCTION(pa_stream_writable_size);
+  QUINTARO_FUNCTION(pa_stream_write);
+  QUINTARO_FUNCTION(pa_stream_flush);
+  QUINTARO_FUNCTION(pa_stream_update_timing_info);
+  QUINTARO_FUNCTION(pa_stream_get_latency);
+  QUINTARO_FUNCTION(pa_stream_disconnect);
+  QUINTARO_FUNCTION(pa_stream_unref);
+  QUINTARO_FUNCTION(pa_operation_get_state);
+  QUINTARO_FUNCTION(pa_operation_unref);
 };
 
-// Null when it is not installed or lacks a function; loaded once a run.
-const PulseLibrary* Library() {
-  static const PulseLibrary* const library = []() -> const PulseLibrary* {
-    void* handle = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    static PulseLibrary loaded;
-    bool complete = true;
-#define QUINTARO_PULSE_RESOLVE(name)                                      \
-  loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, #name)); \
-  complete = complete && loaded.name != nullptr;
-    QUINTARO_PULSE_FUNCTIONS(QUINTARO_PULSE_RESOLVE)
-#undef QUINTARO_PULSE_RESOLVE
-    return complete ? &loaded : nullptr;
+// Loaded with the first sound that goes to a server; null when not installed.
+const Pulse* Functions() {
+  static const Pulse* const functions = []() -> const Pulse* {
+    static Library library("libpulse.so.0");
+    static Pulse p;
+    const bool complete =
+        QUINTARO_GET(library, p, pa_mainloop_new) && QUINTARO_GET(library, p, pa_mainloop_free) &&
+        QUINTARO_GET(library, p, pa_mainloop_get_api) && QUINTARO_GET(library, p, pa_mainloop_prepare) &&
+        QUINTARO_GET(library, p, pa_mainloop_poll) && QUINTARO_GET(library, p, pa_mainloop_dispatch) &&
+        QUINTARO_GET(library, p, pa_proplist_new) && QUINTARO_GET(library, p, pa_proplist_sets) &&
+        QUINTARO_GET(library, p, pa_proplist_free) && QUINTARO_GET(library, p, pa_context_new_with_proplist) &&
+        QUINTARO_GET(library, p, pa_context_connect) && QUINTARO_GET(library, p, pa_context_get_state) &&
+        QUINTARO_GET(library, p, pa_context_disconnect) && QUINTARO_GET(library, p, pa_context_unref) &&
+        QUINTARO_GET(library, p, pa_channel_map_init_extend) && QUINTARO_GET(library, p, pa_stream_new_with_proplist) &&
+        QUINTARO_GET(library, p, pa_stream_connect_playback) && QUINTARO_GET(library, p, pa_stream_get_state) &&
+        QUINTARO_GET(library, p, pa_stream_writable_size) && QUINTARO_GET(library, p, pa_stream_write) &&
+        QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_update_timing_info) &&
+        QUINTARO_GET(library, p, pa_stream_get_latency) && QUINTARO_GET(library, p, pa_stream_disconnect) &&
+        QUINTARO_GET(library, p, pa_stream_unref) && QUINTARO_GET(library, p, pa_operation_get_state) &&
+        QUINTARO_GET(library, p, pa_operation_unref);
+    return complete ? &p : nullptr;
   }();
-  return library;
+  return functions;
 }
 
 // The server holds about this much ahead of what is heard: enough that a
 // busy machine does not stutter, little enough that a cut-off is prompt.
-constexpr std::uint32_t kAheadMs = 40;
+constexpr int kAheadMs = 40;
+// How long one turn of the loop may sleep: how soon a stop is seen.
+constexpr auto kTurn = std::chrono::milliseconds(5);
 
-// The server's latency cannot tell when a clip has been heard: once the
-// stream has run dry it still counts the sink's own. So the clip's length
-// on the clock tells when its end is near, and a drain (which returns once
-// the server has played everything) waits out the last of it.
+// What a desktop's volume control shows for the stream.
+constexpr const char* kAppName = "Quintaro";
+constexpr const char* kAppId = "com.example.korvel52.quintaro";
+
 class PulseSink final : public Sink {
  public:
-  PulseSink(const PulseLibrary& pulse, pa_simple* stream) : FPulse(pulse), FStream(stream) {}
-  ~PulseSink() override { FPulse.pa_simple_free(FStream); }
+  PulseSink(const Pulse& pa, const ClipFormat& format, StopAsked stop)
+      : FPa(pa), FFormat(format), FStop(std::move(stop)), FLoop(pa.pa_mainloop_new()) {}
 
-  bool Write(const std::int16_t* samples, std::size_t frames) override {
-    if (FFrames == 0) FStart = std::chrono::steady_clock::now();
-    FFrames += static_cast<std::int64_t>(frames);
-    int error = 0;
-    return FPulse.pa_simple_write(FStream, samples, frames * kDeviceChannels * sizeof(std::int16_t), &error) == 0;
+  ~PulseSink() override {
+    // Closing the connection makes the server drop the stream with all it
+    // holds, also one that stalls: nothing of it plays late.
+    if (FStream) {
+      FPa.pa_stream_disconnect(FStream);
+      FPa.pa_stream_unref(FStream);
+    }
+    if (FContext) {
+      FPa.pa_context_disconnect(FContext);
+      FPa.pa_context_unref(FContext);
+    }
+    if (FLoop) FPa.pa_mainloop_free(FLoop);
   }
 
+  enum class Result { Ready, Refused, Failed };
+
+  Result Connect() {
+    if (!FLoop) return Result::Failed;
+    const Clock::time_point deadline = Clock::now() + kOpenWithin;
+    pa_proplist* app = FPa.pa_proplist_new();
+    FPa.pa_proplist_sets(app, PA_PROP_APPLICATION_NAME, kAppName);
+    FPa.pa_proplist_sets(app, PA_PROP_APPLICATION_ID, kAppId);
+    FPa.pa_proplist_sets(app, PA_PROP_APPLICATION_ICON_NAME, kAppId);
+    FContext = FPa.pa_context_new_with_proplist(FPa.pa_mainloop_get_api(FLoop), kAppName, app);
+    FPa.pa_proplist_free(app);
+    // No server is started for the game: one that does not run is silence.
+    if (!FContext || FPa.pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+      return Result::Refused;
+    const auto contextState = [this] { return FPa.pa_context_get_state(FContext); };
+    switch (WaitFor([&] { return contextState() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState()); },
+                    deadline)) {
+      case Wait::Done: break;
+      case Wait::Late: return Result::Failed;
+    }
+    // Refused (no server listens), or failed on the way.
+    if (contextState() != PA_CONTEXT_READY) return Result::Refused;
+
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(FFormat.rate),
+                              static_cast<std::uint8_t>(FFormat.channels)};
+    pa_channel_map map{};
+    // The speakers in the order a WAV file gives its channels.
+    FPa.pa_channel_map_init_extend(&map, static_cast<unsigned>(FFormat.channels), PA_CHANNEL_MAP_WAVEEX);
+    pa_proplist* what = FPa.pa_proplist_new();
+    FPa.pa_proplist_sets(what, PA_PROP_MEDIA_ROLE, "game");
+    FPa.pa_proplist_sets(what, PA_PROP_MEDIA_NAME, "Sound effects");
+    FStream = FPa.pa_stream_new_with_proplist(FContext, "Sound effects", &spec, &map, what);
+    FPa.pa_proplist_free(what);
+    if (!FStream) return Result::Failed;
+    // Playback starts with the first frame: a click shorter than the buffer
+    // must not wait for more that never comes.
+    const auto bytesAhead = static_cast<std::uint32_t>(FFormat.rate * kAheadMs / 1000 * FrameBytes());
+    const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), bytesAhead, static_cast<std::uint32_t>(FrameBytes()),
+                                static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1)};
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                                      PA_STREAM_ADJUST_LATENCY);
+    if (FPa.pa_stream_connect_playback(FStream, nullptr, &buffer, flags, nullptr, nullptr) < 0) return Result::Failed;
+    const auto streamState = [this] { return FPa.pa_stream_get_state(FStream); };
+    if (WaitFor([&] { return streamState() == PA_STREAM_READY || !PA_STREAM_IS_GOOD(streamState()); }, deadline) !=
+            Wait::Done ||
+        streamState() != PA_STREAM_READY)
+      return Result::Failed;
+    return Result::Ready;
+  }
+
+  ClipFormat Format() const override { return FFormat; }
+
+  bool Write(const std::int16_t* samples, std::size_t frames) override {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples);
+    std::size_t left = frames * FrameBytes();
+    Clock::time_point progress = Clock::now();
+    while (left > 0) {
+      if (FStop()) return true;
+      if (!Healthy()) return false;
+      const std::size_t room = FPa.pa_stream_writable_size(FStream);
+      if (room == static_cast<std::size_t>(-1)) return false;
+      std::size_t n = std::min(room, left);
+      n -= n % FrameBytes();
+      if (n > 0) {
+        if (FPa.pa_stream_write(FStream, bytes, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) return false;
+        bytes += n;
+        left -= n;
+        progress = Clock::now();
+        continue;
+      }
+      if (Clock::now() - progress > kStallAfter) return false;
+      if (!Turn(kTurn)) return false;
+    }
+    FEndKnown = false;
+    return Turn(std::chrono::milliseconds(0));
+  }
+
+  // The stream's latency, once the last of the clip has been written, says
+  // when its last frame will be heard; once the stream has run dry it only
+  // counts the sink's own, so it is read once, right after the writes.
   std::int64_t Pending() override {
-    const auto played = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - FStart);
-    const std::int64_t left = FFrames - played.count() * kDeviceRate / 1'000'000;
-    if (left > 0) return left;
-    int error = 0;
-    if (FFrames > 0) FPulse.pa_simple_drain(FStream, &error);
-    FFrames = 0;
-    return 0;
+    if (!FEndKnown) {
+      FEndKnown = true;
+      FEnd = Clock::now();
+      pa_operation* update = FPa.pa_stream_update_timing_info(FStream, nullptr, nullptr);
+      if (!update) return 0;
+      const Wait waited = WaitFor([&] { return FPa.pa_operation_get_state(update) != PA_OPERATION_RUNNING; },
+                                  Clock::now() + kStallAfter);
+      FPa.pa_operation_unref(update);
+      pa_usec_t latency = 0;
+      int negative = 0;
+      if (waited != Wait::Done || FPa.pa_stream_get_latency(FStream, &latency, &negative) < 0) return 0;
+      if (!negative) FEnd += std::chrono::microseconds(latency);
+    }
+    if (!Turn(std::chrono::milliseconds(0))) return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(FEnd - Clock::now()).count();
+    return left * FFormat.rate / 1'000'000;
   }
 
   void Discard() override {
-    int error = 0;
-    FPulse.pa_simple_flush(FStream, &error);
-    FFrames = 0;
+    if (pa_operation* flush = FPa.pa_stream_flush(FStream, nullptr, nullptr)) FPa.pa_operation_unref(flush);
+    Turn(std::chrono::milliseconds(0));
+    FEndKnown = false;
   }
 
  private:
-  const PulseLibrary& FPulse;
-  pa_simple* FStream;
-  std::chrono::steady_clock::time_point FStart{};
-  std::int64_t FFrames = 0;  // written since the last drain or flush
-};
+  enum class Wait { Done, Late };
 
-std::unique_ptr<Sink> OpenPulse(const PulseLibrary& pulse) {
-  const pa_sample_spec format{PA_SAMPLE_S16LE, kDeviceRate, kDeviceChannels};
-  const std::uint32_t bytesAhead = kDeviceRate * kAheadMs / 1000 * kDeviceChannels * sizeof(std::int16_t);
-  // Playback starts with the first frame: a click shorter than the buffer
-  // must not wait for more that never comes. (Without any pre-buffering the
-  // server would start before the first write and skip its beginning.)
-  const std::uint32_t oneFrame = kDeviceChannels * sizeof(std::int16_t);
-  const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), bytesAhead, oneFrame, static_cast<std::uint32_t>(-1),
-                              static_cast<std::uint32_t>(-1)};
-  int error = 0;
-  pa_simple* stream =
-      pulse.pa_simple_new(nullptr, "Quintaro", PA_STREAM_PLAYBACK, nullptr, "Sound effects", &format, nullptr, &buffer, &error);
-  if (!stream) return nullptr;
-  return std::make_unique<PulseSink>(pulse, stream);
-}
+  std::size_t FrameBytes() const { return static_cast<std::size_t>(FFormat.channels) * sizeof(std::int16_t); }
+
+  bool Healthy() {
+    return FPa.pa_context_get_state(FContext) == PA_CONTEXT_READY &&
+           FPa.pa_stream_get_state(FStream) == PA_STREAM_READY;
+  }
+
+  // One turn of the loop: sends what is queued, takes what the server said,
+  // sleeping at most `most` for it. False when the loop has failed.
+  bool Turn(std::chrono::microseconds most) {
+    if (FPa.pa_mainloop_prepare(FLoop, static_cast<int>(most.count())) < 0) return false;
+    if (FPa.pa_mainloop_poll(FLoop) < 0) return false;
+    return FPa.pa_mainloop_dispatch(FLoop) >= 0;
+  }
+
+  template <typename Done>
+  Wait WaitFor(Done done, Clock::time_point deadline) {
+    while (!done()) {
+      if (FStop() || Clock::now() >= deadline || !Turn(kTurn)) return Wait::Late;
+    }
+    return Wait::Done;
+  }
+
+  const Pulse& FPa;
+  ClipFormat FFormat;
+  StopAsked FStop;
+  pa_mainloop* FLoop = nullptr;
+  pa_context* FContext = nullptr;
+  pa_stream* FStream = nullptr;
+  bool FEndKnown = false;
+  Clock::time_point FEnd{};
+};
 
 }  // namespace
 
-std::unique_ptr<Output> MakePulseOutput() {
-  const PulseLibrary* pulse = Library();
-  if (!pulse) return nullptr;
-  return MakeStreamOutput([pulse] { return OpenPulse(*pulse); });
+Opened OpenPulse(const ClipFormat& format, const StopAsked& stop) {
+  const Pulse* pa = Functions();
+  if (!pa) return {nullptr, true};
+  auto sink = std::make_unique<PulseSink>(*pa, format, stop);
+  switch (sink->Connect()) {
+    case PulseSink::Result::Ready: return {std::move(sink), false};
+    case PulseSink::Result::Refused: return {nullptr, true};
+    case PulseSink::Result::Failed: break;
+  }
+  return {};
 }
 
 }  // namespace sound::audio

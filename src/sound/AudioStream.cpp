@@ -5,49 +5,21 @@
 #include <mutex>
 #include <thread>
 
-#include "sound/WaveDecode.h"
-
 namespace sound::audio {
 namespace {
 
-// What one blocking write hands over, about 23 ms: how long a cut-off waits
-// for the thread to notice, at most.
-constexpr std::size_t kChunkFrames = 1024;
 // How often the thread looks whether the last of the clip has been heard.
-constexpr auto kPollEvery = std::chrono::milliseconds(10);
-// A device that stalls cannot keep the thread past the clip by more than this.
-constexpr auto kGrace = std::chrono::seconds(1);
-// A cut-off waits this long for the thread, which may be in a write or a
-// drain. A device that holds it longer (a sound server that hangs) is left
-// to the thread, which lets it go whenever the call returns: neither a
-// blocking sound nor the end of the program waits on it.
-constexpr auto kLetGoWithin = std::chrono::milliseconds(500);
-
-// How long the driver's first open may take: a server starts a stream in
-// milliseconds, and even one started for the occasion answers in well under this.
-constexpr auto kOpenWithin = std::chrono::seconds(2);
-
-// Null when the device cannot be had within `limit`. An open that is late
-// goes on in a thread of its own, which lets the device go once it comes.
-std::unique_ptr<Sink> OpenWithin(const SinkOpener& open, Clock::duration limit) {
-  struct Opening {
-    std::mutex lock;
-    std::condition_variable done;
-    bool opened = false;
-    std::unique_ptr<Sink> sink;
-  };
-  auto opening = std::make_shared<Opening>();
-  std::thread([opening, open] {
-    std::unique_ptr<Sink> sink = open();
-    std::lock_guard guard(opening->lock);
-    opening->sink = std::move(sink);
-    opening->opened = true;
-    opening->done.notify_all();
-  }).detach();
-  std::unique_lock guard(opening->lock);
-  if (!opening->done.wait_for(guard, limit, [&] { return opening->opened; })) return nullptr;
-  return std::move(opening->sink);
-}
+constexpr auto kPollEvery = std::chrono::milliseconds(5);
+// A device that goes quiet cannot keep the thread past the clip by more than this.
+constexpr auto kGrace = std::chrono::milliseconds(200);
+// A cut-off waits this long for the thread. The devices' waits look at the
+// stop often, so only a library call that hangs outright (a server that
+// never answers, reached through a library without a time limit) takes longer;
+// the thread is then left to let its device go whenever the call returns.
+constexpr auto kLetGoWithin = std::chrono::milliseconds(100);
+// How long Play waits to learn whether a device could be had: an open that
+// is refused (no server) is known in a millisecond or two.
+constexpr auto kAnswerWithin = std::chrono::milliseconds(50);
 
 // What the caller and the thread share. The thread keeps its own reference,
 // so that one left behind on a hung device still has all it touches.
@@ -57,12 +29,26 @@ struct Shared {
   bool stop = false;      // under lock
   bool playing = false;   // under lock
   bool held = false;      // under lock
+  bool answered = true;   // under lock: the thread knows whether it has a device
   bool finished = true;   // under lock: the thread is done with the device
-  std::unique_ptr<Sink> sink;  // the thread's while it runs, else the caller's
+  Clock::time_point retryAt{};  // under lock
+  std::unique_ptr<Sink> sink;   // the thread's while it runs, else the caller's
 
   bool StopAsked() {
     std::lock_guard guard(lock);
     return stop;
+  }
+  void Answer(bool device) {
+    {
+      std::lock_guard guard(lock);
+      held = device;
+      answered = true;
+    }
+    changed.notify_all();
+  }
+  void Failed() {
+    std::lock_guard guard(lock);
+    retryAt = Clock::now() + kRetryAfter;
   }
 };
 
@@ -71,24 +57,38 @@ void Finish(Shared& shared) {
     std::lock_guard guard(shared.lock);
     shared.held = shared.sink != nullptr;
     shared.playing = false;
+    shared.answered = true;
     shared.finished = true;
   }
   shared.changed.notify_all();
 }
 
-void Feed(Shared& shared, const SinkOpener& open, const Samples& clip) {
+void Feed(Shared& shared, const SinkOpener& open, const Clip& clip, Clock::time_point asked) {
+  if (shared.sink && shared.sink->Format() != clip.format) shared.sink.reset();
   if (!shared.sink) {
-    shared.sink = open();
-    if (!shared.sink) return Finish(shared);
-    std::lock_guard guard(shared.lock);
-    shared.held = true;
+    Opened opened = open(clip.format, [&shared] { return shared.StopAsked(); });
+    shared.sink = std::move(opened.sink);
+    if (!shared.sink) {
+      if (!shared.StopAsked()) shared.Failed();
+      return Finish(shared);
+    }
+    shared.Answer(true);
+    if (Clock::now() - asked > kLateBy) {
+      shared.sink.reset();
+      return Finish(shared);
+    }
+  } else {
+    shared.Answer(true);
   }
   Sink& sink = *shared.sink;
-  const Clock::time_point deadline = Clock::now() + Length(clip) + kGrace;
-  const std::size_t frames = clip.size() / kDeviceChannels;
+  const Clock::time_point deadline = Clock::now() + clip.Length() + kGrace;
+  const auto channels = static_cast<std::size_t>(clip.format.channels);
+  // About 20 ms a write, so that a cut-off is seen between writes as well.
+  const std::size_t chunk = static_cast<std::size_t>(std::max(64, clip.format.rate / 50));
+  const std::size_t frames = clip.Frames();
   bool failed = false;
-  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += kChunkFrames)
-    failed = !sink.Write(clip.data() + at * kDeviceChannels, std::min(kChunkFrames, frames - at));
+  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += chunk)
+    failed = !sink.Write(clip.samples.data() + at * channels, std::min(chunk, frames - at));
   bool stopped = false;
   {
     std::unique_lock lock(shared.lock);
@@ -97,13 +97,14 @@ void Feed(Shared& shared, const SinkOpener& open, const Samples& clip) {
       const std::int64_t pending = sink.Pending();
       lock.lock();
       if (pending <= 0) break;
-      const auto left = std::chrono::microseconds(pending * 1'000'000 / kDeviceRate);
+      const auto left = std::chrono::microseconds(pending * 1'000'000 / clip.format.rate);
       shared.changed.wait_for(lock, std::min<Clock::duration>(left, kPollEvery), [&] { return shared.stop; });
     }
     stopped = shared.stop;
   }
-  // Cut off, the device stays for the clip that follows; heard to the end
-  // (or failed), it goes until the next clip.
+  // Cut off, the device stays for the clip that follows; heard to the end,
+  // it goes until the next clip; failed, it goes and is not tried again soon.
+  if (failed) shared.Failed();
   if (stopped && !failed) sink.Discard();
   else shared.sink.reset();
   Finish(shared);
@@ -117,29 +118,19 @@ class StreamOutput final : public Output {
   explicit StreamOutput(SinkOpener open) : FOpen(std::move(open)) {}
   ~StreamOutput() override { Stop(); }
 
-  // The first sound's open decides whether this driver is used at all, so
-  // the caller waits for it, but not for a server that does not answer.
-  bool Prepare() override {
+  bool Play(std::shared_ptr<const Clip> clip) override {
     Join();
-    if (!FShared->sink) {
-      FShared->sink = OpenWithin(FOpen, kOpenWithin);
-      std::lock_guard lock(FShared->lock);
-      FShared->held = FShared->sink != nullptr;
-    }
-    return FShared->sink != nullptr;
-  }
-
-  // Without an open device the thread opens one, so that a server that no
-  // longer answers (its library waits half a minute) does not hold the game.
-  void Play(std::shared_ptr<const Samples> clip) override {
-    Join();
-    {
-      std::lock_guard lock(FShared->lock);
-      FShared->stop = false;
-      FShared->playing = true;
-      FShared->finished = false;
-    }
-    FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip)] { Feed(*shared, open, *clip); });
+    std::unique_lock lock(FShared->lock);
+    if (!FShared->sink && Clock::now() < FShared->retryAt) return false;
+    FShared->stop = false;
+    FShared->playing = true;
+    FShared->answered = FShared->sink != nullptr;
+    FShared->finished = false;
+    FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip), asked = Clock::now()] {
+      Feed(*shared, open, *clip, asked);
+    });
+    FShared->changed.wait_for(lock, kAnswerWithin, [this] { return FShared->answered; });
+    return FShared->held || !FShared->answered;
   }
 
   void Stop() override {
@@ -169,7 +160,7 @@ class StreamOutput final : public Output {
   // Cuts off what plays: the thread stops at its next write or look, keeps
   // the device open for the next clip and throws away what it had queued.
   // A thread that does not come back in time keeps that device, and the next
-  // clip opens another.
+  // clip, a few seconds on, opens another.
   void Join() {
     if (!FWorker.joinable()) return;
     bool finished = false;
@@ -185,6 +176,7 @@ class StreamOutput final : public Output {
     }
     FWorker.detach();
     FShared = std::make_shared<Shared>();
+    FShared->retryAt = Clock::now() + kRetryAfter;
   }
 
   SinkOpener FOpen;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -6,26 +7,53 @@
 
 #include "sound/AudioOutput.h"
 
-// An output for a device whose writes block until it has room: a thread of
-// its own feeds the clip while it plays, and ends once it has been heard.
+// An output for a device fed by a thread of its own while a clip plays, which
+// ends once the clip has been heard. The thread does every wait on the
+// device; the caller only ever waits for the thread, and not for long.
 namespace sound::audio {
 
-// An open device, at the device format. Used by one thread at a time.
+// How long a device may take nothing before it counts as stalled and goes.
+inline constexpr auto kStallAfter = std::chrono::milliseconds(200);
+// How long the opening of a device may take. A server starts a stream in
+// milliseconds; one that takes longer is late or hung.
+inline constexpr auto kOpenWithin = std::chrono::seconds(1);
+// After a device could not be had, or stalled, the next clips are silent for
+// this long before one tries again: a missing server costs a clip nothing,
+// and one that comes back is heard again soon.
+inline constexpr auto kRetryAfter = std::chrono::seconds(3);
+// A clip whose device took longer than this to open is not played late; the
+// next clip finds the server answering again.
+inline constexpr auto kLateBy = std::chrono::milliseconds(150);
+
+// Whether the clip has been cut off; a device's waits look at it often.
+using StopAsked = std::function<bool()>;
+
+// An open device at one clip format. Used by one thread at a time.
 class Sink {
  public:
-  virtual ~Sink() = default;  // lets the device go
-  // Blocks until the device has taken the frames; false when it has failed.
+  virtual ~Sink() = default;  // lets the device go, without waiting for it
+  virtual ClipFormat Format() const = 0;
+  // Hands the frames over, waiting for room; returns early when a stop is
+  // asked. False when the device has failed, or has taken nothing for
+  // kStallAfter.
   virtual bool Write(const std::int16_t* samples, std::size_t frames) = 0;
-  // Frames taken but not yet heard; zero or less once all have been, or
-  // when the device cannot tell.
+  // Frames handed over but not yet heard; zero or less once all have been.
   virtual std::int64_t Pending() = 0;
-  // Throws away what has been taken and not yet heard.
+  // Throws away what has been handed over and not yet heard.
   virtual void Discard() = 0;
 };
 
-// Opens the device; null when there is none to be had. Called by Prepare on
-// the caller's thread, and otherwise on the thread that plays the clip.
-using SinkOpener = std::function<std::unique_ptr<Sink>()>;
+struct Opened {
+  std::unique_ptr<Sink> sink;  // null: no device
+  bool refused = false;        // there is no such device (rather than a late one)
+};
+
+// Opens a device for the format within kOpenWithin, giving up when a stop is
+// asked. Called on the thread that plays the clip; the sink may keep `stop`.
+using SinkOpener = std::function<Opened(const ClipFormat&, const StopAsked& stop)>;
+
+Opened OpenPulse(const ClipFormat& format, const StopAsked& stop);
+Opened OpenAlsa(const ClipFormat& format, const StopAsked& stop);
 
 std::unique_ptr<Output> MakeStreamOutput(SinkOpener open);
 

@@ -11,30 +11,30 @@
 #include <thread>
 #include <vector>
 
-#include "sound/AudioOutput.h"
 #include "platform/Files.h"
-#include "sound/Wave.h"
+#include "sound/AudioOutput.h"
+#include "sound/Decode.h"
+#include "sound/SoundTheme.h"
 
 namespace sound {
 namespace {
 
 using audio::Clock;
-using Clip = audio::Samples;
 
 SoundRecorder* gRecorder = nullptr;
 
-// The output is chosen with the first sound, from QUINTARO_AUDIO_DRIVER or
-// by trying a sound server and then the sound card; with none, the run stays
-// silent until ShutdownSound.
+// The output is made with the first sound, from QUINTARO_AUDIO_DRIVER; it
+// opens a device for each sound that needs one, so a server that comes or
+// goes during the run is found again.
 struct Chosen {
-  bool tried = false;
+  bool made = false;
   std::unique_ptr<audio::Output> output;
 };
 Chosen gChosen;
 
 audio::Output* Output() {
-  if (!gChosen.tried) {
-    gChosen.tried = true;
+  if (!gChosen.made) {
+    gChosen.made = true;
     gChosen.output = audio::OpenOutput(audio::DriversFor(std::getenv("QUINTARO_AUDIO_DRIVER")));
   }
   return gChosen.output.get();
@@ -44,24 +44,17 @@ void Stop() {
   if (gChosen.output) gChosen.output->Stop();
 }
 
-// The largest file taken as a sound: four seconds at 192 kHz in stereo
-// and 16 bits is about 3 MB, so this leaves room and still bounds the read.
-constexpr qint64 kMaxWaveFileBytes = 8 * 1024 * 1024;
-
-// Checked before it is decoded, so that no size from a header decides an
-// allocation: the file is read whole (it is small), its header judged, and
-// only then decoded from memory.
-bool LoadClip(const QString& fileName, Clip& clip) {
-  const std::optional<QByteArray> file = platform::ReadRegularFile(fileName, kMaxWaveFileBytes);
-  if (!file) return false;
-  const std::optional<WaveFormat> format = CheckWave(*file, kMaxClipMs);
-  if (!format) return false;
-  clip = DecodeWave(WaveBytes(*file), *format);
-  return !clip.empty();
+// Read whole and bounded before anything decodes it, so that no size from a
+// header decides an allocation and a FIFO or device is never waited on.
+std::shared_ptr<const Clip> LoadClip(const QString& fileName) {
+  const std::optional<QByteArray> file = platform::ReadRegularFile(fileName, kMaxSoundFileBytes);
+  if (!file) return nullptr;
+  std::optional<Clip> clip = DecodeSound(*file);
+  return clip ? std::make_shared<const Clip>(std::move(*clip)) : nullptr;
 }
 
-// Each file is read and converted once and kept while it stays the same
-// file: the game plays the same six effects over and over.
+// Each file is read and decoded once and kept while it stays the same file:
+// the game plays the same six effects over and over.
 struct CachedClip {
   dev_t device = 0;
   ino_t inode = 0;
@@ -82,34 +75,43 @@ std::shared_ptr<const Clip> ClipFor(const QString& fileName) {
   if (fileName.isEmpty() || ::stat(QFile::encodeName(fileName).constData(), &info) != 0) return nullptr;
   const auto found = gClips.find(fileName);
   if (found != gClips.end() && SameFile(found->second, info)) return found->second.clip;
-  auto clip = std::make_shared<Clip>();
-  std::shared_ptr<const Clip> loaded = LoadClip(fileName, *clip) ? std::move(clip) : nullptr;
+  std::shared_ptr<const Clip> loaded = LoadClip(fileName);
   if (gClips.size() >= kMaxCachedClips && found == gClips.end()) gClips.clear();
   gClips[fileName] = CachedClip{info.st_dev, info.st_ino, info.st_size, info.st_mtim, loaded};
   return loaded;
 }
 
-// What plays when a file is missing and the caller wants a default: a short
-// soft two-tone chirp, made here so that it needs no file of its own.
-Clip DefaultClip() {
+// What plays when a file is missing, the caller wants a default and the
+// desktop has no sound theme: a short soft two-tone chirp, made here.
+Clip Chirp() {
   constexpr double kSeconds = 0.22;
-  const int frames = static_cast<int>(kSeconds * kDeviceRate);
-  Clip clip(static_cast<size_t>(frames) * kDeviceChannels);
+  constexpr int kRate = 44100;
+  const int frames = static_cast<int>(kSeconds * kRate);
+  Clip clip{{kRate, 1}, std::vector<std::int16_t>(static_cast<size_t>(frames))};
   for (int i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / kDeviceRate;
+    const double t = static_cast<double>(i) / kRate;
     const double freq = t < 0.09 ? 880.0 : 660.0;
     const double attack = std::min(1.0, t / 0.004);
     const double release = std::min(1.0, (kSeconds - t) / 0.03);
     const double sample = 0.3 * attack * release * std::sin(2 * M_PI * freq * t);
-    const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0));
-    for (int c = 0; c < kDeviceChannels; ++c) clip[static_cast<size_t>(i * kDeviceChannels + c)] = value;
+    clip.samples[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::lround(sample * 32767.0));
   }
   return clip;
 }
 
-// A device that stalls or goes away cannot hold a blocking caller much past
-// the clip's own length.
-constexpr auto kGrace = std::chrono::seconds(1);
+// The desktop's bell where its sound theme has one, else the chirp. A theme
+// that turns the bell off is heeded: silence.
+std::shared_ptr<const Clip> DefaultClip() {
+  const QString themed = ThemeSoundFile(QStringLiteral("bell"));
+  if (!themed.isEmpty())
+    if (std::shared_ptr<const Clip> clip = ClipFor(themed)) return clip;
+  static const auto kChirp = std::make_shared<const Clip>(Chirp());
+  return kChirp;
+}
+
+// A device that stalls or goes away holds a blocking caller no longer than
+// this past the clip's own length.
+constexpr auto kGrace = std::chrono::milliseconds(150);
 
 }  // namespace
 
@@ -125,8 +127,9 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     Stop();
     return true;
   }
-  // Without a device nothing needs reading.
-  if (gChosen.tried && !gChosen.output) return false;
+  audio::Output* output = Output();
+  // Without any output nothing needs reading.
+  if (!output) return false;
 
   std::shared_ptr<const Clip> clip = ClipFor(fileName);
   const bool loaded = clip != nullptr;
@@ -135,18 +138,15 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
       Stop();
       return false;
     }
-    static const auto kDefault = std::make_shared<const Clip>(DefaultClip());
-    clip = kDefault;
+    clip = DefaultClip();
   }
-  audio::Output* output = Output();
-  if (!output) return false;
-  const Clock::time_point deadline = Clock::now() + audio::Length(*clip) + kGrace;
-  output->Play(clip);
+  const Clock::time_point deadline = Clock::now() + clip->Length() + kGrace;
+  const bool heard = output->Play(clip);
   if (!async) {
     output->WaitUntilEnded(deadline);
     output->Stop();
   }
-  return loaded;
+  return loaded && heard;
 }
 
 bool SoundPlaying() { return !gRecorder && gChosen.output && gChosen.output->Playing(); }

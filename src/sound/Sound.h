@@ -12,15 +12,15 @@ enum SoundFlags : unsigned {
   SND_FILENAME = 0x20000   // the name is a file path
 };
 
-// The longest clip played: as long as the celebration window stays open,
-// which is the longest sound the game waits for. A longer file, or one whose
-// header does not add up, is treated as missing, so that no sound holds the
-// game for longer than this.
-inline constexpr int kMaxClipMs = 4000;
+// The largest file taken as a sound: a minute of CD audio is about 10 MB.
+// A larger file, or one that cannot be decoded, is treated as missing.
+inline constexpr qint64 kMaxSoundFileBytes = 32 * 1024 * 1024;
 
 // Starting a sound stops the one that plays. An empty file name only stops.
-// Without SND_NODEFAULT a file that cannot be played gives the default sound.
-// No sound device means silence, never an error.
+// Without SND_NODEFAULT a file that cannot be played gives the default sound:
+// the desktop's own where a sound theme is installed, else a chirp of ours.
+// No sound device means silence, never an error, and a blocking sound then
+// returns within a fraction of a second of the clip's own length.
 bool PlaySoundW(const QString& fileName, unsigned flags);
 
 // Whether the device still has sound queued to play (false while recording).

@@ -13,7 +13,7 @@
 #include "media/Pictures.h"
 #include "media/Pips.h"
 #include "sound/Sound.h"
-#include "sound/Wave.h"
+#include "sound/Decode.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -129,25 +129,24 @@ struct Clip {
   int impacts = 0;    // sharp rises of the level
 };
 
-// Measured as the game plays it: decoded into the device's format.
+// Measured as the game plays it: decoded as the game decodes it.
 Clip Measure(const QString& name) {
   Clip clip;
   QFile file(GameDir() + QStringLiteral("Sounds/") + name);
   if (!file.open(QIODevice::ReadOnly)) return clip;
   const QByteArray bytes = file.readAll();
-  const auto format = sound::CheckWave(bytes, sound::kMaxClipMs);
-  if (!format) return clip;
-  EXPECT_EQ(format->coding, sound::WaveCoding::Pcm);
-  EXPECT_EQ(format->bits, 16);
-  EXPECT_EQ(format->channels, 1);
-  const std::vector<std::int16_t> stereo = sound::DecodeWave(sound::WaveBytes(bytes), *format);
-  const int count = static_cast<int>(stereo.size() / 2);
-  clip.seconds = static_cast<double>(count) / sound::kDeviceRate;
-  const int bin = sound::kDeviceRate / 1000;
+  const std::optional<sound::Clip> decoded = sound::DecodeSound(bytes);
+  if (!decoded) return clip;
+  EXPECT_EQ(decoded->format.channels, 1);
+  const std::vector<std::int16_t>& mono = decoded->samples;
+  const int rate = decoded->format.rate;
+  const int count = static_cast<int>(mono.size());
+  clip.seconds = static_cast<double>(count) / rate;
+  const int bin = rate / 1000;
   std::vector<double> levels;
   for (int start = 0; start + bin <= count; start += bin) {
     int loudest = 0;
-    for (int i = start; i < start + bin; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(stereo[2 * i])));
+    for (int i = start; i < start + bin; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(mono[i])));
     levels.push_back(loudest / 32768.0);
     clip.peak = std::max(clip.peak, levels.back());
   }

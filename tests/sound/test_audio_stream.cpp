@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "sound/AudioStream.h"
-#include "sound/WaveDecode.h"
 
 using namespace sound;
 using namespace sound::audio;
@@ -17,12 +16,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int kDeviceRate = 44100;
+constexpr ClipFormat kFormat{kDeviceRate, 2};
+
 // What the devices saw, shared with the test.
 struct Card {
-  enum class Fault { None, OpenFails, WriteFails, NeverPlays };
+  enum class Fault { None, OpenFails, OpenRefused, OpenLate, WriteFails, NeverPlays };
   std::mutex lock;
   Fault fault = Fault::None;
-  int opened = 0, open = 0, discards = 0;
+  int opened = 0, open = 0, discards = 0, tries = 0;
   std::int64_t written = 0;
 };
 
@@ -38,6 +40,7 @@ class FakeSink final : public Sink {
     std::lock_guard lock(FCard.lock);
     --FCard.open;
   }
+  ClipFormat Format() const override { return kFormat; }
   bool Write(const std::int16_t*, std::size_t frames) override {
     {
       std::lock_guard lock(FCard.lock);
@@ -73,16 +76,20 @@ class FakeSink final : public Sink {
 class StreamOutputTest : public testing::Test {
  protected:
   std::unique_ptr<Output> Make() {
-    return MakeStreamOutput([this]() -> std::unique_ptr<Sink> {
+    return MakeStreamOutput([this](const ClipFormat&, const StopAsked&) -> Opened {
       {
         std::lock_guard lock(FCard.lock);
-        if (FCard.fault == Card::Fault::OpenFails) return nullptr;
+        ++FCard.tries;
+        if (FCard.fault == Card::Fault::OpenFails) return {};
+        if (FCard.fault == Card::Fault::OpenRefused) return {nullptr, true};
+        if (FCard.fault == Card::Fault::OpenLate) std::this_thread::sleep_for(kLateBy + 100ms);
       }
-      return std::make_unique<FakeSink>(FCard);
+      return {std::make_unique<FakeSink>(FCard), false};
     });
   }
-  static std::shared_ptr<const Samples> ClipOf(std::chrono::milliseconds length) {
-    return std::make_shared<const Samples>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * kDeviceChannels));
+  static std::shared_ptr<const Clip> ClipOf(std::chrono::milliseconds length) {
+    return std::make_shared<const Clip>(
+        Clip{kFormat, std::vector<std::int16_t>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * 2))});
   }
   static std::int64_t Ms(Clock::time_point since) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
@@ -147,8 +154,7 @@ TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
   {
     FCard.fault = Card::Fault::OpenFails;
     auto output = Make();
-    EXPECT_FALSE(output->Prepare());
-    output->Play(ClipOf(1000ms));
+    EXPECT_FALSE(output->Play(ClipOf(1000ms)));
     EXPECT_TRUE(EndsWithin(*output, 500ms));
     EXPECT_FALSE(output->DeviceOpen());
   }
@@ -160,15 +166,55 @@ TEST_F(StreamOutputTest, ADeviceThatFailsOrStallsEndsTheClip) {
     EXPECT_FALSE(output->DeviceOpen());
   }
   {
-    // Never heard: given up a second after the clip should have ended.
+    // Never heard: given up soon after the clip should have ended.
     FCard.fault = Card::Fault::NeverPlays;
     auto output = Make();
     output->Play(ClipOf(20ms));
-    EXPECT_TRUE(EndsWithin(*output, 3000ms));
+    EXPECT_TRUE(EndsWithin(*output, 20ms + 400ms));
     EXPECT_FALSE(output->DeviceOpen());
   }
   std::lock_guard lock(FCard.lock);
   EXPECT_EQ(FCard.open, 0);
+}
+
+// A device that could not be had is tried again a few seconds on: not at
+// every clip, and not never.
+TEST_F(StreamOutputTest, AMissingDeviceIsTriedAgainAfterAWhile) {
+  FCard.fault = Card::Fault::OpenRefused;
+  auto output = Make();
+  EXPECT_FALSE(output->Play(ClipOf(100ms)));
+  EXPECT_TRUE(EndsWithin(*output, 500ms));
+  {
+    std::lock_guard lock(FCard.lock);
+    FCard.fault = Card::Fault::None;
+  }
+  const auto start = Clock::now();
+  EXPECT_FALSE(output->Play(ClipOf(100ms))) << "tried again at once";
+  EXPECT_LT(Ms(start), 20);
+  std::this_thread::sleep_for(kRetryAfter);
+  EXPECT_TRUE(output->Play(ClipOf(100ms)));
+  EXPECT_TRUE(EndsWithin(*output, 1000ms));
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.tries, 2);
+  EXPECT_EQ(FCard.written, 100 * kDeviceRate / 1000);
+}
+
+// A device that opens late does not play the clip late; the next is heard.
+TEST_F(StreamOutputTest, AClipWhoseDeviceComesLateIsDropped) {
+  FCard.fault = Card::Fault::OpenLate;
+  auto output = Make();
+  output->Play(ClipOf(100ms));
+  EXPECT_TRUE(EndsWithin(*output, 1000ms));
+  EXPECT_FALSE(output->DeviceOpen());
+  {
+    std::lock_guard lock(FCard.lock);
+    EXPECT_EQ(FCard.written, 0);
+    FCard.fault = Card::Fault::None;
+  }
+  EXPECT_TRUE(output->Play(ClipOf(100ms)));
+  EXPECT_TRUE(EndsWithin(*output, 1000ms));
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.written, 100 * kDeviceRate / 1000);
 }
 
 // Destroyed while a clip plays (the program ends), the output cuts it off
@@ -226,6 +272,7 @@ class HungSink final : public Sink {
     --FHang->open;
     FHang->changed.notify_all();
   }
+  ClipFormat Format() const override { return kFormat; }
   bool Write(const std::int16_t*, std::size_t) override {
     std::unique_lock lock(FHang->lock);
     FHang->HangOn(lock, FHang->writing);
@@ -240,14 +287,14 @@ class HungSink final : public Sink {
 
 TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   auto hang = std::make_shared<Hang>();
-  const auto opener = [hang]() -> std::unique_ptr<Sink> {
+  const auto opener = [hang](const ClipFormat&, const StopAsked&) -> Opened {
     {
       std::unique_lock lock(hang->lock);
       if (hang->opensHang) hang->HangOn(lock, hang->opening);
     }
-    return std::make_unique<HungSink>(hang);
+    return {std::make_unique<HungSink>(hang), false};
   };
-  const auto clip = std::make_shared<const Samples>(kDeviceRate / 10 * kDeviceChannels);
+  const auto clip = std::make_shared<const Clip>(Clip{kFormat, std::vector<std::int16_t>(kDeviceRate / 10 * 2)});
   // Late, the server is let go: a fault then fails the test rather than
   // leaving it hanging.
   const auto returnsWithin = [&](std::chrono::milliseconds limit, const std::function<void()>& call) {
@@ -263,7 +310,7 @@ TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   // A blocking sound gives up at its deadline and cuts the clip off.
   output->WaitUntilEnded(Clock::now() + 100ms);
   EXPECT_TRUE(output->Playing());
-  EXPECT_TRUE(returnsWithin(5s, [&] { output->Stop(); }));
+  EXPECT_TRUE(returnsWithin(300ms, [&] { output->Stop(); }));
   EXPECT_FALSE(output->Playing());
   EXPECT_FALSE(output->DeviceOpen());
 
@@ -273,19 +320,14 @@ TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
     std::lock_guard lock(hang->lock);
     hang->opensHang = true;
   }
-  EXPECT_TRUE(returnsWithin(2s, [&] { output->Play(clip); }));
+  // The thread left behind counts as a failure: the next clips are not
+  // tried for a while.
+  EXPECT_FALSE(output->Play(clip));
+  auto fresh = MakeStreamOutput(opener);
+  EXPECT_TRUE(returnsWithin(300ms, [&] { fresh->Play(clip); }));
   ASSERT_TRUE(hang->WaitFor([&] { return hang->opening == 1; }));
-  EXPECT_FALSE(output->DeviceOpen());
-  EXPECT_TRUE(returnsWithin(5s, [&] { output.reset(); }));
-
-  // The first sound's open, which chooses the driver, gives up on it in time.
-  auto first = MakeStreamOutput(opener);
-  bool prepared = true;
-  EXPECT_TRUE(returnsWithin(5s, [&] { prepared = first->Prepare(); }));
-  EXPECT_FALSE(prepared);
-  EXPECT_FALSE(first->DeviceOpen());
-  EXPECT_TRUE(hang->WaitFor([&] { return hang->opening == 2; }));
-  first.reset();
+  EXPECT_FALSE(fresh->DeviceOpen());
+  EXPECT_TRUE(returnsWithin(300ms, [&] { fresh.reset(); }));
 
   // Once the server answers again, each thread left behind lets its device go.
   hang->Release();

@@ -1,5 +1,6 @@
 // The sound stand-in against its dummy output, which plays nothing but takes
 // each clip's time to "play" it: the timings below are those of real playback.
+// Files are read by libsndfile, as on a real server.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +22,8 @@
 #include <unistd.h>
 
 #include "sound/AudioOutput.h"
+#include "sound/Decode.h"
 #include "sound/Sound.h"
-#include "support/Fixture.h"
 
 using namespace sound;
 
@@ -68,10 +69,9 @@ QByteArray ToneWav(int ms, int claimedMs = -1) {
   return wav;
 }
 
-class SoundPlayback : public QuintaroTest {
+class SoundPlayback : public testing::Test {
  protected:
   void SetUp() override {
-    QuintaroTest::SetUp();
     SetSoundRecorder(nullptr);  // these tests are about the real thing
     ASSERT_TRUE(FClips.isValid());
     // The first sound of a process chooses the output and sets it up, which
@@ -79,10 +79,7 @@ class SoundPlayback : public QuintaroTest {
     // so that the timings measure only the play they name.
     PlaySoundW(Clip("warm-up.wav", ToneWav(20)), SND_FILENAME | SND_NODEFAULT);
   }
-  void TearDown() override {
-    PlaySoundW(QString(), 0);
-    QuintaroTest::TearDown();
-  }
+  void TearDown() override { PlaySoundW(QString(), 0); }
 
   QString Clip(const char* name, const QByteArray& contents) {
     const QString path = FClips.filePath(QLatin1String(name));
@@ -205,7 +202,6 @@ TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
       {"text.wav", QByteArray("this is not a sound at all, just some words")},
       {"header-only.wav", tone.left(44)},
       {"cut-in-header.wav", tone.left(30)},
-      {"data-cut-short.wav", ToneWav(100, 1000)},
       {"garbage-after-riff.wav", QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \x10\0\0\0\x07\0", 22) + QByteArray(64, '\xee')},
   };
   for (const BadClip& c : cases) {
@@ -241,10 +237,6 @@ TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
       {"rate-1-16MB.wav", WavHeader(1, 2, 1, 16, 8'000'000, 8'000'000)},
       {"200-channels.wav", WavHeader(1, 200, 44100, 16, 400 * 1000, 400 * 1000)},
       {"no-channels.wav", WavHeader(1, 0, 44100, 16, 2000, 2000)},
-      {"data-past-the-file.wav", WavHeader(1, 1, 22050, 16, 40000, 4000)},
-      {"data-past-2-to-the-31.wav", WavHeader(1, 1, 22050, 16, 0x80000010u, 4000)},
-      {"data-near-4-GB.wav", WavHeader(1, 1, 22050, 16, 0xFFFFFFF0u, 4000)},
-      {"five-seconds.wav", WavHeader(1, 1, 4000, 8, 20000, 20000)},
       {"one-hour.wav", WavHeader(1, 1, 4000, 8, 4000 * 3600, 4000 * 3600)},
       {"adpcm.wav", WavHeader(2, 1, 22050, 4, 4000, 4000)},
   };
@@ -276,18 +268,47 @@ TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
   EXPECT_LT(PeakRssKb() - peakBefore, 64 * 1024) << "kB of memory taken on the way";
 }
 
-// The clip that blocks longest is as long as the celebration; one just over
-// it is refused rather than played in part.
-TEST_F(SoundPlayback, ClipsUpToTheLimitPlayAndLongerOnesDoNot) {
+// Any length the game may wait for plays, a fanfare of a minute too; a clip
+// longer than the bound is refused rather than played in part.
+TEST_F(SoundPlayback, LongClipsPlayWholeAndTooLongOnesDoNot) {
   bool played = false;
-  EXPECT_LT(Timed(Clip("at-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs, 8 * kMaxClipMs)),
+  EXPECT_LT(Timed(Clip("minute.wav", WavHeader(1, 1, 8000, 8, 8000 * 60, 8000 * 60)),
                   SND_FILENAME | SND_NODEFAULT | SND_ASYNC, &played),
-            1500)  // converting it on a busy machine under the sanitizers takes a while; the clip lasts 4 s
+            250)
       << "waited for the clip";
   EXPECT_TRUE(played);
+  QThread::msleep(200);
+  EXPECT_TRUE(SoundPlaying());
   PlaySoundW(QString(), 0);
-  EXPECT_FALSE(PlaySoundW(Clip("over-limit.wav", WavHeader(1, 1, 8000, 8, 8 * kMaxClipMs + 800, 8 * kMaxClipMs + 800)),
+  const unsigned over = 8000 * (kMaxClipSeconds + 1);
+  EXPECT_FALSE(PlaySoundW(Clip("over-limit.wav", WavHeader(1, 1, 8000, 8, over, over)),
                           SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+}
+
+// A header that promises more than the file holds, by a little or by
+// gigabytes, plays what is there, as the decoder reads it: no longer, and
+// with nothing of the promise allocated.
+TEST_F(SoundPlayback, ADataChunkCutShortPlaysWhatItHolds) {
+  const long peakBefore = PeakRssKb();
+  const struct {
+    const char* name;
+    QByteArray contents;
+    int holdsMs;
+  } cases[] = {
+      {"cut-short.wav", ToneWav(300, 1000), 300},
+      {"data-past-the-file.wav", WavHeader(1, 1, 22050, 16, 40000, 4000), 90},
+      {"data-past-2-to-the-31.wav", WavHeader(1, 1, 22050, 16, 0x80000010u, 4000), 90},
+      {"data-near-4-GB.wav", WavHeader(1, 1, 22050, 16, 0xFFFFFFF0u, 4000), 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool played = false;
+    const qint64 ms = Timed(Clip(c.name, c.contents), SND_FILENAME | SND_NODEFAULT, &played);
+    EXPECT_TRUE(played);
+    EXPECT_GE(ms, c.holdsMs - 20);
+    EXPECT_LT(ms, c.holdsMs + 500);
+  }
+  EXPECT_LT(PeakRssKb() - peakBefore, 64 * 1024) << "kB of memory taken on the way";
 }
 
 // Clips are kept between plays, but not past a change of the file.
@@ -366,8 +387,8 @@ TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
 }
 
 // ALSA pointed at a card of its own kind that writes what it is given to a
-// file: the whole clip arrives, converted to the device's format.
-TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInTheDeviceFormat) {
+// file: the whole clip arrives, at its own rate and channel count.
+TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInItsOwnFormat) {
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
   if (!alsa) GTEST_SKIP() << "ALSA's library is not installed";
   dlclose(alsa);
@@ -387,17 +408,12 @@ TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInTheDeviceFormat) {
   QFile heard(card);
   ASSERT_TRUE(heard.open(QIODevice::ReadOnly));
   const QByteArray bytes = heard.readAll();
-  // 200 ms at 22.05 kHz in mono: 4410 frames, twice as many at 44.1 kHz.
-  ASSERT_EQ(bytes.size(), 8820 * 4);
+  // 200 ms at 22.05 kHz in mono: 4410 frames of one sample.
+  ASSERT_EQ(bytes.size(), 4410 * 2);
   const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
   int peak = 0;
-  bool sidesAlike = true;
-  for (int i = 0; i < 8820; ++i) {
-    peak = std::max(peak, std::abs(static_cast<int>(samples[2 * i])));
-    sidesAlike = sidesAlike && samples[2 * i] == samples[2 * i + 1];
-  }
-  EXPECT_TRUE(sidesAlike);
-  EXPECT_NEAR(peak, 8000, 160);
+  for (int i = 0; i < 4410; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  EXPECT_NEAR(peak, 8000, 20);
 }
 
 // The sound libraries, and all they pull in, are the first sound's to load:

@@ -1,0 +1,110 @@
+#include "sound/Decode.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "sound/Library.h"
+
+namespace sound {
+namespace {
+
+struct SndFile {
+  QUINTARO_FUNCTION(sf_open_virtual);
+  QUINTARO_FUNCTION(sf_readf_short);
+  QUINTARO_FUNCTION(sf_command);
+  QUINTARO_FUNCTION(sf_close);
+};
+
+// Loaded with the first sound; null when it is not installed.
+const SndFile* Functions() {
+  static const SndFile* const functions = []() -> const SndFile* {
+    static Library library("libsndfile.so.1");
+    static SndFile f;
+    const bool complete = QUINTARO_GET(library, f, sf_open_virtual) && QUINTARO_GET(library, f, sf_readf_short) &&
+                          QUINTARO_GET(library, f, sf_command) && QUINTARO_GET(library, f, sf_close);
+    return complete ? &f : nullptr;
+  }();
+  return functions;
+}
+
+// The file as libsndfile reads it: from the bytes already read (and bounded)
+// by the caller, never from the path, so that nothing changes under it.
+struct Memory {
+  const QByteArray& bytes;
+  sf_count_t at = 0;
+};
+
+sf_count_t Length(void* user) { return static_cast<Memory*>(user)->bytes.size(); }
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+  auto& m = *static_cast<Memory*>(user);
+  const sf_count_t size = m.bytes.size();
+  sf_count_t to = offset;
+  if (whence == SEEK_CUR) to += m.at;
+  else if (whence == SEEK_END) to += size;
+  if (to < 0 || to > size) return -1;
+  return m.at = to;
+}
+
+sf_count_t Read(void* out, sf_count_t count, void* user) {
+  auto& m = *static_cast<Memory*>(user);
+  const sf_count_t n = std::clamp<sf_count_t>(m.bytes.size() - m.at, 0, count);
+  std::memcpy(out, m.bytes.constData() + m.at, static_cast<std::size_t>(n));
+  m.at += n;
+  return n;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->at; }
+
+}  // namespace
+
+bool DecoderAvailable() { return Functions() != nullptr; }
+
+std::optional<Clip> DecodeSound(const QByteArray& file) {
+  const SndFile* sf = Functions();
+  if (!sf || file.isEmpty()) return std::nullopt;
+  Memory memory{file};
+  SF_VIRTUAL_IO io{&Length, &Seek, &Read, &Write, &Tell};
+  SF_INFO info{};
+  SNDFILE* handle = sf->sf_open_virtual(&io, SFM_READ, &info, &memory);
+  if (!handle) return std::nullopt;
+  std::optional<Clip> clip;
+  if (info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= kMinRate &&
+      info.samplerate <= kMaxRate) {
+    // Float files are scaled to the 16-bit range (and clipped) as a player
+    // would hear them, rather than taken as integers.
+    sf->sf_command(handle, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    const auto channels = static_cast<std::size_t>(info.channels);
+    const std::size_t maxFrames =
+        std::min<std::size_t>(kMaxClipSamples / channels, static_cast<std::size_t>(kMaxClipSeconds) * info.samplerate);
+    // The header's frame count only guides the first allocation, and within
+    // the bounds: the samples that are really there decide the length.
+    const std::size_t guess = std::clamp<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0,
+                                                      4096, maxFrames + 1);
+    Clip decoded{{info.samplerate, info.channels}, {}};
+    decoded.samples.resize(guess * channels);
+    std::size_t frames = 0;
+    for (;;) {
+      if (frames == decoded.Frames()) {
+        if (frames > maxFrames) break;
+        decoded.samples.resize(std::min(frames * 2, maxFrames + 1) * channels);
+      }
+      const sf_count_t got = sf->sf_readf_short(handle, decoded.samples.data() + frames * channels,
+                                                static_cast<sf_count_t>(decoded.Frames() - frames));
+      if (got <= 0) break;
+      frames += static_cast<std::size_t>(got);
+    }
+    if (frames > 0 && frames <= maxFrames) {
+      decoded.samples.resize(frames * channels);
+      decoded.samples.shrink_to_fit();
+      clip = std::move(decoded);
+    }
+  }
+  sf->sf_close(handle);
+  return clip;
+}
+
+}  // namespace sound

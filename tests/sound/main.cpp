@@ -1,0 +1,14 @@
+// The sound tests' own entry: an application object of Qt Core alone, so
+// that nothing of the window system is loaded or needed.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "sound/Sound.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  const int result = RUN_ALL_TESTS();
+  sound::ShutdownSound();
+  return result;
+}
