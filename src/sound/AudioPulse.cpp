@@ -34,6 +34,7 @@ struct Pulse {
   QUINTARO_FUNCTION(pa_stream_writable_size);
   QUINTARO_FUNCTION(pa_stream_write);
   QUINTARO_FUNCTION(pa_stream_flush);
+  QUINTARO_FUNCTION(pa_stream_cork);
   QUINTARO_FUNCTION(pa_stream_update_timing_info);
   QUINTARO_FUNCTION(pa_stream_get_latency);
   QUINTARO_FUNCTION(pa_stream_disconnect);
@@ -58,7 +59,7 @@ const Pulse* Functions() {
         QUINTARO_GET(library, p, pa_channel_map_init_extend) && QUINTARO_GET(library, p, pa_stream_new_with_proplist) &&
         QUINTARO_GET(library, p, pa_stream_connect_playback) && QUINTARO_GET(library, p, pa_stream_get_state) &&
         QUINTARO_GET(library, p, pa_stream_writable_size) && QUINTARO_GET(library, p, pa_stream_write) &&
-        QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_update_timing_info) &&
+        QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_cork) && QUINTARO_GET(library, p, pa_stream_update_timing_info) &&
         QUINTARO_GET(library, p, pa_stream_get_latency) && QUINTARO_GET(library, p, pa_stream_disconnect) &&
         QUINTARO_GET(library, p, pa_stream_unref) && QUINTARO_GET(library, p, pa_operation_get_state) &&
         QUINTARO_GET(library, p, pa_operation_unref);
@@ -130,13 +131,16 @@ class PulseSink final : public Sink {
     FStream = FPa.pa_stream_new_with_proplist(FContext, "Sound effects", &spec, &map, what);
     FPa.pa_proplist_free(what);
     if (!FStream) return Result::Failed;
-    // Playback starts with the first frame: a click shorter than the buffer
-    // must not wait for more that never comes.
+    // Playback starts with the first frame, so that a click shorter than the
+    // buffer does not wait for more that never comes; the stream starts
+    // paused, and runs once its first write is in: a stream that runs on
+    // its first frame alone runs dry before the rest of that write has
+    // arrived, and the server then drops what comes late, the clip's start.
     const auto bytesAhead = static_cast<std::uint32_t>(FFormat.rate * kAheadMs / 1000 * FrameBytes());
     const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), bytesAhead, static_cast<std::uint32_t>(FrameBytes()),
                                 static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1)};
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                                      PA_STREAM_ADJUST_LATENCY);
+                                                      PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (FPa.pa_stream_connect_playback(FStream, nullptr, &buffer, flags, nullptr, nullptr) < 0) return Result::Failed;
     const auto streamState = [this] { return FPa.pa_stream_get_state(FStream); };
     if (WaitFor([&] { return streamState() == PA_STREAM_READY || !PA_STREAM_IS_GOOD(streamState()); }, deadline) !=
@@ -170,6 +174,10 @@ class PulseSink final : public Sink {
       if (!Turn(kTurn)) return false;
     }
     FEndKnown = false;
+    if (FPaused) {
+      FPaused = false;
+      if (pa_operation* run = FPa.pa_stream_cork(FStream, 0, nullptr, nullptr)) FPa.pa_operation_unref(run);
+    }
     return Turn(std::chrono::milliseconds(0));
   }
 
@@ -196,7 +204,9 @@ class PulseSink final : public Sink {
   }
 
   void Discard() override {
+    if (pa_operation* pause = FPa.pa_stream_cork(FStream, 1, nullptr, nullptr)) FPa.pa_operation_unref(pause);
     if (pa_operation* flush = FPa.pa_stream_flush(FStream, nullptr, nullptr)) FPa.pa_operation_unref(flush);
+    FPaused = true;
     Turn(std::chrono::milliseconds(0));
     FEndKnown = false;
   }
@@ -233,6 +243,7 @@ class PulseSink final : public Sink {
   pa_mainloop* FLoop = nullptr;
   pa_context* FContext = nullptr;
   pa_stream* FStream = nullptr;
+  bool FPaused = true;  // started paused; runs from its first write on
   bool FEndKnown = false;
   Clock::time_point FEnd{};
 };

@@ -1,0 +1,407 @@
+// The game's sounds on a real PulseAudio server of the test's own, heard at
+// its null sink's monitor and compared sample by sample with the files.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "PulseServer.h"
+#include "sound/AudioStream.h"
+#include "sound/Sound.h"
+
+using namespace sound;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRate = PulseServer::kRate;
+// Below this a sample counts as silence (about -44 dBFS).
+constexpr int kQuiet = 200;
+
+std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+std::size_t Frames(std::chrono::milliseconds d) { return static_cast<std::size_t>(d.count() * kRate / 1000); }
+
+QString GameSound(const char* name) {
+  return QFileInfo(QStringLiteral(QUINTARO_GAME_EXE)).absolutePath() + QStringLiteral("/Sounds/") + QLatin1String(name);
+}
+
+// The file's first channel, as libsndfile reads it.
+std::vector<std::int16_t> FirstChannel(const QString& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+  if (!file) return {};
+  std::vector<std::int16_t> all(static_cast<std::size_t>(info.frames * info.channels));
+  sf_readf_short(file, all.data(), info.frames);
+  sf_close(file);
+  std::vector<std::int16_t> first;
+  for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(info.channels)) first.push_back(all[i]);
+  return first;
+}
+
+// A mono 16-bit tone at 44.1 kHz.
+void WriteTone(const QString& path, std::chrono::milliseconds length, double hz) {
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr);
+  std::vector<std::int16_t> tone(Frames(length));
+  for (std::size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(std::lround(9000 * std::sin(2 * M_PI * hz * static_cast<double>(i) / kRate)));
+  sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
+  sf_close(file);
+}
+
+std::optional<std::size_t> FirstLoud(const std::vector<std::int16_t>& s, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.size(); ++i)
+    if (std::abs(s[i]) > kQuiet) return i;
+  return std::nullopt;
+}
+std::optional<std::size_t> LastLoud(const std::vector<std::int16_t>& s) {
+  for (std::size_t i = s.size(); i-- > 0;)
+    if (std::abs(s[i]) > kQuiet) return i;
+  return std::nullopt;
+}
+bool SilentFrom(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to = SIZE_MAX) {
+  for (std::size_t i = from; i < std::min(to, s.size()); ++i)
+    if (std::abs(s[i]) > kQuiet) return false;
+  return true;
+}
+
+// A stretch of the server's one recording, from when it was asked for.
+class Window {
+ public:
+  explicit Window(SinkRecorder& recorder) : FRecorder(recorder), FBegin(recorder.FrameCount()) {}
+  bool Recording() const { return FRecorder.Recording(); }
+  void Finish() { FEnd = FRecorder.FrameCount(); }
+  std::vector<std::int16_t> Samples() const {
+    std::vector<std::int16_t> all = FRecorder.Samples();
+    const std::size_t end = std::min(FEnd, all.size());
+    return FBegin < end ? std::vector<std::int16_t>(all.begin() + static_cast<long>(FBegin), all.begin() + static_cast<long>(end))
+                        : std::vector<std::int16_t>();
+  }
+  Clock::time_point ArrivalOf(std::size_t frame) const { return FRecorder.ArrivalOf(FBegin + frame); }
+  std::size_t FrameAt(Clock::time_point time) const {
+    const std::size_t at = FRecorder.FrameAt(time);
+    return at > FBegin ? at - FBegin : 0;
+  }
+
+ private:
+  SinkRecorder& FRecorder;
+  std::size_t FBegin;
+  std::size_t FEnd = SIZE_MAX;
+};
+
+class RealServer : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!PulseServer::Installed()) return;
+    gServer = new PulseServer;
+    gStarted = gServer->Start();
+  }
+  static void TearDownTestSuite() {
+    gRecording.reset();
+    delete gServer;
+    gServer = nullptr;
+  }
+
+  void SetUp() override {
+    if (!PulseServer::Installed()) GTEST_SKIP() << "Debian's pulseaudio is not installed";
+    ASSERT_TRUE(gStarted) << gServer->Log().toStdString();
+    if (!gServer->Running()) {
+      ASSERT_TRUE(gServer->Start()) << gServer->Log().toStdString();
+    }
+    ASSERT_TRUE(FFiles.isValid());
+    for (auto& [name, value] : FSaved) {
+      const char* current = std::getenv(name);
+      value = current ? std::optional<std::string>(current) : std::nullopt;
+    }
+    setenv("PULSE_SERVER", gServer->Address().toLocal8Bit().constData(), 1);
+    unsetenv("QUINTARO_AUDIO_DRIVER");  // the game's own choice: the server, else the card
+    // No card and no desktop sound theme but the test's own.
+    {
+      QFile noCards(FFiles.filePath(QStringLiteral("no-cards.conf")));
+      ASSERT_TRUE(noCards.open(QIODevice::WriteOnly));
+    }
+    setenv("ALSA_CONFIG_PATH", QFile::encodeName(FFiles.filePath(QStringLiteral("no-cards.conf"))).constData(), 1);
+    setenv("XDG_DATA_HOME", QFile::encodeName(FFiles.filePath(QStringLiteral("home-share"))).constData(), 1);
+    setenv("XDG_DATA_DIRS", QFile::encodeName(FFiles.filePath(QStringLiteral("share"))).constData(), 1);
+    SetSoundRecorder(nullptr);
+    ShutdownSound();
+  }
+  void TearDown() override {
+    PlaySoundW(QString(), 0);
+    ShutdownSound();
+    if (gServer) gServer->Resume();
+    for (const auto& [name, value] : FSaved) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
+  }
+
+  // The server's recording from now on, after some silence.
+  std::unique_ptr<Window> Record() {
+    if (!gRecording || !gRecording->Recording()) {
+      gRecording = std::make_unique<SinkRecorder>(*gServer);
+      // The sink may first sleep out its longest wait, up to two seconds.
+      const auto start = Clock::now();
+      while (gRecording->Recording() && gRecording->FrameCount() < Frames(200ms) && Clock::now() - start < 5s)
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(gRecording->Recording());
+    auto window = std::make_unique<Window>(*gRecording);
+    std::this_thread::sleep_for(100ms);
+    return window;
+  }
+  QString File(const QString& name) const { return FFiles.filePath(name); }
+
+  static PulseServer* gServer;
+  static std::unique_ptr<SinkRecorder> gRecording;
+  static bool gStarted;
+  QTemporaryDir FFiles;
+  // The environment as the other tests of the program have it.
+  std::pair<const char*, std::optional<std::string>> FSaved[5] = {
+      {"PULSE_SERVER", {}}, {"QUINTARO_AUDIO_DRIVER", {}}, {"ALSA_CONFIG_PATH", {}}, {"XDG_DATA_HOME", {}}, {"XDG_DATA_DIRS", {}}};
+};
+PulseServer* RealServer::gServer = nullptr;
+std::unique_ptr<SinkRecorder> RealServer::gRecording;
+bool RealServer::gStarted = false;
+
+// Where a clip was found in a recording, and how closely it matched.
+struct Found {
+  std::size_t start = 0;    // frame of the recording where the clip's frame 0 is
+  std::size_t mismatches = 0;
+};
+
+// The clip's best match in the recording, its start looked for from `from`
+// on: where its first loud sample would put it, and (for a clip heard in a
+// mix, or cut into another) at every offset of the next `spread` frames.
+Found Locate(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& clip, std::size_t from = 0,
+             std::size_t spread = 0) {
+  const auto count = [&](std::size_t start, std::size_t worst) {
+    std::size_t mismatches = 0;
+    for (std::size_t i = 0; i < clip.size() && mismatches < worst; ++i) {
+      const std::size_t at = start + i;
+      if (at >= heard.size() || std::abs(heard[at] - clip[i]) > 64) ++mismatches;
+    }
+    return mismatches;
+  };
+  Found best{0, clip.size()};
+  const auto clipLoud = FirstLoud(clip);
+  const auto heardLoud = FirstLoud(heard, from);
+  if (!clipLoud || !heardLoud) return best;
+  if (spread == 0) {
+    if (*heardLoud >= *clipLoud) best = {*heardLoud - *clipLoud, count(*heardLoud - *clipLoud, clip.size())};
+    return best;
+  }
+  for (std::size_t start = from; start < from + spread && best.mismatches > 0; ++start) {
+    const std::size_t mismatches = count(start, best.mismatches);
+    if (mismatches < best.mismatches) best = {start, mismatches};
+  }
+  return best;
+}
+
+// Each of the game's effects, played as the game plays it, arrives whole and
+// alone; a blocking one returns as its last sample is heard.
+TEST_F(RealServer, EachEffectArrivesWholeAndABlockingOneReturnsAsItEnds) {
+  const struct {
+    const char* name;
+    unsigned flags;
+  } effects[] = {
+      {"Hold.wav", SND_FILENAME | SND_NODEFAULT | SND_ASYNC},
+      {"Release.wav", SND_FILENAME | SND_NODEFAULT | SND_ASYNC},
+      {"Select.wav", SND_FILENAME | SND_NODEFAULT | SND_ASYNC},
+      {"DiceRattle1.wav", SND_FILENAME | SND_NODEFAULT},
+      {"DiceRattle2.wav", SND_FILENAME | SND_NODEFAULT},
+      {"Quintaro.wav", SND_FILENAME},
+  };
+  for (int round = 0; round < 2; ++round)  // the first sound of the run, then the next
+    for (const auto& e : effects) {
+      SCOPED_TRACE(std::string(e.name) + (round ? " again" : " first"));
+      if (round == 0) ShutdownSound();
+      const std::vector<std::int16_t> clip = FirstChannel(GameSound(e.name));
+      ASSERT_FALSE(clip.empty());
+      auto recorder = Record();
+      const Clock::time_point asked = Clock::now();
+      ASSERT_TRUE(PlaySoundW(GameSound(e.name), e.flags));
+      const Clock::time_point returned = Clock::now();
+      if (e.flags & SND_ASYNC) {
+        EXPECT_LT(Ms(returned - asked), 60);
+        while (SoundPlaying() && Clock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
+      }
+      std::this_thread::sleep_for(200ms);
+      recorder->Finish();
+      const std::vector<std::int16_t> heard = recorder->Samples();
+      const Found found = Locate(heard, clip);
+      EXPECT_EQ(found.mismatches, 0u) << "of " << clip.size() << " frames";
+      EXPECT_TRUE(SilentFrom(heard, 0, found.start)) << "something before the clip";
+      EXPECT_TRUE(SilentFrom(heard, found.start + clip.size())) << "something after the clip";
+      const auto firstSample = recorder->ArrivalOf(found.start + *FirstLoud(clip));
+      const auto lastSample = recorder->ArrivalOf(found.start + clip.size() - 1);
+      std::cout << "[ sound    ] " << e.name << (round ? " again" : " first") << ": ask to first sample "
+                << Ms(firstSample - asked) << " ms";
+      if (!(e.flags & SND_ASYNC)) {
+        std::cout << ", last sample to return " << Ms(returned - lastSample) << " ms";
+        EXPECT_LT(Ms(returned - lastSample), 30) << "dead time after the clip";
+        EXPECT_GT(Ms(returned - lastSample), -15) << "returned before the clip was heard";
+      }
+      std::cout << "\n";
+      EXPECT_LT(Ms(firstSample - asked), 60);
+    }
+}
+
+TEST_F(RealServer, ANewSoundCutsTheOldAndAStopSilences) {
+  const std::vector<std::int16_t> hold = FirstChannel(GameSound("Hold.wav"));
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stop" : "new sound");
+    auto recorder = Record();
+    ASSERT_TRUE(PlaySoundW(GameSound("Quintaro.wav"), SND_FILENAME | SND_ASYNC));
+    std::this_thread::sleep_for(400ms);
+    const Clock::time_point cut = Clock::now();
+    if (stop) PlaySoundW(QString(), 0);
+    else ASSERT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
+    std::this_thread::sleep_for(700ms);
+    recorder->Finish();
+    const std::vector<std::int16_t> heard = recorder->Samples();
+    const std::size_t cutAt = recorder->FrameAt(cut);
+    ASSERT_FALSE(SilentFrom(heard, 0, cutAt)) << "the fanfare was not heard";
+    std::size_t endsAt = cutAt;  // after this nothing more may be heard
+    if (!stop) {
+      const Found found = Locate(heard, hold, cutAt - Frames(20ms), Frames(100ms));
+      EXPECT_EQ(found.mismatches, 0u);
+      endsAt = found.start + hold.size();
+    }
+    EXPECT_TRUE(SilentFrom(heard, endsAt + Frames(50ms))) << "the fanfare went on";
+    if (stop) {
+      const auto last = LastLoud(std::vector<std::int16_t>(heard.begin(), heard.end()));
+      ASSERT_TRUE(last);
+      std::cout << "[ sound    ] stop to silence " << Ms(recorder->ArrivalOf(*last) - cut) << " ms\n";
+    }
+  }
+}
+
+TEST_F(RealServer, AMissingFileIsSilentAndAMissingFanfareGivesTheDefaultSound) {
+  const QString missing = File(QStringLiteral("no-such-sound.wav"));
+  // Without a sound theme the chirp; with one, its bell.
+  QDir().mkpath(File(QStringLiteral("theme/sounds/freedesktop/stereo")));
+  QFile index(File(QStringLiteral("theme/sounds/freedesktop/index.theme")));
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("[Sound Theme]\nName=Default\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n");
+  index.close();
+  WriteTone(File(QStringLiteral("theme/sounds/freedesktop/stereo/bell.wav")), 400ms, 523.0);
+  const struct {
+    const char* what;
+    unsigned flags;
+    bool theme;
+    int heardMs;  // 0: nothing
+  } cases[] = {
+      {"no default asked", SND_FILENAME | SND_NODEFAULT, false, 0},
+      {"no default asked, async", SND_FILENAME | SND_NODEFAULT | SND_ASYNC, false, 0},
+      {"the chirp", SND_FILENAME, false, 220},
+      {"the theme's bell", SND_FILENAME, true, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.theme) setenv("XDG_DATA_DIRS", QFile::encodeName(File(QStringLiteral("theme"))).constData(), 1);
+    auto recorder = Record();
+    EXPECT_FALSE(PlaySoundW(missing, c.flags));
+    std::this_thread::sleep_for(600ms);
+    recorder->Finish();
+    const std::vector<std::int16_t> heard = recorder->Samples();
+    const auto first = FirstLoud(heard);
+    if (c.heardMs == 0) {
+      EXPECT_FALSE(first);
+      continue;
+    }
+    ASSERT_TRUE(first);
+    const auto last = LastLoud(heard);
+    EXPECT_NEAR(static_cast<double>(*last - *first) * 1000 / kRate, c.heardMs, 30);
+  }
+}
+
+// Any length plays whole: a fanfare of six seconds holds its caller (the
+// celebration) for six seconds, and no more.
+TEST_F(RealServer, ASixSecondFanfarePlaysWholeAndHoldsForItsLength) {
+  const QString fanfare = File(QStringLiteral("Quintaro.wav"));
+  WriteTone(fanfare, 6000ms, 440.0);
+  auto recorder = Record();
+  const Clock::time_point asked = Clock::now();
+  ASSERT_TRUE(PlaySoundW(fanfare, SND_FILENAME));
+  const auto held = Clock::now() - asked;
+  std::this_thread::sleep_for(200ms);
+  recorder->Finish();
+  EXPECT_GE(Ms(held), 6000);
+  EXPECT_LT(Ms(held), 6000 + 100);
+  EXPECT_EQ(Locate(recorder->Samples(), FirstChannel(fanfare)).mismatches, 0u);
+}
+
+// A server killed, or stopped (late: it answers once let go), at the first
+// sound or in the middle of one, costs the sounds of that moment, quickly,
+// plays none of them late, and none after it answers again.
+TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
+  const QString rattle = GameSound("DiceRattle1.wav");
+  const std::vector<std::int16_t> hold = FirstChannel(GameSound("Hold.wav"));
+  const std::vector<std::int16_t> release = FirstChannel(GameSound("Release.wav"));
+  const auto rattleLength = std::chrono::microseconds(FirstChannel(rattle).size() * 1'000'000 / kRate);
+  enum class Fault { Killed, Stopped, StoppedMidClip };
+  for (Fault fault : {Fault::Killed, Fault::Stopped, Fault::StoppedMidClip}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    ShutdownSound();
+    if (fault == Fault::Killed) gServer->Kill();
+    if (fault == Fault::Stopped) gServer->Pause();
+    if (fault == Fault::StoppedMidClip) {
+      ASSERT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT));
+      std::thread([] {
+        std::this_thread::sleep_for(200ms);
+        gServer->Pause();
+      }).detach();
+    }
+    // The rattle holds the game for its length and a little, never more.
+    Clock::time_point asked = Clock::now();
+    PlaySoundW(rattle, SND_FILENAME | SND_NODEFAULT);
+    EXPECT_LT(Ms(Clock::now() - asked), Ms(rattleLength) + 250);
+    // A click asked for meanwhile returns at once, and is not played late.
+    asked = Clock::now();
+    PlaySoundW(GameSound("Release.wav"), SND_FILENAME | SND_NODEFAULT | SND_ASYNC);
+    EXPECT_LT(Ms(Clock::now() - asked), 60);
+    // Longer than a sound may come late.
+    std::this_thread::sleep_for(audio::kLateBy + 250ms);
+    if (fault == Fault::Killed) {
+      gRecording.reset();
+      ASSERT_TRUE(gServer->Start());
+    }
+    else gServer->Resume();
+    {
+      auto recorder = Record();
+      std::this_thread::sleep_for(700ms);
+      recorder->Finish();
+      // The server may still play out what it held when it stopped, a
+      // few hundredths of a second; nothing asked for meanwhile.
+      const std::vector<std::int16_t> heard = recorder->Samples();
+      const auto last = LastLoud(heard);
+      EXPECT_TRUE(SilentFrom(heard, Frames(60ms))) << "played late, up to " << (last ? *last * 1000 / kRate : 0) << " ms";
+      EXPECT_GT(Locate(heard, release, 0, heard.size()).mismatches, release.size() / 2) << "the click played late";
+    }
+    // Once the game tries again, it is heard.
+    std::this_thread::sleep_for(audio::kRetryAfter);
+    auto recorder = Record();
+    ASSERT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT));
+    std::this_thread::sleep_for(200ms);
+    recorder->Finish();
+    EXPECT_EQ(Locate(recorder->Samples(), hold).mismatches, 0u);
+  }
+}
+
+}  // namespace
