@@ -44,9 +44,11 @@ function(quintaro_package_of file fallback out)
   endif()
   set(${out} ${package} PARENT_SCOPE)
 endfunction()
-quintaro_package_of(libpulse-simple.so.0 libpulse0 quintaro_pulse_package)
+quintaro_package_of(libpulse.so.0 libpulse0 quintaro_pulse_package)
+quintaro_package_of(libsndfile.so.1 libsndfile1 quintaro_sndfile_package)
 quintaro_package_of(libasound.so.2 libasound2 quintaro_alsa_package)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, ${quintaro_pulse_package}, ${quintaro_alsa_package}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wine, ${quintaro_sndfile_package}, ${quintaro_pulse_package}, ${quintaro_alsa_package}")
 # install() puts the link in bin/ for every other prefix; the package moves it.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,2 @@
+// sound/ has nothing to draw either.
+#include <QtGui/QImage>

@@ -1,0 +1,2 @@
+// sound/ plays; it has no windows.
+#include <QWidget>
