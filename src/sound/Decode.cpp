@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cstring>
 
 #include "sound/Library.h"
@@ -12,7 +14,7 @@ namespace {
 
 struct SndFile {
   QUINTARO_FUNCTION(sf_open_virtual);
-  QUINTARO_FUNCTION(sf_readf_short);
+  QUINTARO_FUNCTION(sf_readf_float);
   QUINTARO_FUNCTION(sf_command);
   QUINTARO_FUNCTION(sf_close);
 };
@@ -22,7 +24,7 @@ const SndFile* Functions() {
   static const SndFile* const functions = []() -> const SndFile* {
     static Library library("libsndfile.so.1");
     static SndFile f;
-    const bool complete = QUINTARO_GET(library, f, sf_open_virtual) && QUINTARO_GET(library, f, sf_readf_short) &&
+    const bool complete = QUINTARO_GET(library, f, sf_open_virtual) && QUINTARO_GET(library, f, sf_readf_float) &&
                           QUINTARO_GET(library, f, sf_command) && QUINTARO_GET(library, f, sf_close);
     return complete ? &f : nullptr;
   }();
@@ -74,31 +76,31 @@ std::optional<Clip> DecodeSound(const QByteArray& file) {
   std::optional<Clip> clip;
   if (info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= kMinRate &&
       info.samplerate <= kMaxRate) {
-    // Float files are scaled to the 16-bit range (and clipped) as a player
-    // would hear them, rather than taken as integers.
-    sf->sf_command(handle, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     const auto channels = static_cast<std::size_t>(info.channels);
     const std::size_t maxFrames =
         std::min<std::size_t>(kMaxClipSamples / channels, static_cast<std::size_t>(kMaxClipSeconds) * info.samplerate);
     // The header's frame count only guides the first allocation, and within
     // the bounds: the samples that are really there decide the length.
-    const std::size_t guess = std::clamp<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0,
-                                                      4096, maxFrames + 1);
+    const std::size_t guess =
+        std::min<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0, maxFrames);
     Clip decoded{{info.samplerate, info.channels}, {}};
-    decoded.samples.resize(guess * channels);
+    decoded.samples.reserve(guess * channels);
+    // Read as floats on the scale -1..1, whatever the coding: libsndfile's
+    // own reading of a float file into integers either takes the floats as
+    // integers or scales them to the file's loudest sample. Samples past
+    // full scale are clipped here, not wrapped round into the other sign.
+    constexpr std::size_t kChunkFrames = 4096;
+    std::vector<float> chunk(kChunkFrames * channels);
     std::size_t frames = 0;
-    for (;;) {
-      if (frames == decoded.Frames()) {
-        if (frames > maxFrames) break;
-        decoded.samples.resize(std::min(frames * 2, maxFrames + 1) * channels);
-      }
-      const sf_count_t got = sf->sf_readf_short(handle, decoded.samples.data() + frames * channels,
-                                                static_cast<sf_count_t>(decoded.Frames() - frames));
+    while (frames <= maxFrames) {
+      const sf_count_t got = sf->sf_readf_float(handle, chunk.data(), static_cast<sf_count_t>(kChunkFrames));
       if (got <= 0) break;
       frames += static_cast<std::size_t>(got);
+      if (frames > maxFrames) break;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(got) * channels; ++i)
+        decoded.samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(chunk[i], -1.0f, 1.0f) * 32767.0f)));
     }
     if (frames > 0 && frames <= maxFrames) {
-      decoded.samples.resize(frames * channels);
       decoded.samples.shrink_to_fit();
       clip = std::move(decoded);
     }
