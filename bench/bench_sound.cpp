@@ -3,12 +3,12 @@
 // sound against the floor, a program that plays one WAV with libsndfile and
 // libpulse-simple and nothing else. Both play on a PulseAudio server of the
 // bench's own (a null sink).
+#include <benchmark/benchmark.h>
+#include <sndfile.h>
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +67,9 @@ QByteArray Written(const Shape& shape) {
     for (int c = 0; c < shape.channels; ++c) {
       noise = noise * 1103515245u + 12345u;
       const double t = static_cast<double>(i) / shape.rate;
-      samples[i * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(c)] = static_cast<float>(
-          0.3 * std::sin(2 * M_PI * 440 * t) + 0.2 * std::sin(2 * M_PI * (660 + 110 * c) * t) +
-          0.05 * ((noise >> 16) / 32768.0 - 1));
+      samples[i * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(c)] =
+          static_cast<float>(0.3 * std::sin(2 * M_PI * 440 * t) + 0.2 * std::sin(2 * M_PI * (660 + 110 * c) * t) +
+                             0.05 * ((noise >> 16) / 32768.0 - 1));
     }
   sf_writef_float(file, samples.data(), static_cast<sf_count_t>(frames));
   sf_close(file);
@@ -148,17 +148,19 @@ void CompareMemory() {
               floorRss.size(), gameRss.size());
   std::printf("  floor (libsndfile + libpulse-simple): VmRSS %ld  VmHWM %ld  RssAnon %ld\n", Median(floorRss),
               Median(floorHwm), Median(floorAnon));
-  std::printf("  game's sound side (Qt Core + quintaro_sound): VmRSS %ld  VmHWM %ld  RssAnon %ld  (before the sound: %ld, so +%ld)\n",
-              Median(gameRss), Median(gameHwm), Median(gameAnon), Median(gameBefore), Median(gameRss) - Median(gameBefore));
+  std::printf(
+      "  game's sound side (Qt Core + quintaro_sound): VmRSS %ld  VmHWM %ld  RssAnon %ld  (before the sound: %ld, so "
+      "+%ld)\n",
+      Median(gameRss), Median(gameHwm), Median(gameAnon), Median(gameBefore), Median(gameRss) - Median(gameBefore));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const Shape& shape : kShapes)
-    benchmark::RegisterBenchmark((std::string("DecodeSound/") + shape.name).c_str(),
-                                 [&shape](benchmark::State& state) { Decode(state, shape); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("DecodeSound/") + shape.name).c_str(), [&shape](benchmark::State& state) {
+      Decode(state, shape);
+    })->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -28,13 +28,13 @@ const Alsa* Functions() {
   static const Alsa* const functions = []() -> const Alsa* {
     static Library library("libasound.so.2");
     static Alsa a;
-    const bool complete =
-        QUINTARO_GET(library, a, snd_lib_error_set_handler) && QUINTARO_GET(library, a, snd_pcm_open) &&
-        QUINTARO_GET(library, a, snd_pcm_set_params) && QUINTARO_GET(library, a, snd_pcm_writei) &&
-        QUINTARO_GET(library, a, snd_pcm_recover) && QUINTARO_GET(library, a, snd_pcm_wait) &&
-        QUINTARO_GET(library, a, snd_pcm_delay) && QUINTARO_GET(library, a, snd_pcm_state) &&
-        QUINTARO_GET(library, a, snd_pcm_start) && QUINTARO_GET(library, a, snd_pcm_drop) &&
-        QUINTARO_GET(library, a, snd_pcm_prepare) && QUINTARO_GET(library, a, snd_pcm_close);
+    const bool complete = QUINTARO_GET(library, a, snd_lib_error_set_handler) &&
+                          QUINTARO_GET(library, a, snd_pcm_open) && QUINTARO_GET(library, a, snd_pcm_set_params) &&
+                          QUINTARO_GET(library, a, snd_pcm_writei) && QUINTARO_GET(library, a, snd_pcm_recover) &&
+                          QUINTARO_GET(library, a, snd_pcm_wait) && QUINTARO_GET(library, a, snd_pcm_delay) &&
+                          QUINTARO_GET(library, a, snd_pcm_state) && QUINTARO_GET(library, a, snd_pcm_start) &&
+                          QUINTARO_GET(library, a, snd_pcm_drop) && QUINTARO_GET(library, a, snd_pcm_prepare) &&
+                          QUINTARO_GET(library, a, snd_pcm_close);
     if (!complete) return nullptr;
     // Without a sound card the library prints each of its failures to
     // stderr. To the game that case is plain silence.

@@ -59,10 +59,10 @@ const Pulse* Functions() {
         QUINTARO_GET(library, p, pa_channel_map_init_extend) && QUINTARO_GET(library, p, pa_stream_new_with_proplist) &&
         QUINTARO_GET(library, p, pa_stream_connect_playback) && QUINTARO_GET(library, p, pa_stream_get_state) &&
         QUINTARO_GET(library, p, pa_stream_writable_size) && QUINTARO_GET(library, p, pa_stream_write) &&
-        QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_cork) && QUINTARO_GET(library, p, pa_stream_update_timing_info) &&
-        QUINTARO_GET(library, p, pa_stream_get_latency) && QUINTARO_GET(library, p, pa_stream_disconnect) &&
-        QUINTARO_GET(library, p, pa_stream_unref) && QUINTARO_GET(library, p, pa_operation_get_state) &&
-        QUINTARO_GET(library, p, pa_operation_unref);
+        QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_cork) &&
+        QUINTARO_GET(library, p, pa_stream_update_timing_info) && QUINTARO_GET(library, p, pa_stream_get_latency) &&
+        QUINTARO_GET(library, p, pa_stream_disconnect) && QUINTARO_GET(library, p, pa_stream_unref) &&
+        QUINTARO_GET(library, p, pa_operation_get_state) && QUINTARO_GET(library, p, pa_operation_unref);
     return complete ? &p : nullptr;
   }();
   return functions;
@@ -112,8 +112,8 @@ class PulseSink final : public Sink {
     if (!FContext || FPa.pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
       return Result::Refused;
     const auto contextState = [this] { return FPa.pa_context_get_state(FContext); };
-    switch (WaitFor([&] { return contextState() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState()); },
-                    deadline)) {
+    switch (
+        WaitFor([&] { return contextState() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState()); }, deadline)) {
       case Wait::Done: break;
       case Wait::Late: return Result::Failed;
     }

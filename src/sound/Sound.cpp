@@ -1,7 +1,7 @@
 #include "sound/Sound.h"
 
-#include <QFile>
 #include <sys/stat.h>
+#include <QFile>
 
 #include <chrono>
 #include <cmath>

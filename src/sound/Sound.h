@@ -31,7 +31,7 @@ bool SoundPlaying();
 bool SoundDeviceOpen();
 
 struct PlayedSound {
-  QString file;   // empty for "stop"
+  QString file;  // empty for "stop"
   unsigned flags = 0;
 };
 

@@ -13,7 +13,8 @@ QStringList SoundFolders() {
   const QString home = qEnvironmentVariable("XDG_DATA_HOME");
   bases << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
   const QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-  bases << (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  bases << (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs)
+               .split(QLatin1Char(':'), Qt::SkipEmptyParts);
   QStringList folders;
   for (const QString& base : bases) folders << base + QStringLiteral("/sounds");
   return folders;
@@ -62,14 +63,16 @@ QString ThemeSoundFile(const QString& name, const QString& theme) {
       QSettings settings(index, QSettings::IniFormat);
       inherits << settings.value(QStringLiteral("Sound Theme/Inherits")).toStringList();
       for (const QString& dir : settings.value(QStringLiteral("Sound Theme/Directories")).toStringList()) {
-        const QString profile = settings.value(dir + QStringLiteral("/OutputProfile"), QStringLiteral("stereo")).toString();
+        const QString profile =
+            settings.value(dir + QStringLiteral("/OutputProfile"), QStringLiteral("stereo")).toString();
         if (profile == QLatin1String("stereo")) folders << root + QLatin1Char('/') + dir;
       }
     }
     if (FindIn(folders, names, path)) return path;
     for (const QString& next : inherits)
       if (!themes.contains(next)) themes << next;
-    if (t + 1 == themes.size() && !themes.contains(QStringLiteral("freedesktop"))) themes << QStringLiteral("freedesktop");
+    if (t + 1 == themes.size() && !themes.contains(QStringLiteral("freedesktop")))
+      themes << QStringLiteral("freedesktop");
   }
   // Sounds outside any theme.
   FindIn(bases, names, path);

@@ -1,13 +1,13 @@
 #include "PulseServer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <pulse/simple.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -16,10 +16,11 @@ bool PulseServer::Installed() { return !QStandardPaths::findExecutable(QStringLi
 PulseServer::PulseServer() {
   QFile config(FDir.filePath(QStringLiteral("server.pa")));
   if (config.open(QIODevice::WriteOnly))
-    config.write("load-module module-null-sink sink_name=quintaro rate=44100 channels=2 norewinds=1\n"
-                 "set-default-sink quintaro\n"
-                 "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                 QFile::encodeName(FDir.filePath(QStringLiteral("native"))) + "\n");
+    config.write(
+        "load-module module-null-sink sink_name=quintaro rate=44100 channels=2 norewinds=1\n"
+        "set-default-sink quintaro\n"
+        "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+        QFile::encodeName(FDir.filePath(QStringLiteral("native"))) + "\n");
 }
 
 PulseServer::~PulseServer() { Kill(); }
@@ -29,7 +30,8 @@ bool PulseServer::Start() {
   QFile::remove(FDir.filePath(QStringLiteral("native")));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* folder : {"home", "runtime"}) QDir(FDir.path()).mkpath(QLatin1String(folder));
-  QFile::setPermissions(FDir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(FDir.filePath(QStringLiteral("runtime")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   env.insert(QStringLiteral("HOME"), FDir.filePath(QStringLiteral("home")));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FDir.filePath(QStringLiteral("runtime")));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), FDir.filePath(QStringLiteral("home/.config")));
@@ -41,10 +43,11 @@ bool PulseServer::Start() {
   FDaemon.setProcessChannelMode(QProcess::MergedChannels);
   // Root is how CI runs: the daemon warns and carries on, as a per-user
   // server of root's own. It leaves by itself should the test not end it.
-  FDaemon.start(QStringLiteral("pulseaudio"),
-                {QStringLiteral("-n"), QStringLiteral("--file=") + FDir.filePath(QStringLiteral("server.pa")),
-                 QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=120"),
-                 QStringLiteral("--system=no"), QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=warning")});
+  FDaemon.start(
+      QStringLiteral("pulseaudio"),
+      {QStringLiteral("-n"), QStringLiteral("--file=") + FDir.filePath(QStringLiteral("server.pa")),
+       QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=120"),
+       QStringLiteral("--system=no"), QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=warning")});
   if (!FDaemon.waitForStarted(10000)) return false;
   FPid = FDaemon.processId();
   const std::string socketPath = QFile::encodeName(FDir.filePath(QStringLiteral("native"))).toStdString();

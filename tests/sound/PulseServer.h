@@ -24,9 +24,9 @@ class PulseServer {
   // Starts the daemon and waits until it answers; false when it does not.
   bool Start();
   bool Running() const { return FDaemon.state() != QProcess::NotRunning; }
-  void Kill();      // gone at once, as a crash leaves it
-  void Pause();     // SIGSTOP: it holds every connection and answers nothing
-  void Resume();    // SIGCONT
+  void Kill();              // gone at once, as a crash leaves it
+  void Pause();             // SIGSTOP: it holds every connection and answers nothing
+  void Resume();            // SIGCONT
   QString Address() const;  // for PULSE_SERVER
   QString Log() const;
 

@@ -1,7 +1,7 @@
 // The sound tests' own entry: an application object of Qt Core alone, so
 // that nothing of the window system is loaded or needed.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "sound/Sound.h"
 

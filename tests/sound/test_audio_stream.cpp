@@ -230,7 +230,6 @@ TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
   EXPECT_EQ(FCard.open, 0);
 }
 
-
 // A sound server that hangs: its writes, and then its opens, do not come
 // back until it is let go. Neither a cut-off, nor a new clip, nor the end of
 // the program may wait for that.

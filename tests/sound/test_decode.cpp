@@ -1,11 +1,11 @@
 // Sound files of every coding a WAV file may carry, written by libsndfile
 // itself, decoded as the game decodes them: at their own rate and channel
 // count, their length and level kept.
+#include <gtest/gtest.h>
+#include <sndfile.h>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <vector>

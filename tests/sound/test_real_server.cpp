@@ -1,11 +1,11 @@
 // The game's sounds on a real PulseAudio server of the test's own, heard at
 // its null sink's monitor and compared sample by sample with the files.
+#include <gtest/gtest.h>
+#include <sndfile.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -89,7 +89,8 @@ class Window {
   std::vector<std::int16_t> Samples() const {
     std::vector<std::int16_t> all = FRecorder.Samples();
     const std::size_t end = std::min(FEnd, all.size());
-    return FBegin < end ? std::vector<std::int16_t>(all.begin() + static_cast<long>(FBegin), all.begin() + static_cast<long>(end))
+    return FBegin < end ? std::vector<std::int16_t>(all.begin() + static_cast<long>(FBegin),
+                                                    all.begin() + static_cast<long>(end))
                         : std::vector<std::int16_t>();
   }
   Clock::time_point ArrivalOf(std::size_t frame) const { return FRecorder.ArrivalOf(FBegin + frame); }
@@ -172,8 +173,11 @@ class RealServer : public testing::Test {
   static bool gStarted;
   QTemporaryDir FFiles;
   // The environment as the other tests of the program have it.
-  std::pair<const char*, std::optional<std::string>> FSaved[5] = {
-      {"PULSE_SERVER", {}}, {"QUINTARO_AUDIO_DRIVER", {}}, {"ALSA_CONFIG_PATH", {}}, {"XDG_DATA_HOME", {}}, {"XDG_DATA_DIRS", {}}};
+  std::pair<const char*, std::optional<std::string>> FSaved[5] = {{"PULSE_SERVER", {}},
+                                                                  {"QUINTARO_AUDIO_DRIVER", {}},
+                                                                  {"ALSA_CONFIG_PATH", {}},
+                                                                  {"XDG_DATA_HOME", {}},
+                                                                  {"XDG_DATA_DIRS", {}}};
 };
 PulseServer* RealServer::gServer = nullptr;
 std::unique_ptr<SinkRecorder> RealServer::gRecording;
@@ -181,7 +185,7 @@ bool RealServer::gStarted = false;
 
 // Where a clip was found in a recording, and how closely it matched.
 struct Found {
-  std::size_t start = 0;    // frame of the recording where the clip's frame 0 is
+  std::size_t start = 0;  // frame of the recording where the clip's frame 0 is
   std::size_t mismatches = 0;
 };
 
@@ -383,8 +387,7 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
     if (fault == Fault::Killed) {
       gRecording.reset();
       ASSERT_TRUE(gServer->Start());
-    }
-    else gServer->Resume();
+    } else gServer->Resume();
     {
       auto recorder = Record();
       std::this_thread::sleep_for(700ms);
@@ -393,7 +396,8 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
       // few hundredths of a second; nothing asked for meanwhile.
       const std::vector<std::int16_t> heard = recorder->Samples();
       const auto last = LastLoud(heard);
-      EXPECT_TRUE(SilentFrom(heard, Frames(60ms))) << "played late, up to " << (last ? *last * 1000 / kRate : 0) << " ms";
+      EXPECT_TRUE(SilentFrom(heard, Frames(60ms)))
+          << "played late, up to " << (last ? *last * 1000 / kRate : 0) << " ms";
       EXPECT_GT(Locate(heard, release, 0, heard.size()).mismatches, release.size() / 2) << "the click played late";
     }
     // Once the game tries again, it is heard.

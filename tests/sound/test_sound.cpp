@@ -1,6 +1,11 @@
 // The sound stand-in against its dummy output, which plays nothing but takes
 // each clip's time to "play" it: the timings below are those of real playback.
 // Files are read by libsndfile, as on a real server.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,15 +16,10 @@
 #include <QThread>
 #include <cmath>
 #include <cstdlib>
-#include <dlfcn.h>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "sound/AudioOutput.h"
 #include "sound/Decode.h"
@@ -202,7 +202,8 @@ TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
       {"text.wav", QByteArray("this is not a sound at all, just some words")},
       {"header-only.wav", tone.left(44)},
       {"cut-in-header.wav", tone.left(30)},
-      {"garbage-after-riff.wav", QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \x10\0\0\0\x07\0", 22) + QByteArray(64, '\xee')},
+      {"garbage-after-riff.wav",
+       QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \x10\0\0\0\x07\0", 22) + QByteArray(64, '\xee')},
   };
   for (const BadClip& c : cases) {
     SCOPED_TRACE(c.name);
@@ -439,10 +440,14 @@ TEST(SoundDrivers, TheStandInOnlyWhenAskedForByName) {
     const char* requested;
     std::vector<Driver> tried;
   } cases[] = {
-      {nullptr, {Driver::Pulse, Driver::Alsa}}, {"", {Driver::Pulse, Driver::Alsa}},
-      {"pulse", {Driver::Pulse}},               {"alsa", {Driver::Alsa}},
-      {"dummy", {Driver::Dummy}},               {"oss", {}},
-      {"dummy ", {}},                           {"none", {}},
+      {nullptr, {Driver::Pulse, Driver::Alsa}},
+      {"", {Driver::Pulse, Driver::Alsa}},
+      {"pulse", {Driver::Pulse}},
+      {"alsa", {Driver::Alsa}},
+      {"dummy", {Driver::Dummy}},
+      {"oss", {}},
+      {"dummy ", {}},
+      {"none", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.requested ? c.requested : "(not set)");
