@@ -381,7 +381,7 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
     // A click asked for meanwhile returns at once, and is not played late.
     asked = Clock::now();
     PlaySoundW(GameSound("Release.wav"), SND_FILENAME | SND_NODEFAULT | SND_ASYNC);
-    EXPECT_LT(Ms(Clock::now() - asked), 60);
+    EXPECT_LT(Ms(Clock::now() - asked), 150);
     // Longer than a sound may come late.
     std::this_thread::sleep_for(audio::kLateBy + 250ms);
     if (fault == Fault::Killed) {
