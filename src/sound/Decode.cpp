@@ -74,11 +74,17 @@ std::optional<Clip> DecodeSound(const QByteArray& file) {
   SNDFILE* handle = sf->sf_open_virtual(&io, SFM_READ, &info, &memory);
   if (!handle) return std::nullopt;
   std::optional<Clip> clip;
-  if (info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= kMinRate &&
-      info.samplerate <= kMaxRate) {
+  const bool shaped =
+      info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= kMinRate && info.samplerate <= kMaxRate;
+  const std::size_t maxFrames =
+      shaped
+          ? std::min<std::size_t>(kMaxClipSamples / static_cast<std::size_t>(info.channels),
+                                  static_cast<std::size_t>(kMaxClipSeconds) * static_cast<std::size_t>(info.samplerate))
+          : 0;
+  // A file whose samples, as the library counts them in what the file
+  // holds, already pass the bounds is refused before any is decoded.
+  if (shaped && (info.frames <= 0 || static_cast<std::size_t>(info.frames) <= maxFrames)) {
     const auto channels = static_cast<std::size_t>(info.channels);
-    const std::size_t maxFrames =
-        std::min<std::size_t>(kMaxClipSamples / channels, static_cast<std::size_t>(kMaxClipSeconds) * info.samplerate);
     // The header's frame count only guides the first allocation, and within
     // the bounds: the samples that are really there decide the length.
     const std::size_t guess =

@@ -231,19 +231,23 @@ long PeakRssKb() {
 // too much or play for an hour: each counts as a missing file, at once, and
 // nothing of the sort reaches memory.
 TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
+  // Written before the measure starts: the files' own making is the test's.
+  std::vector<std::pair<const char*, QString>> files;
+  {
+    const BadClip cases[] = {
+        {"rate-0.wav", WavHeader(1, 1, 0, 16, 2000, 2000)},
+        {"rate-1.wav", WavHeader(1, 1, 1, 16, 2000, 2000)},
+        {"rate-1-16MB.wav", WavHeader(1, 2, 1, 16, 8'000'000, 8'000'000)},
+        {"200-channels.wav", WavHeader(1, 200, 44100, 16, 400 * 1000, 400 * 1000)},
+        {"no-channels.wav", WavHeader(1, 0, 44100, 16, 2000, 2000)},
+        {"one-hour.wav", WavHeader(1, 1, 4000, 8, 4000 * 3600, 4000 * 3600)},
+        {"adpcm.wav", WavHeader(2, 1, 22050, 4, 4000, 4000)},
+    };
+    for (const BadClip& c : cases) files.emplace_back(c.name, Clip(c.name, c.contents));
+  }
   const long peakBefore = PeakRssKb();
-  const BadClip cases[] = {
-      {"rate-0.wav", WavHeader(1, 1, 0, 16, 2000, 2000)},
-      {"rate-1.wav", WavHeader(1, 1, 1, 16, 2000, 2000)},
-      {"rate-1-16MB.wav", WavHeader(1, 2, 1, 16, 8'000'000, 8'000'000)},
-      {"200-channels.wav", WavHeader(1, 200, 44100, 16, 400 * 1000, 400 * 1000)},
-      {"no-channels.wav", WavHeader(1, 0, 44100, 16, 2000, 2000)},
-      {"one-hour.wav", WavHeader(1, 1, 4000, 8, 4000 * 3600, 4000 * 3600)},
-      {"adpcm.wav", WavHeader(2, 1, 22050, 4, 4000, 4000)},
-  };
-  for (const BadClip& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = Clip(c.name, c.contents);
+  for (const auto& [name, path] : files) {
+    SCOPED_TRACE(name);
     bool played = true;
     EXPECT_LT(Timed(path, SND_FILENAME | SND_NODEFAULT, &played), 250);
     EXPECT_FALSE(played);
