@@ -68,9 +68,11 @@ const Pulse* Functions() {
   return functions;
 }
 
-// The server holds about this much ahead of what is heard: enough that a
-// busy machine does not stutter, little enough that a cut-off is prompt.
-constexpr int kAheadMs = 40;
+// The server holds this much ahead of what is heard, so that a busy machine,
+// which may leave the playing thread unscheduled for tens of milliseconds,
+// does not make the clip stutter. A cut-off or a new sound is not slowed by
+// it: the server throws away what it holds.
+constexpr int kAheadMs = 250;
 // How long one turn of the loop may sleep: how soon a stop is seen.
 constexpr auto kTurn = std::chrono::milliseconds(5);
 
@@ -139,8 +141,10 @@ class PulseSink final : public Sink {
     const auto bytesAhead = static_cast<std::uint32_t>(FFormat.rate * kAheadMs / 1000 * FrameBytes());
     const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), bytesAhead, static_cast<std::uint32_t>(FrameBytes()),
                                 static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1)};
+    // The sink's own latency is left as the server sets it: asking for ours
+    // (PA_STREAM_ADJUST_LATENCY) would set it from the buffer above.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                                      PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+                                                      PA_STREAM_START_CORKED);
     if (FPa.pa_stream_connect_playback(FStream, nullptr, &buffer, flags, nullptr, nullptr) < 0) return Result::Failed;
     const auto streamState = [this] { return FPa.pa_stream_get_state(FStream); };
     if (WaitFor([&] { return streamState() == PA_STREAM_READY || !PA_STREAM_IS_GOOD(streamState()); }, deadline) !=
