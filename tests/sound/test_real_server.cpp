@@ -392,11 +392,12 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
       auto recorder = Record();
       std::this_thread::sleep_for(700ms);
       recorder->Finish();
-      // The server may still play out what it held when it stopped, a
-      // few hundredths of a second; nothing asked for meanwhile.
+      // The server may still play out what it held of the clip it was
+      // playing when it stopped (the game keeps a quarter of a second
+      // ahead); nothing asked for meanwhile.
       const std::vector<std::int16_t> heard = recorder->Samples();
       const auto last = LastLoud(heard);
-      EXPECT_TRUE(SilentFrom(heard, Frames(60ms)))
+      EXPECT_TRUE(SilentFrom(heard, Frames(250ms + 60ms)))
           << "played late, up to " << (last ? *last * 1000 / kRate : 0) << " ms";
       EXPECT_GT(Locate(heard, release, 0, heard.size()).mismatches, release.size() / 2) << "the click played late";
     }
