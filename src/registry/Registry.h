@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "registry/Location.h"
+
 // The per-user registry the game keeps its state in: keys addressed by
 // absolute paths below HKEY_CURRENT_USER, typed values stored as raw bytes.
 // It lives in one SQLite database per user, so that every operation of a
@@ -122,12 +124,6 @@ class TRegistry {
   struct TSession;
   std::unique_ptr<TSession> FSession;
 };
-
-// Where the store lives: $XDG_CONFIG_HOME (default ~/.config)/Korvel52/Quintaro,
-// looked up each time a key is opened. Without HOME the home folder is the
-// account's own from the password database; without either there is no
-// store, and the answer is empty.
-QString RegistryFilePath();
 
 // Test seam: while set, a write of a value for which the hook answers true
 // fails as the registry's would. nullptr clears it.
