@@ -1,8 +1,5 @@
 #include "store/Bootstrap.h"
 
-#include <optional>
-
-#include "widgets/Dialogs.h"
 #include "registry/Registry.h"
 #include "store/Failures.h"
 #include "store/Layout.h"
@@ -22,36 +19,33 @@ void EnsureIntegerValue(TRegistry& Registry, const QString& ValueName) {
 
 }  // namespace
 
-void EnsureStoreDefaults() {
-  std::optional<QString> failure;
-  {
-    TRegistry Registry;
-    Registry.RootKey = registry::HKEY_CURRENT_USER;
-    try {
-      // A key that does not open holds no lock, so its message can show at once.
-      if (Registry.OpenKey(kCurPlayerKey, true)) {
-        EnsureStringValue(Registry, kPlayer1Value);
-        EnsureStringValue(Registry, kPlayer2Value);
-        Registry.CloseKey();
-      } else if (!ReportedReadOnly(Registry)) {
-        widgets::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User"));
-      }
-      if (Registry.OpenKey(kHighScoresKey, true)) {
-        for (int Row = 1; Row <= kHighScoreRows; ++Row) {
-          EnsureStringValue(Registry, HSName(Row));
-          EnsureIntegerValue(Registry, HSValue(Row));
-          EnsureStringValue(Registry, HSDate(Row));
-        }
-        Registry.CloseKey();
-      } else if (!ReportedReadOnly(Registry)) {
-        // A store that can only be read has been explained once, above.
-        widgets::ShowMessage(QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores"));
-      }
-    } catch (const registry::ERegistryException& E) {
-      failure = E.Message();
+TStoreReports EnsureStoreDefaults() {
+  TStoreReports Reports;
+  TRegistry Registry;
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  try {
+    if (Registry.OpenKey(kCurPlayerKey, true)) {
+      EnsureStringValue(Registry, kPlayer1Value);
+      EnsureStringValue(Registry, kPlayer2Value);
+      Registry.CloseKey();
+    } else if (!ReportedReadOnly(Registry, Reports)) {
+      Reports.push_back({TStoreFailure::CurPlayerNotCreated, {}});
     }
-  }  // freeing the object keeps the values written before a failure and releases the store
-  if (failure)
-    widgets::ShowMessage(QStringLiteral("Could not set up the game's registry settings:\r\n") + *failure);
+    if (Registry.OpenKey(kHighScoresKey, true)) {
+      for (int Row = 1; Row <= kHighScoreRows; ++Row) {
+        EnsureStringValue(Registry, HSName(Row));
+        EnsureIntegerValue(Registry, HSValue(Row));
+        EnsureStringValue(Registry, HSDate(Row));
+      }
+      Registry.CloseKey();
+    } else if (!ReportedReadOnly(Registry, Reports)) {
+      // A store that can only be read has been explained once, above.
+      Reports.push_back({TStoreFailure::HighScoresNotCreated, {}});
+    }
+  } catch (const registry::ERegistryException& E) {
+    // Freeing the object keeps the values written before the failure.
+    Reports.push_back({TStoreFailure::SetupFailed, E.Message()});
+  }
+  return Reports;
 }
 

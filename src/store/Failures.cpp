@@ -1,15 +1,14 @@
 #include "store/Failures.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <chrono>
 #include <thread>
 
-#include "widgets/Dialogs.h"
+#include "registry/Location.h"
 
 namespace {
 
-bool gReadOnlyShown = false;
+bool gReadOnlyReported = false;
 // Another copy holds the store only while it writes, a few milliseconds; a
 // minute covers a machine that is badly overloaded, and a copy that never
 // lets go is given up on after it.
@@ -31,16 +30,13 @@ std::function<void()>& StoreWaitDone() {
 
 }  // namespace
 
-QString ReadOnlyNotice() {
-  return QStringLiteral("Scores and player names cannot be saved: the game's store cannot be written.\r") +
-         QDir::toNativeSeparators(registry::RegistryFilePath());
-}
+QString ReadOnlyNotice() { return StoreMessage({TStoreFailure::ReadOnly, registry::RegistryFilePath()}); }
 
-bool ReportedReadOnly(const registry::TRegistry& Registry) {
+bool ReportedReadOnly(const registry::TRegistry& Registry, TStoreReports& Reports) {
   if (Registry.LastFailure() != registry::TRegFailure::ReadOnly) return false;
-  if (!gReadOnlyShown) {
-    gReadOnlyShown = true;
-    widgets::ShowMessage(ReadOnlyNotice());
+  if (!gReadOnlyReported) {
+    gReadOnlyReported = true;
+    Reports.push_back({TStoreFailure::ReadOnly, registry::RegistryFilePath()});
   }
   return true;
 }
@@ -69,4 +65,4 @@ void SetStoreWait(std::function<void(int Ms)> Wait, std::function<void()> Done) 
 
 void SetStoreWaitLimit(int Ms) { gWaitLimitMs = Ms > 0 ? Ms : kDefaultWaitLimitMs; }
 
-void ResetReadOnlyNotice() { gReadOnlyShown = false; }
+void ResetReadOnlyNotice() { gReadOnlyReported = false; }

@@ -3,13 +3,15 @@
 #include <functional>
 
 #include "registry/Registry.h"
+#include "store/Reports.h"
 
 // What the store's operations do when the store itself is in the way.
 
 // When Registry's last open failed because the store can be read but not
-// written, tells the player so, once per run, and answers true: the
-// operation's own message would only repeat it.
-bool ReportedReadOnly(const registry::TRegistry& Registry);
+// written, answers true, and the first time in a run adds the report that
+// tells the player so: the operation's own report would only repeat it.
+bool ReportedReadOnly(const registry::TRegistry& Registry, TStoreReports& Reports);
+// The message of that report for the store's place as it is now.
 QString ReadOnlyNotice();
 
 // Opens Key with creation, waiting for as long as another copy of the game

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <optional>
 
-#include "widgets/Dialogs.h"
 #include "store/Failures.h"
 #include "store/Text.h"
 #include "store/TypedReads.h"
@@ -11,10 +10,6 @@
 using registry::TRegistry;
 
 namespace {
-
-void ReportUnopenedTable() {
-  widgets::ShowMessage(QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores"));
-}
 
 std::function<QDate()>& TodayOverride() {
   static std::function<QDate()> today;
@@ -47,18 +42,16 @@ THighScoreTable ReadHighScoreTable(TRegistry& Registry) {
   return Table;
 }
 
-std::optional<THighScoreTable> LoadHighScoreTable() {
+std::optional<THighScoreTable> LoadHighScoreTable(TStoreReports& Reports) {
   std::optional<THighScoreTable> Table;
-  {
-    TRegistry Registry(registry::KEY_READ);
-    Registry.RootKey = registry::HKEY_CURRENT_USER;
-    try {
-      if (Registry.OpenKeyReadOnly(kHighScoresKey)) Table = ReadHighScoreTable(Registry);
-    } catch (const registry::ERegistryException&) {
-      // A store that fails a read shows no rows, like one that does not open.
-    }
-  }  // the store is released before the message can hold the screen
-  if (!Table) ReportUnopenedTable();
+  TRegistry Registry(registry::KEY_READ);
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  try {
+    if (Registry.OpenKeyReadOnly(kHighScoresKey)) Table = ReadHighScoreTable(Registry);
+  } catch (const registry::ERegistryException&) {
+    // A store that fails a read shows no rows, like one that does not open.
+  }
+  if (!Table) Reports.push_back({TStoreFailure::HighScoresNotOpened, {}});
   return Table;
 }
 
@@ -73,37 +66,31 @@ void EnterHighScore(THighScoreTable& Table, int Place, const THighScoreRow& Entr
   Table.At(Place) = Entry;
 }
 
-int InsertHighScoreEntry(const QString& EntryName, int Total) {
+int InsertHighScoreEntry(const QString& EntryName, int Total, TStoreReports& Reports) {
   if (TrimBlanks(EntryName).isEmpty()) return 0;
-  std::optional<QString> failure;
-  int Place = 0;
-  {
-    TRegistry Registry;
-    Registry.RootKey = registry::HKEY_CURRENT_USER;
-    // A finished game is worth waiting for: another copy of the game may be
-    // writing its own score at this very moment.
-    if (!OpenKeyWaitingWhileBusy(Registry, kHighScoresKey)) {
-      if (!ReportedReadOnly(Registry)) ReportUnopenedTable();
-      return 0;
-    }
-    try {
-      // A read fails only when the store itself does; the game goes on.
-      THighScoreTable Table = ReadHighScoreTable(Registry);
-      Place = FindHighScorePlace(Table, Total);
-      if (Place == 0) return 0;
-      // The name as given: the trimmed copy only tells a blank name.
-      EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
-      WriteHighScoreTable(Registry, Table);
-      Registry.CloseKey();
-    } catch (const registry::ERegistryException& E) {
-      failure = E.Message();
-    }
-  }  // freeing the object keeps the values written before a failure and releases the store
-  if (failure) {
-    widgets::ShowMessage(QStringLiteral("Could not save the high score:\r\n") + *failure);
+  TRegistry Registry;
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  // A finished game is worth waiting for: another copy of the game may be
+  // writing its own score at this very moment.
+  if (!OpenKeyWaitingWhileBusy(Registry, kHighScoresKey)) {
+    if (!ReportedReadOnly(Registry, Reports)) Reports.push_back({TStoreFailure::HighScoresNotOpened, {}});
     return 0;
   }
-  return Place;
+  try {
+    // A read fails only when the store itself does; the game goes on.
+    THighScoreTable Table = ReadHighScoreTable(Registry);
+    const int Place = FindHighScorePlace(Table, Total);
+    if (Place == 0) return 0;
+    // The name as given: the trimmed copy only tells a blank name.
+    EnterHighScore(Table, Place, {EntryName, Total, HighScoreDateText()});
+    WriteHighScoreTable(Registry, Table);
+    Registry.CloseKey();
+    return Place;
+  } catch (const registry::ERegistryException& E) {
+    // Freeing the object keeps the values written before the failure.
+    Reports.push_back({TStoreFailure::HighScoreWriteFailed, E.Message()});
+    return 0;
+  }
 }
 
 QString HighScoreDateText() {

@@ -7,6 +7,7 @@
 
 #include "registry/Registry.h"
 #include "store/Layout.h"
+#include "store/Reports.h"
 
 struct THighScoreRow {
   QString Name;  // empty: the row is empty, whatever its score and date hold
@@ -36,14 +37,14 @@ int FindHighScorePlace(const THighScoreTable& Table, int Total);
 void EnterHighScore(THighScoreTable& Table, int Place, const THighScoreRow& Entry);
 
 // The whole table as stored, for showing; empty when the key does not open
-// (the user has then been told). The store is only read.
-std::optional<THighScoreTable> LoadHighScoreTable();
+// or a read fails, with the report for it added. The store is only read.
+std::optional<THighScoreTable> LoadHighScoreTable(TStoreReports& Reports);
 
 // Enters a finished game into the top ten: the row it now stands in, or 0
-// when the name is blank, the total beats no row, or the store failed (the
-// user has then been told). The read and the write-back are one transaction,
+// when the name is blank, the total beats no row, or the store failed (its
+// report is then added). The read and the write-back are one transaction,
 // so a second copy of the game inserting at the same moment waits its turn.
-int InsertHighScoreEntry(const QString& EntryName, int Total);
+int InsertHighScoreEntry(const QString& EntryName, int Total, TStoreReports& Reports);
 
 // Today as the table shows it, "dd mmm yyyy" with the user's abbreviated
 // month name, e.g. "05 Mar 2024".

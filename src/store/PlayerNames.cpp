@@ -1,8 +1,5 @@
 #include "store/PlayerNames.h"
 
-#include <optional>
-
-#include "widgets/Dialogs.h"
 #include "registry/Registry.h"
 #include "store/Failures.h"
 #include "store/Layout.h"
@@ -27,23 +24,21 @@ void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
   if (!Name2.isEmpty()) Player2Text = Name2;
 }
 
-void SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
-  std::optional<QString> failure;
-  {
-    TRegistry Registry;
-    Registry.RootKey = registry::HKEY_CURRENT_USER;
-    try {
-      if (!Registry.OpenKey(kCurPlayerKey, true)) {
-        if (!ReportedReadOnly(Registry))
-          widgets::ShowMessage(QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User"));
-        return;
-      }
-      Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));
-      Registry.WriteString(kPlayer2Value, TrimBlanks(Player2Text));
-      Registry.CloseKey();
-    } catch (const registry::ERegistryException& E) {
-      failure = E.Message();
+TStoreReports SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
+  TStoreReports Reports;
+  TRegistry Registry;
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  try {
+    if (!Registry.OpenKey(kCurPlayerKey, true)) {
+      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back({TStoreFailure::NamesNotSaved, {}});
+      return Reports;
     }
-  }  // freeing the object keeps "Name" when "Name2" failed, and releases the store
-  if (failure) widgets::ShowMessage(QStringLiteral("Could not save the player names:\r\n") + *failure);
+    Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));
+    Registry.WriteString(kPlayer2Value, TrimBlanks(Player2Text));
+    Registry.CloseKey();
+  } catch (const registry::ERegistryException& E) {
+    // Freeing the object keeps "Name" when "Name2" failed.
+    Reports.push_back({TStoreFailure::NamesWriteFailed, E.Message()});
+  }
+  return Reports;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "store/Reports.h"
+
 // The new-game dialog's names as last accepted. Loading puts each stored name,
 // cut to the edits' 30 units, in place of the given text when it is not
 // empty; a missing key leaves both texts as they are, without a message.
 void LoadPlayerNames(QString& Player1Text, QString& Player2Text);
 
-// Saves both names trimmed, the second also when empty (a solo game). Failures
-// are reported to the user; the game goes on regardless.
-void SavePlayerNames(const QString& Player1Text, const QString& Player2Text);
+// Saves both names trimmed, the second also when empty (a solo game). Answers
+// what failed; the game goes on regardless.
+TStoreReports SavePlayerNames(const QString& Player1Text, const QString& Player2Text);

@@ -11,6 +11,7 @@
 #include "store/Layout.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
+#include "ui/StoreReports.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
@@ -164,7 +165,9 @@ QLabel* TfrmHighScores::FindRowLabel(const QString& Prefix, int Row) const {
 // Every filled row shows at its own row number, exactly as stored, as plain
 // text (names are the players' input); empty rows keep their labels hidden.
 void TfrmHighScores::LoadHighScores() {
-  const std::optional<THighScoreTable> table = LoadHighScoreTable();
+  TStoreReports reports;
+  const std::optional<THighScoreTable> table = LoadHighScoreTable(reports);
+  ShowStoreReports(reports);
   if (!table) return;
   for (int Row = 1; Row <= kHighScoreRows; ++Row) {
     const THighScoreRow& Entry = table->At(Row);

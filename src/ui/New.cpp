@@ -26,6 +26,7 @@
 #include "store/Text.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
+#include "ui/StoreReports.h"
 
 using widgets::kArial;
 using widgets::kTahoma;
@@ -202,7 +203,7 @@ void TfrmNew::LoadPlayerNames() {
   if (player2 != edtPlayer2->text()) edtPlayer2->setText(player2);
 }
 
-void TfrmNew::SavePlayerNames() { ::SavePlayerNames(edtPlayer1->text(), edtPlayer2->text()); }
+void TfrmNew::SavePlayerNames() { ShowStoreReports(::SavePlayerNames(edtPlayer1->text(), edtPlayer2->text())); }
 
 void TfrmNew::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

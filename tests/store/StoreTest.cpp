@@ -1,58 +1,24 @@
 #include "StoreTest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QtEndian>
-#include <sqlite3.h>
-
 #include "store/Failures.h"
 #include "store/Layout.h"
 
 using registry::TRegistry;
 
-QByteArray Sz(const QString& text) {
-  QByteArray data;
-  for (QChar unit : text) {
-    data.append(static_cast<char>(unit.unicode() & 0xFF));
-    data.append(static_cast<char>(unit.unicode() >> 8));
-  }
-  return data.append(2, '\0');
-}
-
-QByteArray Dword(qint32 value) {
-  QByteArray data(4, '\0');
-  qToLittleEndian(value, data.data());
-  return data;
-}
-
 void StoreTest::SetUp() {
-  QuintaroTest::SetUp();
+  ProfileTest::SetUp();
   ResetReadOnlyNotice();
   SetHighScoreToday([] { return QDate(2024, 3, 5); });
 }
 
 void StoreTest::TearDown() {
-  registry::SetRegistryFaultHook(nullptr);
-  registry::SetRegistryReadFaultHook(nullptr);
+  if (!FBoxesExpected)
+    for (const ShownBox& box : boxes) ADD_FAILURE() << "unexpected message: " << box.text.toStdString();
   SetHighScoreToday(nullptr);
   SetStoreWait(nullptr);
   SetStoreWaitLimit(0);
   ResetReadOnlyNotice();
-  QuintaroTest::TearDown();
-}
-
-void StoreTest::Put(const QString& key, const std::vector<RawWrite>& values) {
-  TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(key, true));
-  for (const RawWrite& v : values) registry.WriteRaw(v.name, v.type, v.data);
-  registry.CloseKey();
-}
-
-std::optional<registry::TRegValue> StoreTest::Get(const QString& key, const QString& name) {
-  TRegistry registry(registry::KEY_READ);
-  if (!registry.OpenKeyReadOnly(key)) return std::nullopt;
-  return registry.ReadRaw(name);
+  ProfileTest::TearDown();
 }
 
 KeyDump StoreTest::Dump(const QString& key) {
@@ -72,36 +38,28 @@ THighScoreTable StoreTest::Table() {
   return ReadHighScoreTable(registry);
 }
 
-void StoreTest::RecordBoxes() {
-  dialogs.SetFallback([this](const widgets::BoxRequest& request) {
-    boxes.push_back({request.text, StoreIsFree()});
-    return widgets::BoxAnswer::Ok;
-  });
+void StoreTest::Show(const TStoreReports& reports) {
+  for (const TStoreReport& report : reports) boxes.push_back({StoreMessage(report), StoreIsFree()});
 }
 
-bool StoreTest::StoreFileExists() const { return QFileInfo::exists(registry::RegistryFilePath()); }
-
-bool StoreIsFree() {
-  const QString file = registry::RegistryFilePath();
-  if (!QFileInfo(file).isFile()) return true;
-  sqlite3* db = nullptr;
-  bool free = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-              sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (free) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  return free;
+int StoreTest::Insert(const QString& name, int total) {
+  TStoreReports reports;
+  const int place = InsertHighScoreEntry(name, total, reports);
+  Show(reports);
+  return place;
 }
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+std::optional<THighScoreTable> StoreTest::LoadTable() {
+  TStoreReports reports;
+  std::optional<THighScoreTable> table = LoadHighScoreTable(reports);
+  Show(reports);
+  return table;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
+QStringList Texts(const TStoreReports& reports) {
+  QStringList texts;
+  for (const TStoreReport& report : reports) texts << StoreMessage(report);
+  return texts;
 }
 
 std::vector<QString> HighScoreValueNames() {

@@ -24,14 +24,14 @@ KeyDump DefaultHighScores() {
 }
 
 TEST_F(Bootstrap, GivesAFreshProfileTypedDefaults) {
-  EnsureStoreDefaults();
-  EXPECT_TRUE(dialogs.Shown().empty());
+  Show(EnsureStoreDefaults());
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Dump(kCurPlayerKey), (KeyDump{{"Name", kEmptyString}, {"Name2", kEmptyString}}));
   EXPECT_EQ(Dump(kHighScoresKey), DefaultHighScores());
 }
 
 TEST_F(Bootstrap, ASecondStartChangesNothing) {
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   Put(kCurPlayerKey, {{"Name", REG_EXPAND_SZ, Sz("%USERNAME% plays")}, {"Name2", REG_SZ, Sz("Bob")}});
   Put(kHighScoresKey, {{"HS1Name", REG_SZ, Sz("Ann")},
                        {"HS1Value", REG_DWORD, Dword(-1)},
@@ -40,8 +40,8 @@ TEST_F(Bootstrap, ASecondStartChangesNothing) {
   const KeyDump players = Dump(kCurPlayerKey);
   const KeyDump scores = Dump(kHighScoresKey);
 
-  EnsureStoreDefaults();
-  EXPECT_TRUE(dialogs.Shown().empty());
+  Show(EnsureStoreDefaults());
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Dump(kCurPlayerKey), players);
   EXPECT_EQ(Dump(kHighScoresKey), scores);
 
@@ -61,7 +61,7 @@ class BootstrapForeignValue : public Bootstrap, public ::testing::WithParamInter
 
 TEST_P(BootstrapForeignValue, ReadsAsTheDefaultAndIsReplacedAtTheNextStart) {
   const ForeignValue& c = GetParam();
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   Put(c.key, {c.value});
   const bool isString = !c.value.name.endsWith("Value");
   {
@@ -72,8 +72,8 @@ TEST_P(BootstrapForeignValue, ReadsAsTheDefaultAndIsReplacedAtTheNextStart) {
     else
       EXPECT_EQ(ReadIntegerValue(registry, c.value.name), 0);
   }
-  EnsureStoreDefaults();
-  EXPECT_TRUE(dialogs.Shown().empty());
+  Show(EnsureStoreDefaults());
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Get(c.key, c.value.name), isString ? kEmptyString : kZero);
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bootstrap, KeysThatCannotBeOpenedAreReportedAndStartUpGoesOn) {
   WriteFile(RegistryFilePath(), "damaged");
   RecordBoxes();
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "Error Creating Registry Value:\rQuintaro - Current User");
   EXPECT_EQ(boxes[1].text, "Error Creating Registry Value:\rQuintaro - High Scores");
@@ -114,7 +114,7 @@ TEST_P(BootstrapRegistryError, KeepsWhatWasWrittenAndSkipsTheRest) {
   const BootstrapFault& c = GetParam();
   registry::SetRegistryFaultHook([&](const QString& name) { return name == c.failingValue; });
   RecordBoxes();
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Could not set up the game's registry settings:\r\nFailed to set data for '" +
                                c.failingValue + "'");

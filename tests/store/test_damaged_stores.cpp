@@ -23,7 +23,6 @@
 #include "store/PlayerNames.h"
 
 using namespace registry;
-using namespace widgets;
 
 
 namespace {
@@ -42,21 +41,10 @@ struct StartReport {
   int place = -1;
 };
 
-class CollectBoxes : public DialogResponder {
- public:
-  BoxAnswer Respond(const BoxRequest& request) override {
-    texts << request.text;
-    return BoxAnswer::Ok;
-  }
-  QStringList texts;
-};
-
 [[noreturn]] void StartAndReport(int out) {
   alarm(60);  // a copy that hangs is killed and the test says so
   if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(7);
-  CollectBoxes boxes;
-  SetDialogResponder(&boxes);
-  EnsureStoreDefaults();
+  TStoreReports reports = EnsureStoreDefaults();
   QString player1, player2;
   LoadPlayerNames(player1, player2);
   QStringList lines;
@@ -69,8 +57,8 @@ class CollectBoxes : public DialogResponder {
       lines << QStringLiteral("noTopTen") << QString();
     }
   }
-  const int place = InsertHighScoreEntry(QStringLiteral("Zed"), 500);
-  lines << player1 << QString::number(place) << boxes.texts.join(QStringLiteral("\x1F"));
+  const int place = InsertHighScoreEntry(QStringLiteral("Zed"), 500, reports);
+  lines << player1 << QString::number(place) << Texts(reports).join(QStringLiteral("\x1F"));
   const QByteArray report = lines.join('\n').toUtf8();
   if (write(out, report.constData(), static_cast<size_t>(report.size())) != report.size()) _exit(6);
   _exit(0);
@@ -141,9 +129,11 @@ void LeaveHotJournal(const QString& path) {
 
 // Our store as a game leaves it, with Ann's name and a row in the top ten.
 void MakeOurStore() {
-  EnsureStoreDefaults();
-  SavePlayerNames(QStringLiteral("Ann"), QString());
-  ASSERT_EQ(InsertHighScoreEntry(QStringLiteral("Ann"), 300), 1);
+  ASSERT_EQ(Texts(EnsureStoreDefaults()), QStringList());
+  ASSERT_EQ(Texts(SavePlayerNames(QStringLiteral("Ann"), QString())), QStringList());
+  TStoreReports reports;
+  ASSERT_EQ(InsertHighScoreEntry(QStringLiteral("Ann"), 300, reports), 1);
+  ASSERT_EQ(Texts(reports), QStringList());
 }
 
 // One byte of the layout's text changed in the file itself.
@@ -301,7 +291,6 @@ TEST_F(FailingReads, EveryOperationGivesUpAndTheGameGoesOn) {
   const auto fail = [](const char* value) {
     SetRegistryReadFaultHook([value](const QString& name) { return name == QLatin1String(value); });
   };
-  using Kind = ScriptedDialogs::Kind;
 
   fail("Name");
   QString player1 = QStringLiteral("typed"), player2;
@@ -309,16 +298,18 @@ TEST_F(FailingReads, EveryOperationGivesUpAndTheGameGoesOn) {
   EXPECT_EQ(player1, "typed") << "the dialog keeps what it has";
 
   fail("HS3Name");
-  dialogs.Expect(Kind::Message, "Error Opening Registry Value:\rQuintaro - HighScores");
-  EXPECT_EQ(LoadHighScoreTable(), std::nullopt);
+  TStoreReports reports;
+  EXPECT_EQ(LoadHighScoreTable(reports), std::nullopt);
+  EXPECT_EQ(Texts(reports), QStringList{"Error Opening Registry Value:\rQuintaro - HighScores"});
 
   fail("HS1Name");
-  dialogs.Expect(Kind::Message, "Could not save the high score:\r\nFailed to get data for 'HS1Name'");
-  EXPECT_EQ(InsertHighScoreEntry(QStringLiteral("Zed"), 500), 0);
+  reports.clear();
+  EXPECT_EQ(InsertHighScoreEntry(QStringLiteral("Zed"), 500, reports), 0);
+  EXPECT_EQ(Texts(reports), QStringList{"Could not save the high score:\r\nFailed to get data for 'HS1Name'"});
 
   fail("Name2");
-  dialogs.Expect(Kind::Message, "Could not set up the game's registry settings:\r\nFailed to get data for 'Name2'");
-  EnsureStoreDefaults();
+  EXPECT_EQ(Texts(EnsureStoreDefaults()),
+            QStringList{"Could not set up the game's registry settings:\r\nFailed to get data for 'Name2'"});
 
   SetRegistryReadFaultHook(nullptr);
   const THighScoreTable after = Table();

@@ -70,8 +70,8 @@ TEST_P(HighScoreInsertion, FindsThePlaceAndWritesTheWholeTable) {
   if (c.before) Put(kHighScoresKey, *c.before);
   const KeyDump before = Dump(kHighScoresKey);
 
-  EXPECT_EQ(InsertHighScoreEntry(c.entry, c.total), c.place);
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(Insert(c.entry, c.total), c.place);
+  EXPECT_TRUE(boxes.empty());
   if (c.place == 0) {
     EXPECT_EQ(Dump(kHighScoresKey), before) << "nothing is written";
     return;
@@ -124,10 +124,10 @@ class HighScores : public StoreTest {};
 
 TEST_F(HighScores, ABlankNameNeverTouchesTheStore) {
   for (const QString& blank : {QString(), QString("   "), QString("\t\r\n ")}) {
-    EXPECT_EQ(InsertHighScoreEntry(blank, 250), 0);
+    EXPECT_EQ(Insert(blank, 250), 0);
     EXPECT_FALSE(StoreFileExists());
   }
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(HighScores, DatesTheEntryWithTheUsersShortMonthName) {
@@ -144,7 +144,7 @@ TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
   registry::SetRegistryFaultHook([](const QString& name) { return name == "HS6Value"; });
   RecordBoxes();
 
-  EXPECT_EQ(InsertHighScoreEntry("New", 750), 0);
+  EXPECT_EQ(Insert("New", 750), 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Could not save the high score:\r\nFailed to set data for 'HS6Value'");
   EXPECT_TRUE(boxes[0].storeFree) << "no other game may be held up while the box is up";
@@ -165,7 +165,7 @@ TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
 TEST_F(HighScores, ADamagedStoreIsReportedAndLeftAlone) {
   WriteFile(RegistryFilePath(), QByteArray(8192, '\x7F'));
   RecordBoxes();
-  EXPECT_EQ(InsertHighScoreEntry("Ann", 87), 0);
+  EXPECT_EQ(Insert("Ann", 87), 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Error Opening Registry Value:\rQuintaro - HighScores");
   EXPECT_EQ(FileBytes(RegistryFilePath()), QByteArray(8192, '\x7F'));

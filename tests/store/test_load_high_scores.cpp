@@ -22,7 +22,7 @@ TEST_F(LoadingHighScores, ReadsEachFilledRowAtItsOwnNumberExactlyAsStored) {
                        {"HS4Value", REG_SZ, Sz("250")},
                        {"HS4Date", REG_SZ, Sz("no label for me")}});
   const KeyDump before = Dump(kHighScoresKey);
-  const std::optional<THighScoreTable> table = LoadHighScoreTable();
+  const std::optional<THighScoreTable> table = LoadTable();
   ASSERT_TRUE(table.has_value());
 
   struct Row {
@@ -40,12 +40,12 @@ TEST_F(LoadingHighScores, ReadsEachFilledRowAtItsOwnNumberExactlyAsStored) {
     EXPECT_EQ(entry.Date, r.date);
   }
   EXPECT_EQ(Dump(kHighScoresKey), before) << "showing the table never writes";
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(LoadingHighScores, AMissingKeyIsReportedAndGivesNoTable) {
   RecordBoxes();
-  EXPECT_FALSE(LoadHighScoreTable().has_value());
+  EXPECT_FALSE(LoadTable().has_value());
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Error Opening Registry Value:\rQuintaro - HighScores");
   EXPECT_FALSE(StoreFileExists()) << "showing the table never creates the store";

@@ -24,13 +24,13 @@ TEST_F(PlayerNames, AnyTextComesBackExactly) {
       QString(28, QChar(u'x')) + kDie,
   };
   for (const QString& name : names) {
-    SavePlayerNames(name, name);
+    Show(SavePlayerNames(name, name));
     QString player1, player2;
     LoadPlayerNames(player1, player2);
     EXPECT_EQ(player1, name) << name.toStdString();
     EXPECT_EQ(player2, name) << name.toStdString();
   }
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PlayerNames, LoadingCutsTo30UnitsWithoutSplittingACharacter) {
@@ -62,24 +62,24 @@ TEST_F(PlayerNames, NothingStoredLeavesTheEditsAlone) {
   LoadPlayerNames(player1, player2);
   EXPECT_EQ(player1, "typed 1");
   EXPECT_EQ(player2, "typed 2");
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PlayerNames, SavingTrimsAndAlwaysWritesTheSecondName) {
-  SavePlayerNames("Ann", "Bob");
-  SavePlayerNames(" \t Ann  \r\n", "");
+  Show(SavePlayerNames("Ann", "Bob"));
+  Show(SavePlayerNames(" \t Ann  \r\n", ""));
   EXPECT_EQ(Get(kCurPlayerKey, "Name"), (TRegValue{REG_SZ, Sz("Ann")}));
   EXPECT_EQ(Get(kCurPlayerKey, "Name2"), (TRegValue{REG_SZ, Sz("")})) << "a solo game clears the second name";
   // Only blanks and control characters are trimmed, not other spaces.
-  SavePlayerNames(QString::fromUtf16(u"\u00A0Ann\u3000"), "Bob");
+  Show(SavePlayerNames(QString::fromUtf16(u"\u00A0Ann\u3000"), "Bob"));
   EXPECT_EQ(Get(kCurPlayerKey, "Name"), (TRegValue{REG_SZ, Sz(QString::fromUtf16(u"\u00A0Ann\u3000"))}));
-  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PlayerNames, AKeyThatCannotBeCreatedIsReported) {
   WriteFile(ProfileDir() + "/Korvel52/Quintaro", "a file where the folder belongs");
   RecordBoxes();
-  SavePlayerNames("Ann", "Bob");
+  Show(SavePlayerNames("Ann", "Bob"));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Error Saving Registry Value:\rQuintaro - Current User");
 }
@@ -91,11 +91,11 @@ TEST_F(PlayerNames, ARegistryErrorSkipsTheLaterWrite) {
       {"Name2", "Ann", "Old2"},
   };
   for (const auto& [failing, name, name2] : cases) {
-    SavePlayerNames("Old1", "Old2");
+    Show(SavePlayerNames("Old1", "Old2"));
     registry::SetRegistryFaultHook([&](const QString& value) { return value == failing; });
     RecordBoxes();
     boxes.clear();
-    SavePlayerNames("Ann", "Bob");
+    Show(SavePlayerNames("Ann", "Bob"));
     registry::SetRegistryFaultHook(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Could not save the player names:\r\nFailed to set data for '" + failing + "'");

@@ -24,14 +24,13 @@
 // test program runs twice.
 namespace {
 
-// A message box in a child means the store failed it; the exit code tells.
-class ExitOnAnyBox : public widgets::DialogResponder {
- public:
-  widgets::BoxAnswer Respond(const widgets::BoxRequest&) override { _exit(3); }
-};
+// A report in a child means the store failed it; the exit code tells.
+void ExitOnAnyReport(const TStoreReports& reports) {
+  if (!reports.empty()) _exit(3);
+}
 
 // Runs body(copy) in each of `copies` children, all let go at once, and
-// answers how each one ended, in order; a box ends a child with status 3.
+// answers how each one ended, in order; a report ends a child with status 3.
 std::vector<int> RunTogether(int copies, const std::function<void(int copy)>& body) {
   int start[2];
   if (pipe(start) != 0) return {};
@@ -41,8 +40,6 @@ std::vector<int> RunTogether(int copies, const std::function<void(int copy)>& bo
     if (child < 0) break;
     if (child == 0) {
       alarm(120);  // a copy that hangs ends by a signal, not the test
-      ExitOnAnyBox boxes;
-      widgets::SetDialogResponder(&boxes);
       close(start[1]);
       char go;
       if (read(start[0], &go, 1) < 0) _exit(5);  // end of file: everybody starts at once
@@ -65,10 +62,11 @@ std::vector<int> RunTogether(int copies, const std::function<void(int copy)>& bo
 bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 [[noreturn]] void InsertForever(int from) {
-  ExitOnAnyBox boxes;
-  widgets::SetDialogResponder(&boxes);
-  for (int k = from + 1;; ++k)
-    if (InsertHighScoreEntry("P" + QString::number(k), k) != 1) _exit(4);
+  for (int k = from + 1;; ++k) {
+    TStoreReports reports;
+    if (InsertHighScoreEntry("P" + QString::number(k), k, reports) != 1) _exit(4);
+    ExitOnAnyReport(reports);
+  }
 }
 
 // After inserting 1, 2, ..., k in that order, row r holds k - r + 1 under the
@@ -88,7 +86,7 @@ int Generation(const THighScoreTable& table, const QString& today) {
 class StoreProcesses : public StoreTest {};
 
 TEST_F(StoreProcesses, AKilledGameLeavesEveryTableWholeOrAbsent) {
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   const QString today = HighScoreDateText();
   std::mt19937 random(20240305u);
   std::uniform_int_distribution<int> delayUs(0, 40000);
@@ -111,13 +109,13 @@ TEST_F(StoreProcesses, AKilledGameLeavesEveryTableWholeOrAbsent) {
   // them while they were writing, many times over.
   EXPECT_GE(generation, 10) << "the children hardly got to write";
   // The store still takes writes after all those kills.
-  EXPECT_EQ(InsertHighScoreEntry("P" + QString::number(generation + 1), generation + 1), 1);
+  EXPECT_EQ(Insert("P" + QString::number(generation + 1), generation + 1), 1);
   EXPECT_EQ(Generation(Table(), today), generation + 1);
 }
 
 TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
-  EnsureStoreDefaults();
-  SavePlayerNames("Ann", "Bob");
+  Show(EnsureStoreDefaults());
+  Show(SavePlayerNames("Ann", "Bob"));
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -126,19 +124,20 @@ TEST_F(StoreProcesses, AGameHoldingTheStoreTooLongHoldsNobodyUp) {
   LoadPlayerNames(player1, player2);
   EXPECT_EQ(player1, "Ann") << "reading never waits for a writer";
   SetStoreWaitLimit(600);
-  dialogs.Expect(ScriptedDialogs::Kind::Message, "Error Opening Registry Value:\rQuintaro - HighScores");
-  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 0) << "gives up once the wait is over";
+  TStoreReports reports;
+  EXPECT_EQ(InsertHighScoreEntry("Cy", 87, reports), 0) << "gives up once the wait is over";
+  EXPECT_EQ(Texts(reports), QStringList{"Error Opening Registry Value:\rQuintaro - HighScores"});
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
+  EXPECT_EQ(Insert("Cy", 87), 1);
 }
 
 // Longer than SQLite's own wait, as a copy of the game stuck on a slow disk
 // might hold it: the finished game waits, with its event loop running, and
 // is saved once the other lets go.
 TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
-  EnsureStoreDefaults();
+  Show(EnsureStoreDefaults());
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -152,7 +151,7 @@ TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
   });
   QElapsedTimer waited;
   waited.start();
-  EXPECT_EQ(InsertHighScoreEntry("Cy", 87), 1);
+  EXPECT_EQ(Insert("Cy", 87), 1);
   EXPECT_GE(waited.elapsed(), 2500);
   EXPECT_GT(slices, 5) << "the wait went by in slices the caller can use";
   EXPECT_EQ(Table().At(1).Name, "Cy");
@@ -165,9 +164,11 @@ TEST_F(StoreProcesses, AFinishedGameWaitsForABusyStoreAndIsSaved) {
 TEST_F(StoreProcesses, CopiesStartingTogetherOnAFreshProfileAllGetTheStore) {
   constexpr int kCopies = 48;
   const std::vector<int> statuses = RunTogether(kCopies, [](int copy) {
-    EnsureStoreDefaults();
-    // A place of 0 is fair here (ten better copies came first); a box is not.
-    InsertHighScoreEntry("C" + QString::number(copy), 1000 + copy);
+    ExitOnAnyReport(EnsureStoreDefaults());
+    // A place of 0 is fair here (ten better copies came first); a report is not.
+    TStoreReports reports;
+    InsertHighScoreEntry("C" + QString::number(copy), 1000 + copy, reports);
+    ExitOnAnyReport(reports);
   });
   ASSERT_EQ(statuses.size(), static_cast<size_t>(kCopies));
   for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a copy failed to start or to write, status " << status;
@@ -181,15 +182,18 @@ class StoreConcurrentGames : public StoreTest, public ::testing::WithParamInterf
 
 TEST_P(StoreConcurrentGames, KeepExactlyTheTenBestOfEverythingInserted) {
   const bool bootstrapped = GetParam();
-  if (bootstrapped) EnsureStoreDefaults();
+  if (bootstrapped) Show(EnsureStoreDefaults());
   constexpr int kGames = 4;
   constexpr int kEntriesEach = 15;
   // Distinct totals, so that the ten best do not depend on who came first.
   auto total = [](int game, int entry) { return (game * kEntriesEach + entry) * 37 % 211; };
 
   const std::vector<int> statuses = RunTogether(kGames, [&](int game) {
-    for (int entry = 0; entry < kEntriesEach; ++entry)
-      InsertHighScoreEntry(QStringLiteral("G%1-%2").arg(game).arg(entry), total(game, entry));
+    for (int entry = 0; entry < kEntriesEach; ++entry) {
+      TStoreReports reports;
+      InsertHighScoreEntry(QStringLiteral("G%1-%2").arg(game).arg(entry), total(game, entry), reports);
+      ExitOnAnyReport(reports);
+    }
   });
   ASSERT_EQ(statuses.size(), static_cast<size_t>(kGames));
   for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a game failed to write, status " << status;

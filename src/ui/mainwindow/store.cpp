@@ -8,8 +8,9 @@
 #include "store/Failures.h"
 #include "store/HighScoreTable.h"
 #include "ui/Main.h"
+#include "ui/StoreReports.h"
 
-void TfrmMain::EnsureRegistryDefaults() { EnsureStoreDefaults(); }
+void TfrmMain::EnsureRegistryDefaults() { ShowStoreReports(EnsureStoreDefaults()); }
 
 // Another copy of the game may hold the store when this game ends. Its
 // score is waited for with the windows still painting and their timers
@@ -30,7 +31,9 @@ int TfrmMain::InsertHighScore(const QString& EntryName, int Total) {
         if (*waiting) QApplication::restoreOverrideCursor();
         *waiting = false;
       });
-  const int place = InsertHighScoreEntry(EntryName, Total);
+  TStoreReports reports;
+  const int place = InsertHighScoreEntry(EntryName, Total, reports);
   SetStoreWait(nullptr);
+  ShowStoreReports(reports);
   return place;
 }

@@ -147,7 +147,8 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
     d->reject();
   });
   w->PlayerFinished();
-  const std::optional<THighScoreTable> table = LoadHighScoreTable();
+  TStoreReports reports;
+  const std::optional<THighScoreTable> table = LoadHighScoreTable(reports);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->At(1).Name, name) << "the store holds the name as accepted";
 }

@@ -1,0 +1,2 @@
+// registry draws nothing: no Gui.
+#include <QPixmap>

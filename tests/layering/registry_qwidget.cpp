@@ -1,0 +1,2 @@
+// registry draws nothing: no Widgets.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// store draws nothing: no Gui.
+#include <QPixmap>

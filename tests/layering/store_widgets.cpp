@@ -1,0 +1,2 @@
+// store reports; only ui/ shows boxes.
+#include "widgets/Dialogs.h"
