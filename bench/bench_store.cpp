@@ -45,13 +45,14 @@ void BM_InsertHighScoreIntoFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertHighScoreIntoFullTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Another program's rows in the store's own table, under a key of its own.
-void Bloat(qint64 megabytes) {
+// Another program's rows in the store's own table, under a key of its own,
+// about 7,700 to the megabyte.
+void Bloat(qint64 rows) {
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &db);
   const QByteArray sql = "INSERT INTO reg_keys(path) VALUES('Software\\Other');"
                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                         QByteArray::number(megabytes * 7700) +
+                         QByteArray::number(rows) +
                          ") INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
                          " 'v' || i, 3, randomblob(100) FROM n;";
   sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
@@ -65,7 +66,7 @@ void BM_StoreStartUp(benchmark::State& state) {
   UseProfile(profile);
   TStoreReports reports = EnsureStoreDefaults();
   if (state.range(0) != kFirstStart) FillTopTen(reports);
-  if (state.range(0) == kBloated) Bloat(120);
+  if (state.range(0) == kBloated) Bloat(120 * 7700);
   reports.clear();
   const QByteArray file = QFile::encodeName(registry::RegistryFilePath());
   for (auto _ : state) {
@@ -88,6 +89,31 @@ BENCHMARK(BM_StoreStartUp)
     ->Arg(kFullTopTen)
     ->Arg(kBloated)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One opening of the store, which proves it before and inside the
+// transaction it uses: on the game's own store with a full top ten, and on
+// one that other programs' rows have brought to just below the bound.
+void BM_OpenKey(benchmark::State& state) {
+  QTemporaryDir profile;
+  UseProfile(profile);
+  TStoreReports reports = EnsureStoreDefaults();
+  FillTopTen(reports);
+  if (state.range(0)) Bloat(state.range(0));
+  bool opened = true;
+  for (auto _ : state) {
+    registry::TRegistry registry(registry::KEY_READ);
+    opened = opened && registry.OpenKeyReadOnly(QStringLiteral("\\Software\\Korvel52\\Quintaro\\HighScores"));
+  }
+  state.SetLabel(opened ? "store used" : "store refused");
+  state.counters["store MB"] = static_cast<double>(QFile(registry::RegistryFilePath()).size()) / 1e6;
+}
+BENCHMARK(BM_OpenKey)
+    ->ArgName("foreignRows")
+    ->Arg(0)
+    ->Arg(800)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

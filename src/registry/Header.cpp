@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/Files.h"
+#include "registry/Proof.h"
 #include "registry/Schema.h"
 
 namespace registry {
@@ -15,6 +16,10 @@ THeader ReadHeader(const QString& file) {
   struct stat info {};
   if (::stat(QFile::encodeName(file).constData(), &info) != 0) return errno == ENOENT ? THeader::Missing : THeader::Unreadable;
   if (!S_ISREG(info.st_mode)) return THeader::NotDatabase;
+  if (info.st_size > kMaxStoreBytes) return THeader::TooLarge;
+  struct stat log {};
+  if (::stat(QFile::encodeName(file + QStringLiteral("-wal")).constData(), &log) == 0 && log.st_size > kMaxLogBytes)
+    return THeader::TooLarge;
   const std::optional<QByteArray> start = platform::ReadRegularFileStart(file, 100);
   if (!start) return THeader::Unreadable;
   if (start->isEmpty()) return THeader::Empty;

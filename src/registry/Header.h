@@ -6,7 +6,16 @@
 // created on the way.
 namespace registry {
 
-enum class THeader { Missing, Empty, NotDatabase, Ours, Foreign, Unmarked, Unreadable };
+enum class THeader {
+  Missing,
+  Empty,
+  NotDatabase,
+  Ours,
+  Foreign,
+  Unmarked,
+  Unreadable,
+  TooLarge,  // the file or its WAL is beyond what a store of ours can hold
+};
 
 THeader ReadHeader(const QString& file);
 

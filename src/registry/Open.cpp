@@ -1,6 +1,7 @@
 #include "registry/Open.h"
 
 #include <sqlite3.h>
+#include <string>
 
 #include "registry/Creation.h"
 #include "registry/Header.h"
@@ -14,6 +15,7 @@ TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int 
   switch (header) {
     case THeader::Unreadable: return {nullptr, TRegFailure::Unavailable};
     case THeader::NotDatabase:
+    case THeader::TooLarge:
     case THeader::Foreign: return {nullptr, TRegFailure::Damaged};
     case THeader::Empty:
     case THeader::Unmarked:
@@ -37,7 +39,9 @@ TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int 
       break;
     case THeader::Ours: break;
   }
-  if (const TRegFailure failure = CheckOurFileOnce(file, busyTimeoutMs); failure != TRegFailure::None)
+  // Proved before any connection that could change the file is made; the
+  // registry object proves it once more in the transaction it then uses.
+  if (const TRegFailure failure = CheckOurFile(file, busyTimeoutMs); failure != TRegFailure::None)
     return {nullptr, failure};
   if (!writable) return ConnectReader(file, busyTimeoutMs);
   sqlite3* db = Connect(file, TConnection::ReadWrite, busyTimeoutMs);
@@ -50,6 +54,8 @@ TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int 
   // FULL makes every commit durable before the operation returns.
   Exec(db, "PRAGMA journal_mode = WAL");
   Exec(db, "PRAGMA synchronous = FULL");
+  // A log that grew while another copy read is cut back at its next checkpoint.
+  Exec(db, ("PRAGMA journal_size_limit = " + std::to_string(kMaxStoreBytes)).c_str());
   return {db, TRegFailure::None};
 }
 

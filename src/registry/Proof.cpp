@@ -20,29 +20,49 @@ TRegFailure CheckThrough(const QString& file, TConnection mode, int busyTimeoutM
   return failure;
 }
 
+// The pages as the transaction sees them, WAL included, so that a store
+// grown through its log is bounded as well as one grown in its file.
+bool WithinBound(sqlite3* db) {
+  const auto pages = QueryInt(db, "PRAGMA page_count");
+  const auto pageSize = QueryInt(db, "PRAGMA page_size");
+  return pages && pageSize && *pages * *pageSize <= kMaxStoreBytes;
+}
+
+TRegFailure CheckIntegrity(sqlite3* db) {
+  // The quick check leaves out whether every index agrees with its table, the
+  // order of keys and NOT NULL: a store with two keys of one path passes it.
+  // The first fault is enough to refuse the store.
+  TStatement check(db, "PRAGMA integrity_check(1)");
+  const int step = check.Step();
+  if (step != SQLITE_ROW) return FailureOf(sqlite3_extended_errcode(db));
+  return check.Text(0) == QLatin1String("ok") ? TRegFailure::None : TRegFailure::Damaged;
+}
+
+bool StatementsPrepare(sqlite3* db) {
+  for (const char* sql : kStatements) {
+    sqlite3_stmt* statement = nullptr;
+    const bool prepared = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    if (!prepared) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+TRegFailure ProveInTransaction(sqlite3* db) {
+  int rc = SQLITE_OK;
+  const QStringList schema = SchemaOf(db, &rc);
+  if (rc != SQLITE_OK) return FailureOf(rc);
+  if (schema != ExpectedSchema() || QueryInt(db, "PRAGMA user_version") != kSchemaVersion) return TRegFailure::Damaged;
+  if (!WithinBound(db)) return TRegFailure::Damaged;
+  if (const TRegFailure failure = CheckIntegrity(db); failure != TRegFailure::None) return failure;
+  return StatementsPrepare(db) ? TRegFailure::None : TRegFailure::Damaged;
+}
 
 TRegFailure CheckHealth(sqlite3* db) {
   if (!Exec(db, "BEGIN")) return FailureOf(sqlite3_extended_errcode(db));
-  TRegFailure failure = TRegFailure::None;
-  int rc = SQLITE_OK;
-  const QStringList schema = SchemaOf(db, &rc);
-  if (rc != SQLITE_OK) {
-    failure = FailureOf(rc);
-  } else if (schema != ExpectedSchema() || QueryInt(db, "PRAGMA user_version") != kSchemaVersion) {
-    failure = TRegFailure::Damaged;
-  } else {
-    TStatement check(db, "PRAGMA quick_check");
-    const int step = check.Step();
-    if (step != SQLITE_ROW) failure = FailureOf(sqlite3_extended_errcode(db));
-    else if (check.Text(0) != QLatin1String("ok")) failure = TRegFailure::Damaged;
-    for (const char* sql : kStatements) {
-      sqlite3_stmt* statement = nullptr;
-      if (failure == TRegFailure::None && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        failure = TRegFailure::Damaged;
-      sqlite3_finalize(statement);
-    }
-  }
+  const TRegFailure failure = ProveInTransaction(db);
   Exec(db, "COMMIT");
   return failure;
 }

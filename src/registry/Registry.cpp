@@ -6,6 +6,7 @@
 
 #include "registry/Location.h"
 #include "registry/Open.h"
+#include "registry/Proof.h"
 #include "registry/Schema.h"
 #include "registry/Statement.h"
 
@@ -128,6 +129,15 @@ bool TRegistry::Open(const QString& Key, bool Writable, bool CanCreate) {
   // this object reads cannot change under it before it writes back.
   if (!Exec(session->Db, Writable ? "BEGIN IMMEDIATE" : "BEGIN")) {
     FFailure = FailureOf(sqlite3_extended_errcode(session->Db));
+    return false;
+  }
+  // The store as this transaction sees it is the one it reads and writes:
+  // proved here, nothing can have changed it since but a program that
+  // bypasses SQLite's locks.
+  if (const TRegFailure failure = ProveInTransaction(session->Db); failure != TRegFailure::None) {
+    // Closing must not fold the log into a file that has just been refused.
+    sqlite3_db_config(session->Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    FFailure = failure;
     return false;
   }
 
