@@ -1,14 +1,8 @@
 // Stores that another program, a damaged disk or a careless user left behind,
-// each met by a copy of the game going through its start: the bootstrap, the
-// names for the first dialog, the top ten, and a finished game's score. The
-// copy runs in a child process, so that a crash or a hang is a finding of its
-// own and not the end of the test program; as root it runs as "nobody",
-// since file modes do not hold root back.
+// each met by a copy of the game going through its start (StartInChild).
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <functional>
 #include <map>
 #include <sqlite3.h>
@@ -16,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "StartInChild.h"
 #include "StoreTest.h"
 #include "store/Bootstrap.h"
 #include "store/Failures.h"
@@ -26,79 +21,6 @@ using namespace registry;
 
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-// What one start met: the boxes shown, the names the dialog got, the top
-// ten as the high-scores window would read it, and the finished game's place.
-struct StartReport {
-  bool finished = false;  // false: the copy crashed, hung or failed to report
-  QString how;            // how it ended, when it did not finish
-  QStringList boxes;
-  QString player1;
-  bool topTenRead = false;
-  QString row1;
-  int place = -1;
-};
-
-[[noreturn]] void StartAndReport(int out) {
-  alarm(60);  // a copy that hangs is killed and the test says so
-  if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(7);
-  TStoreReports reports = EnsureStoreDefaults();
-  QString player1, player2;
-  LoadPlayerNames(player1, player2);
-  QStringList lines;
-  {
-    TRegistry registry(KEY_READ);
-    if (registry.OpenKeyReadOnly(kHighScoresKey)) {
-      const THighScoreTable table = ReadHighScoreTable(registry);
-      lines << QStringLiteral("topTen") << table.At(1).Name + '/' + QString::number(table.At(1).Score);
-    } else {
-      lines << QStringLiteral("noTopTen") << QString();
-    }
-  }
-  const int place = InsertHighScoreEntry(QStringLiteral("Zed"), 500, reports);
-  lines << player1 << QString::number(place) << Texts(reports).join(QStringLiteral("\x1F"));
-  const QByteArray report = lines.join('\n').toUtf8();
-  if (write(out, report.constData(), static_cast<size_t>(report.size())) != report.size()) _exit(6);
-  _exit(0);
-}
-
-StartReport StartInChild() {
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    StartAndReport(channel[1]);
-  }
-  close(channel[1]);
-  QByteArray bytes;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(channel[0], buffer, sizeof buffer)) > 0) bytes.append(buffer, got);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  StartReport report;
-  if (WIFSIGNALED(status)) {
-    report.how = WTERMSIG(status) == SIGALRM ? "hung" : "died of signal " + QString::number(WTERMSIG(status));
-    return report;
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    report.how = "exited with status " + QString::number(WEXITSTATUS(status));
-    return report;
-  }
-  const QStringList lines = QString::fromUtf8(bytes).split('\n');
-  if (lines.size() != 5) return report;
-  report.finished = true;
-  report.topTenRead = lines[0] == "topTen";
-  report.row1 = lines[1];
-  report.player1 = lines[2];
-  report.place = lines[3].toInt();
-  report.boxes = lines[4].isEmpty() ? QStringList() : lines[4].split(QChar(0x1F));
-  return report;
-}
 
 void MakeDatabase(const QString& path, const char* sql, bool keepLog = false) {
   QDir().mkpath(QFileInfo(path).path());
@@ -127,15 +49,6 @@ void LeaveHotJournal(const QString& path) {
   waitpid(child, &status, 0);
 }
 
-// Our store as a game leaves it, with Ann's name and a row in the top ten.
-void MakeOurStore() {
-  ASSERT_EQ(Texts(EnsureStoreDefaults()), QStringList());
-  ASSERT_EQ(Texts(SavePlayerNames(QStringLiteral("Ann"), QString())), QStringList());
-  TStoreReports reports;
-  ASSERT_EQ(InsertHighScoreEntry(QStringLiteral("Ann"), 300, reports), 1);
-  ASSERT_EQ(Texts(reports), QStringList());
-}
-
 // One byte of the layout's text changed in the file itself.
 void DamageSchemaText(const QString& path, const QByteArray& from, const QByteArray& to) {
   QByteArray bytes = FileBytes(path);
@@ -145,15 +58,53 @@ void DamageSchemaText(const QString& path, const QByteArray& from, const QByteAr
   WriteFile(path, bytes);
 }
 
-// Gives the profile to "nobody" when the test runs as root, so that the
-// child owns the store as the player would.
-void HandOver(const QString& folder) {
-  if (geteuid() != 0) return;
-  chmod(QFile::encodeName(folder).constData(), 0755);
-  QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, flags);
-  ASSERT_EQ(chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
-  while (it.hasNext()) ASSERT_EQ(lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody), 0);
+// The first answer of a check pragma, read from the file alone.
+QString CheckOf(const QString& path, const char* pragma) {
+  sqlite3* db = nullptr;
+  const QByteArray uri = "file:" + QFile::encodeName(path) + "?mode=ro&immutable=1";
+  QString answer;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + pragma).constData(), -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW)
+    answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+  sqlite3_finalize(check);
+  sqlite3_close(db);
+  return answer;
+}
+
+// One key's path changed in the key table's unique index alone, keeping the
+// index in order: every page is sound, but the index no longer agrees with
+// its table, so a lookup misses the key and a writer would add a second
+// one of the same path.
+void DamageKeyIndex(const QString& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_reg_keys_1'", -1, &query,
+                     nullptr);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const qsizetype page = sqlite3_column_int(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  QByteArray bytes = FileBytes(path);
+  const qsizetype at = bytes.indexOf("CurPlayer", (page - 1) * 4096);
+  ASSERT_TRUE(at >= 0 && at < page * 4096);
+  bytes[at + 8] = 's';
+  WriteFile(path, bytes);
+  ASSERT_EQ(CheckOf(path, "quick_check"), "ok");
+  ASSERT_NE(CheckOf(path, "integrity_check"), "ok");
+}
+
+// Another program's rows beside ours, beyond what a store of ours can hold.
+void AddForeignRows(const QString& path, int rows) {
+  MakeDatabase(path, QStringLiteral("INSERT INTO reg_keys(path) VALUES('Software\\Other');"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                                    " INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
+                                    " 'v' || i, 3, randomblob(100) FROM n;")
+                         .arg(rows)
+                         .toUtf8()
+                         .constData());
 }
 
 enum class Readable { No, Yes };
@@ -263,6 +214,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     "INSERT INTO notes VALUES('only in the log');",
                                     true);
                        ASSERT_TRUE(QFileInfo::exists(s + "-wal"));
+                     },
+                     Readable::No, kRefused, 0},
+        DamagedStore{"indexDisagreesWithItsTable",
+                     [](const QString& s) {
+                       MakeOurStore();
+                       DamageKeyIndex(s);
+                     },
+                     Readable::No, kRefused, 0},
+        DamagedStore{"beyondTheBound",
+                     [](const QString& s) {
+                       MakeOurStore();
+                       AddForeignRows(s, 1500);
+                       ASSERT_GT(QFileInfo(s).size(), 128 * 1024);
+                     },
+                     Readable::No, kRefused, 0},
+        DamagedStore{"logBeyondTheBound",
+                     [](const QString& s) {
+                       MakeOurStore();
+                       WriteFile(s + "-wal", QByteArray(9 << 20, '\x5A'));
                      },
                      Readable::No, kRefused, 0},
         DamagedStore{"readOnlyFolder",
