@@ -16,6 +16,7 @@ class TNameLimit : public QValidator {
   // given back is what the edit keeps. The text before is remembered, so
   // that the insertion is known and no character already there is touched.
   State validate(QString& input, int& pos) const override {
+    KeepOneLineOfText(input, pos);
     DropUnpairedHalves(input, pos);
     if (input.size() > FLimit) KeepWholeCharactersThatFit(input, pos);
     FLast = input;
@@ -23,6 +24,35 @@ class TNameLimit : public QValidator {
   }
 
  private:
+  // A name is one line of text: a line break, pasted or stored, becomes a
+  // space, as a single-line edit takes pasted lines (one space for a CR LF
+  // pair); every other control character goes, since no font draws it and a
+  // caption would break or show an empty box.
+  static void KeepOneLineOfText(QString& input, int& pos) {
+    const auto unprintable = [](QChar c) { return IsControl(c.unicode()) || IsLineBreak(c.unicode()); };
+    if (std::none_of(input.cbegin(), input.cend(), unprintable)) return;
+    QString line;
+    line.reserve(input.size());
+    int linePos = -1;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (i == pos) linePos = static_cast<int>(line.size());
+      const char16_t unit = input[i].unicode();
+      if (unit == u'\n' && i > 0 && input[i - 1] == u'\r') continue;
+      if (IsLineBreak(unit)) line += u' ';
+      else if (!IsControl(unit)) line += input[i];
+    }
+    if (linePos < 0) linePos = static_cast<int>(line.size());
+    input = line;
+    pos = linePos;
+  }
+
+  static bool IsLineBreak(char16_t unit) {
+    return unit == u'\n' || unit == u'\r' || unit == u'\v' || unit == u'\f' || unit == 0x85 || unit == 0x2028 ||
+           unit == 0x2029;
+  }
+
+  static bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
+
   static void DropUnpairedHalves(QString& input, int& pos) {
     for (qsizetype i = 0; i < input.size();) {
       if (input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate()) {

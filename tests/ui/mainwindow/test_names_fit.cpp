@@ -183,7 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Entry::Typed, QString(15, QChar(0x05D0)) + QChar(' ') + QString(14, QChar(0x05E9))},
         NameCase{"markup", QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>"), Entry::Typed,
                  QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>")},
-        NameCase{"a tab", QStringLiteral("Ann\tLee"), Entry::Pasted, QStringLiteral("Ann\tLee")}),
+        // One line of printable text: line breaks become spaces, other control characters go.
+        NameCase{"a tab", QStringLiteral("Ann\tLee"), Entry::Pasted, QStringLiteral("AnnLee")},
+        NameCase{"pasted lines", QStringLiteral("Line1\nLine2\r\nLine3"), Entry::Pasted,
+                 QStringLiteral("Line1 Line2 Line3")},
+        NameCase{"control characters", QStringLiteral("A\aB\x1B" "C\x7F" "D\x01") + QChar(u'\0') + QStringLiteral("E"),
+                 Entry::Pasted, QStringLiteral("ABCDE")}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
