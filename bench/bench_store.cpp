@@ -5,14 +5,14 @@
 //     two keys and the dialog's names, three openings of the store, on a
 //     store as a first start leaves it, one with a full top ten, and one that
 //     another program has bloated with foreign rows to about 120 MB.
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 #include "registry/Registry.h"
 #include "store/Bootstrap.h"
@@ -50,11 +50,12 @@ BENCHMARK(BM_InsertHighScoreIntoFullTable)->Unit(benchmark::kMillisecond)->Repet
 void Bloat(qint64 rows) {
   sqlite3* db = nullptr;
   sqlite3_open(QFile::encodeName(registry::RegistryFilePath()).constData(), &db);
-  const QByteArray sql = "INSERT INTO reg_keys(path) VALUES('Software\\Other');"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                         QByteArray::number(rows) +
-                         ") INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
-                         " 'v' || i, 3, randomblob(100) FROM n;";
+  const QByteArray sql =
+      "INSERT INTO reg_keys(path) VALUES('Software\\Other');"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+      QByteArray::number(rows) +
+      ") INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
+      " 'v' || i, 3, randomblob(100) FROM n;";
   sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }

@@ -1,8 +1,8 @@
 #include "registry/Connection.h"
 
+#include <sqlite3.h>
 #include <QByteArray>
 #include <QUrl>
-#include <sqlite3.h>
 
 #include "registry/Schema.h"
 #include "registry/Statement.h"

@@ -1,12 +1,12 @@
 #include "registry/Creation.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 
 #include "registry/Header.h"
 #include "registry/Proof.h"
@@ -27,10 +27,9 @@ TRegFailure CreateStore(sqlite3* db) {
   const auto tables = QueryInt(db, "SELECT count(*) FROM sqlite_schema");
   if (appId == kApplicationId) return Exec(db, "COMMIT") ? TRegFailure::None : TRegFailure::Busy;
   const bool fresh = appId == 0 && tables == 0;
-  const bool created = fresh && Exec(db, kSchema) &&
-                       Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) &&
-                       Exec(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) &&
-                       Exec(db, "COMMIT");
+  const bool created =
+      fresh && Exec(db, kSchema) && Exec(db, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) &&
+      Exec(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) && Exec(db, "COMMIT");
   if (created) return TRegFailure::None;
   const TRegFailure failure = fresh ? FailureOf(sqlite3_extended_errcode(db)) : TRegFailure::Damaged;
   Exec(db, "ROLLBACK");

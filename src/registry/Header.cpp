@@ -1,10 +1,10 @@
 #include "registry/Header.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QtEndian>
 #include <cerrno>
 #include <optional>
-#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "registry/Proof.h"
@@ -14,7 +14,8 @@ namespace registry {
 
 THeader ReadHeader(const QString& file) {
   struct stat info {};
-  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return errno == ENOENT ? THeader::Missing : THeader::Unreadable;
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+    return errno == ENOENT ? THeader::Missing : THeader::Unreadable;
   if (!S_ISREG(info.st_mode)) return THeader::NotDatabase;
   if (info.st_size > kMaxStoreBytes) return THeader::TooLarge;
   struct stat log {};

@@ -1,9 +1,9 @@
 #include "registry/Location.h"
 
-#include <QDir>
-#include <QFile>
 #include <pwd.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
 #include <vector>
 
 namespace registry {
@@ -16,7 +16,7 @@ QString HomeFolder() {
   if (!home.isEmpty() && QDir::isAbsolutePath(home)) return home;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
   const QString folder = QFile::decodeName(found->pw_dir);

@@ -1,7 +1,7 @@
 #include "registry/Proof.h"
 
-#include <QLatin1String>
 #include <sqlite3.h>
+#include <QLatin1String>
 
 #include "registry/Connection.h"
 #include "registry/Header.h"

@@ -1,8 +1,8 @@
 #include "registry/Registry.h"
 
+#include <sqlite3.h>
 #include <QStringList>
 #include <QtEndian>
-#include <sqlite3.h>
 
 #include "registry/Location.h"
 #include "registry/Open.h"

@@ -105,8 +105,8 @@ class TRegistry {
   TRegDataType GetDataType(const QString& Name);
   // Size of the value's data in bytes, or -1 when there is no such value.
   int GetDataSize(const QString& Name);
-  QString ReadString(const QString& Name);  // REG_SZ or REG_EXPAND_SZ, as stored
-  int ReadInteger(const QString& Name);     // a 4-byte REG_DWORD
+  QString ReadString(const QString& Name);                      // REG_SZ or REG_EXPAND_SZ, as stored
+  int ReadInteger(const QString& Name);                         // a 4-byte REG_DWORD
   void WriteString(const QString& Name, const QString& Value);  // as REG_SZ
   void WriteInteger(const QString& Name, int Value);            // as REG_DWORD
 

@@ -48,4 +48,3 @@ TStoreReports EnsureStoreDefaults() {
   }
   return Reports;
 }
-

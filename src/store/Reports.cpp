@@ -10,10 +10,8 @@ QString StoreMessage(const TStoreReport& Report) {
       return QStringLiteral("Error Creating Registry Value:\rQuintaro - High Scores");
     case TStoreFailure::SetupFailed:
       return QStringLiteral("Could not set up the game's registry settings:\r\n") + Report.Detail;
-    case TStoreFailure::NamesNotSaved:
-      return QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User");
-    case TStoreFailure::NamesWriteFailed:
-      return QStringLiteral("Could not save the player names:\r\n") + Report.Detail;
+    case TStoreFailure::NamesNotSaved: return QStringLiteral("Error Saving Registry Value:\rQuintaro - Current User");
+    case TStoreFailure::NamesWriteFailed: return QStringLiteral("Could not save the player names:\r\n") + Report.Detail;
     case TStoreFailure::HighScoresNotOpened:
       return QStringLiteral("Error Opening Registry Value:\rQuintaro - HighScores");
     case TStoreFailure::HighScoreWriteFailed:

@@ -1,12 +1,12 @@
 #include "StartInChild.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDirIterator>
+#include <QFile>
+#include <csignal>
 
 #include "StoreTest.h"
 #include "store/Bootstrap.h"
@@ -96,4 +96,3 @@ void MakeOurStore() {
   ASSERT_EQ(InsertHighScoreEntry(QStringLiteral("Ann"), 300, reports), 1);
   ASSERT_EQ(Texts(reports), QStringList());
 }
-

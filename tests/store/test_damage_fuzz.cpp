@@ -2,9 +2,9 @@
 // with a fixed seed, each met by one start of the game's store. A start may
 // refuse a store or use it; it may write into one only when SQLite's own
 // integrity check passes on the store as it was before the start.
+#include <sqlite3.h>
 #include <QFile>
 #include <random>
-#include <sqlite3.h>
 
 #include "StartInChild.h"
 #include "StoreTest.h"

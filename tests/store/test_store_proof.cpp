@@ -1,9 +1,9 @@
 // The store is proved at every opening on the file as it is then: a change
 // that leaves no trace in the file's times is caught all the same.
-#include <QFile>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <QFile>
 
 #include "StoreTest.h"
 #include "store/Bootstrap.h"
@@ -59,8 +59,9 @@ TEST_F(StoreProof, AStoreDamagedThroughASharedMappingIsRefusedAtTheNextOpening) 
     ASSERT_NE(mapping.Page(), nullptr);
     // Once a mapped page is dirty, later writes to it leave the file's times
     // as they are: the page is dirtied before the game opens the store again.
-    const qsizetype at = c.what == QByteArrayLiteral("userVersion") ? 60
-                                                                      : QByteArray::fromRawData(mapping.Page(), SharedMapping::kPage).indexOf(c.from);
+    const qsizetype at = c.what == QByteArrayLiteral("userVersion")
+                             ? 60
+                             : QByteArray::fromRawData(mapping.Page(), SharedMapping::kPage).indexOf(c.from);
     ASSERT_GE(at, 0);
     ASSERT_EQ(QByteArray(mapping.Page() + at, c.from.size()), c.from);
     volatile char* first = mapping.Page() + at;  // a plain self-assignment would be optimised away

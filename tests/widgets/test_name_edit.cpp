@@ -1,8 +1,8 @@
 // A name edit keeps one line of printable text, however the text comes in.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 #include "support/Fixture.h"
 #include "widgets/NameEdit.h"
@@ -26,7 +26,12 @@ TEST_F(NameEdit, KeepsOneLineOfPrintableTextWhereverTheCursorIs) {
       {"a stored name with line breaks", Way::Set, "Ann\nLee\r\n", "Ann Lee ", -1},
       {"a lone carriage return", Way::Set, "Ann\rLee", "Ann Lee", -1},
       {"other breaks", Way::Set, QString::fromUtf16(u"a\u2028b\u2029c\u0085d\ve\ff"), "a b c d e f", -1},
-      {"controls go", Way::Set, QString("A\tB\x1B" "C\x7F" "D") + QChar(0x9B) + QChar(u'\0') + "E", "ABCDE", -1},
+      {"controls go", Way::Set,
+       QString("A\tB\x1B"
+               "C\x7F"
+               "D") +
+           QChar(0x9B) + QChar(u'\0') + "E",
+       "ABCDE", -1},
       {"format characters stay", Way::Set, QString::fromUtf16(u"Zo\u200De"), QString::fromUtf16(u"Zo\u200De"), -1},
       {"inserted lines", Way::Insert, "x\r\ny", "abx ycd", 5},
       {"inserted controls", Way::Insert, QString("\a\x01") + QChar(u'\0'), "abcd", 2},

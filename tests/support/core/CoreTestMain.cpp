@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 // The store needs no window: its tests run with Qt's core application alone,
 // which gives the event loop that a wait for a busy store spins.

@@ -1,11 +1,11 @@
 #include "support/core/ProfileTest.h"
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstdlib>
-#include <sqlite3.h>
 
 QByteArray Sz(const QString& text) {
   QByteArray data;

@@ -1,8 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
