@@ -65,10 +65,6 @@ struct TRegValue {
   bool operator==(const TRegValue&) const = default;
 };
 
-// One registry object per operation. Opening a key starts a transaction on
-// the store (a write transaction with full access, so that a read-modify-write
-// cannot interleave with another process); closing the key or freeing the
-// object ends it. Keep no message box on screen while a key is open.
 // Why the last OpenKey or OpenKeyReadOnly answered false.
 enum class TRegFailure {
   None,
@@ -79,6 +75,11 @@ enum class TRegFailure {
   Unavailable,  // no place for a store (no home folder, a file where the folder goes)
 };
 
+// One registry object per operation. Opening a key proves the store and
+// starts a transaction on it (a write transaction with full access, so that a
+// read-modify-write cannot interleave with another process); closing the key
+// or freeing the object ends it. Keep no message box on screen while a key is
+// open.
 class TRegistry {
  public:
   explicit TRegistry(REGSAM Access = KEY_ALL_ACCESS);
@@ -90,7 +91,7 @@ class TRegistry {
 
   // Opens Key, with CanCreate creating it and every missing key above it.
   // Answers false without raising when the store cannot be opened or created,
-  // is damaged or is not ours, or is held by another process for too long.
+  // fails its proof or is not ours, or is held by another process for too long.
   bool OpenKey(const QString& Key, bool CanCreate);
   // Opens an existing key for reading; never creates the key or the store.
   bool OpenKeyReadOnly(const QString& Key);

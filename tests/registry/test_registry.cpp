@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The store is proved once and trusted while it stays the same file: a
-// change made between two opens, by whatever program, is caught at the next.
+// The store is proved at every opening: a change made between two opens, by
+// whatever program, is caught at the next.
 TEST_F(Registry, AStoreChangedAfterItWasProvedIsProvedAgain) {
   {
     TRegistry registry;
