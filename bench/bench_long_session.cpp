@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   SetUpApplication();
-  sound::SoundRecorder sounds;
+  sound::TSoundRecorder sounds;
   sound::SetSoundRecorder(&sounds);
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   platform::RandSeed(20261221u);

@@ -48,7 +48,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 // QUINTARO_BENCH_PAIRS changes the number of warm pairs.
@@ -129,7 +129,7 @@ class Watcher {
 
   // Forgets what happened before the program under test started.
   void Drain() {
-    Pump(Clock::now());
+    Pump(TClock::now());
     FMapped.clear();
     FDrawn.clear();
   }
@@ -137,12 +137,12 @@ class Watcher {
   // The moments the window titled `title` was mapped and first drawn into.
   struct Shown {
     xcb_window_t window;
-    Clock::time_point mapped, drawn;
+    TClock::time_point mapped, drawn;
   };
   std::optional<Shown> WaitFor(const std::string& title, std::chrono::seconds limit) {
-    const auto until = Clock::now() + limit;
+    const auto until = TClock::now() + limit;
     std::optional<xcb_window_t> window;
-    while (Clock::now() < until) {
+    while (TClock::now() < until) {
       Pump(until);
       if (!window) {
         for (const auto& [mapped, at] : FMapped)
@@ -159,23 +159,23 @@ class Watcher {
 
  private:
   // Reads what has arrived, or waits up to 100 ms for something to arrive.
-  void Pump(Clock::time_point until) {
+  void Pump(TClock::time_point until) {
     bool any = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(FConn)) {
       any = true;
-      Handle(event, Clock::now());
+      Handle(event, TClock::now());
       std::free(event);
     }
-    if (any || Clock::now() >= until) return;
+    if (any || TClock::now() >= until) return;
     pollfd fd{xcb_get_file_descriptor(FConn), POLLIN, 0};
     poll(&fd, 1, 100);
     while (xcb_generic_event_t* event = xcb_poll_for_event(FConn)) {
-      Handle(event, Clock::now());
+      Handle(event, TClock::now());
       std::free(event);
     }
   }
 
-  void Handle(xcb_generic_event_t* event, Clock::time_point at) {
+  void Handle(xcb_generic_event_t* event, TClock::time_point at) {
     const uint8_t type = event->response_type & 0x7f;
     if (type == XCB_CREATE_NOTIFY) {
       const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
@@ -214,7 +214,7 @@ class Watcher {
   uint8_t FDamageNotify = 0;
   xcb_atom_t FUtf8 = xcb_atom_t{XCB_ATOM_NONE};
   xcb_atom_t FNetName = xcb_atom_t{XCB_ATOM_NONE};
-  std::map<xcb_window_t, Clock::time_point> FMapped, FDrawn;
+  std::map<xcb_window_t, TClock::time_point> FMapped, FDrawn;
 };
 
 // CPU time of every live thread of the process, in nanoseconds.
@@ -288,7 +288,7 @@ struct Started {
 // Launches the program and times it to its first window; leaves it running.
 std::optional<Started> Launch(const Program& program, Watcher& watcher) {
   watcher.Drain();
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   const pid_t pid = Spawn({program.path}, ProgramEnvironment());
   if (pid < 0) return std::nullopt;
   const auto shown = watcher.WaitFor(program.firstWindow, std::chrono::seconds(60));
@@ -296,7 +296,7 @@ std::optional<Started> Launch(const Program& program, Watcher& watcher) {
     Stop(pid);
     return std::nullopt;
   }
-  const auto ms = [&](Clock::time_point at) { return std::chrono::duration<double, std::milli>(at - start).count(); };
+  const auto ms = [&](TClock::time_point at) { return std::chrono::duration<double, std::milli>(at - start).count(); };
   return Started{pid, shown->window, ms(shown->mapped), ms(shown->drawn)};
 }
 

@@ -42,9 +42,9 @@ constexpr double kIdealRollMs = 1080.0;
 constexpr const char* kOnXVariable = "QUINTARO_TUMBLE_ON_X";
 
 // Start-up reports missing pictures; a bench has nobody to answer it.
-class AnswerOk : public widgets::DialogResponder {
+class AnswerOk : public widgets::TDialogResponder {
  public:
-  widgets::BoxAnswer Respond(const widgets::BoxRequest&) override { return widgets::BoxAnswer::Ok; }
+  widgets::TBoxAnswer Respond(const widgets::TBoxRequest&) override { return widgets::TBoxAnswer::Ok; }
 };
 
 class PaintCounter : public QObject {
@@ -70,7 +70,7 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   return done();
 }
 
-sound::SoundRecorder gSounds;
+sound::TSoundRecorder gSounds;
 AnswerOk gAnswers;
 
 struct ClosesMainWindow {

@@ -28,9 +28,9 @@ bool JpegIsWhole(const QByteArray& data) {
 
 // Only the main thread prefetches and reads; the decoder fulfils the futures.
 // A picture is prefetched for the box it is to fit.
-using PrefetchKey = std::pair<QString, std::pair<int, int>>;
-PrefetchKey KeyOf(const QString& fileName, const QSize& box) { return {fileName, {box.width(), box.height()}}; }
-std::map<PrefetchKey, std::future<QImage>> gPrefetched;
+using TPrefetchKey = std::pair<QString, std::pair<int, int>>;
+TPrefetchKey KeyOf(const QString& fileName, const QSize& box) { return {fileName, {box.width(), box.height()}}; }
+std::map<TPrefetchKey, std::future<QImage>> gPrefetched;
 
 // Our pictures are a few kilobytes each; a player's own may be photographs.
 // Anything larger, and anything that is not a regular file (a FIFO would
@@ -74,10 +74,10 @@ std::future<void> gDecoder;  // defined after the futures, so joined before they
 }  // namespace
 
 void PrefetchPictures(const std::vector<TPictureRequest>& requests) {
-  using Order = std::vector<std::pair<TPictureRequest, std::promise<QImage>>>;
-  auto order = std::make_shared<Order>();
+  using TOrder = std::vector<std::pair<TPictureRequest, std::promise<QImage>>>;
+  auto order = std::make_shared<TOrder>();
   for (const TPictureRequest& request : requests) {
-    const PrefetchKey key = KeyOf(request.fileName, request.box);
+    const TPrefetchKey key = KeyOf(request.fileName, request.box);
     if (gPrefetched.count(key)) continue;
     order->emplace_back(request, std::promise<QImage>());
     gPrefetched.emplace(key, order->back().second.get_future());

@@ -7,7 +7,7 @@
 constexpr int kCategoryCount = 13;
 constexpr int kUpperCount = 6;  // 0..5 upper section, 6..12 lower section
 
-enum Category : std::uint8_t {
+enum TCategory : std::uint8_t {
   catOnes, catTwos, catThrees, catFours, catFives, catSixes,
   catThreeOfKind, catFourOfKind, catFullHouse, catSmallStraight,
   catLargeStraight, catQuintaro, catChance

@@ -7,7 +7,7 @@
 namespace sound::audio {
 namespace {
 
-struct Alsa {
+struct TAlsa {
   QUINTARO_FUNCTION(snd_lib_error_set_handler);
   QUINTARO_FUNCTION(snd_pcm_open);
   QUINTARO_FUNCTION(snd_pcm_set_params);
@@ -24,10 +24,10 @@ struct Alsa {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-const Alsa* Functions() {
-  static const Alsa* const functions = []() -> const Alsa* {
-    static Library library("libasound.so.2");
-    static Alsa a;
+const TAlsa* Functions() {
+  static const TAlsa* const functions = []() -> const TAlsa* {
+    static TLibrary library("libasound.so.2");
+    static TAlsa a;
     const bool complete = QUINTARO_GET(library, a, snd_lib_error_set_handler) &&
                           QUINTARO_GET(library, a, snd_pcm_open) && QUINTARO_GET(library, a, snd_pcm_set_params) &&
                           QUINTARO_GET(library, a, snd_pcm_writei) && QUINTARO_GET(library, a, snd_pcm_recover) &&
@@ -50,23 +50,23 @@ constexpr unsigned kBufferUs = 50'000;
 // How long one wait for room may sleep: how soon a stop is seen.
 constexpr int kTurnMs = 5;
 
-class AlsaSink final : public Sink {
+class TAlsaSink final : public TSink {
  public:
-  AlsaSink(const Alsa& alsa, snd_pcm_t* pcm, const ClipFormat& format, StopAsked stop)
+  TAlsaSink(const TAlsa& alsa, snd_pcm_t* pcm, const TClipFormat& format, TStopAsked stop)
       : FAlsa(alsa), FPcm(pcm), FFormat(format), FStop(std::move(stop)) {}
-  ~AlsaSink() override { FAlsa.snd_pcm_close(FPcm); }
+  ~TAlsaSink() override { FAlsa.snd_pcm_close(FPcm); }
 
-  ClipFormat Format() const override { return FFormat; }
+  TClipFormat Format() const override { return FFormat; }
 
   // The device stays in non-blocking mode: a card that another program
   // holds, or a plugin whose server stalls, cannot hold the thread.
   bool Write(const std::int16_t* samples, std::size_t frames) override {
-    Clock::time_point progress = Clock::now();
+    TClock::time_point progress = TClock::now();
     while (frames > 0) {
       if (FStop()) return true;
       const snd_pcm_sframes_t written = FAlsa.snd_pcm_writei(FPcm, samples, frames);
       if (written == -EAGAIN) {
-        if (Clock::now() - progress > kStallAfter) return false;
+        if (TClock::now() - progress > kStallAfter) return false;
         FAlsa.snd_pcm_wait(FPcm, kTurnMs);
         continue;
       }
@@ -78,7 +78,7 @@ class AlsaSink final : public Sink {
       }
       samples += written * FFormat.channels;
       frames -= static_cast<std::size_t>(written);
-      progress = Clock::now();
+      progress = TClock::now();
     }
     return true;
   }
@@ -108,16 +108,16 @@ class AlsaSink final : public Sink {
   }
 
  private:
-  const Alsa& FAlsa;
+  const TAlsa& FAlsa;
   snd_pcm_t* FPcm;
-  ClipFormat FFormat;
-  StopAsked FStop;
+  TClipFormat FFormat;
+  TStopAsked FStop;
 };
 
 }  // namespace
 
-Opened OpenAlsa(const ClipFormat& format, const StopAsked& stop) {
-  const Alsa* alsa = Functions();
+TOpened OpenAlsa(const TClipFormat& format, const TStopAsked& stop) {
+  const TAlsa* alsa = Functions();
   if (!alsa) return {nullptr, true};
   snd_pcm_t* pcm = nullptr;
   if (alsa->snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return {nullptr, true};
@@ -128,7 +128,7 @@ Opened OpenAlsa(const ClipFormat& format, const StopAsked& stop) {
     alsa->snd_pcm_close(pcm);
     return {nullptr, true};
   }
-  return {std::make_unique<AlsaSink>(*alsa, pcm, format, stop), false};
+  return {std::make_unique<TAlsaSink>(*alsa, pcm, format, stop), false};
 }
 
 }  // namespace sound::audio

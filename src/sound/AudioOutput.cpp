@@ -9,44 +9,44 @@ namespace sound::audio {
 namespace {
 
 // Time runs as the clip would play; nothing is loaded, held or woken.
-class DummyOutput final : public Output {
+class TDummyOutput final : public TOutput {
  public:
-  bool Play(std::shared_ptr<const Clip> clip) override {
-    FEnd = Clock::now() + clip->Length();
+  bool Play(std::shared_ptr<const TClip> clip) override {
+    FEnd = TClock::now() + clip->Length();
     return true;
   }
   void Stop() override { FEnd = {}; }
-  bool Playing() override { return Clock::now() < FEnd; }
+  bool Playing() override { return TClock::now() < FEnd; }
   bool DeviceOpen() override { return Playing(); }
-  void WaitUntilEnded(Clock::time_point deadline) override { std::this_thread::sleep_until(std::min(FEnd, deadline)); }
+  void WaitUntilEnded(TClock::time_point deadline) override { std::this_thread::sleep_until(std::min(FEnd, deadline)); }
 
  private:
-  Clock::time_point FEnd{};
+  TClock::time_point FEnd{};
 };
 
 }  // namespace
 
-std::vector<Driver> DriversFor(const char* requested) {
-  if (!requested || !*requested) return {Driver::Pulse, Driver::Alsa};
-  if (std::strcmp(requested, "pulse") == 0) return {Driver::Pulse};
-  if (std::strcmp(requested, "alsa") == 0) return {Driver::Alsa};
-  if (std::strcmp(requested, "dummy") == 0) return {Driver::Dummy};
+std::vector<TDriver> DriversFor(const char* requested) {
+  if (!requested || !*requested) return {TDriver::Pulse, TDriver::Alsa};
+  if (std::strcmp(requested, "pulse") == 0) return {TDriver::Pulse};
+  if (std::strcmp(requested, "alsa") == 0) return {TDriver::Alsa};
+  if (std::strcmp(requested, "dummy") == 0) return {TDriver::Dummy};
   return {};
 }
 
-std::unique_ptr<Output> MakeDummyOutput() { return std::make_unique<DummyOutput>(); }
+std::unique_ptr<TOutput> MakeDummyOutput() { return std::make_unique<TDummyOutput>(); }
 
-std::unique_ptr<Output> OpenOutput(const std::vector<Driver>& drivers) {
+std::unique_ptr<TOutput> OpenOutput(const std::vector<TDriver>& drivers) {
   if (drivers.empty()) return nullptr;
-  if (drivers.front() == Driver::Dummy) return MakeDummyOutput();
-  std::vector<SinkOpener> openers;
-  for (Driver driver : drivers) openers.push_back(driver == Driver::Pulse ? OpenPulse : OpenAlsa);
+  if (drivers.front() == TDriver::Dummy) return MakeDummyOutput();
+  std::vector<TSinkOpener> openers;
+  for (TDriver driver : drivers) openers.push_back(driver == TDriver::Pulse ? OpenPulse : OpenAlsa);
   // A server that refuses at once (none runs) hands over to the card; one
   // that is late or hung does not, since the card's default device is then
   // most likely that same server.
-  return MakeStreamOutput([openers](const ClipFormat& format, const StopAsked& stop) -> Opened {
-    for (const SinkOpener& open : openers) {
-      Opened opened = open(format, stop);
+  return MakeStreamOutput([openers](const TClipFormat& format, const TStopAsked& stop) -> TOpened {
+    for (const TSinkOpener& open : openers) {
+      TOpened opened = open(format, stop);
       if (opened.sink || !opened.refused) return opened;
     }
     return {};

@@ -10,16 +10,16 @@
 // when it is first used.
 namespace sound::audio {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-class Output {
+class TOutput {
  public:
-  virtual ~Output() = default;
+  virtual ~TOutput() = default;
   // Cuts off what plays and starts the clip; the device, when none is open,
   // is opened by the output's own thread, so the caller never waits for a
   // server that does not answer. False when it is known at once that the
   // clip cannot be heard (no device, or one tried too recently to try again).
-  virtual bool Play(std::shared_ptr<const Clip> clip) = 0;
+  virtual bool Play(std::shared_ptr<const TClip> clip) = 0;
   // Cuts off what plays and lets the device go.
   virtual void Stop() = 0;
   // Whether some of the last clip is still to be heard.
@@ -28,22 +28,22 @@ class Output {
   // so that an idle game keeps no device and no thread awake.
   virtual bool DeviceOpen() = 0;
   // Returns once the clip has been heard, or at the deadline.
-  virtual void WaitUntilEnded(Clock::time_point deadline) = 0;
+  virtual void WaitUntilEnded(TClock::time_point deadline) = 0;
 };
 
-enum class Driver { Dummy, Pulse, Alsa };
+enum class TDriver { Dummy, Pulse, Alsa };
 
 // The drivers to try, in order, for a value of QUINTARO_AUDIO_DRIVER (null
 // when it is not set): a sound server, else the sound card; the stand-in
 // only when it is asked for by name. A name we do not know gives none.
-std::vector<Driver> DriversFor(const char* requested);
+std::vector<TDriver> DriversFor(const char* requested);
 
 // An output that plays on the first of the drivers that gives a device when
 // a clip comes; null for no drivers.
-std::unique_ptr<Output> OpenOutput(const std::vector<Driver>& drivers);
+std::unique_ptr<TOutput> OpenOutput(const std::vector<TDriver>& drivers);
 
 // A stand-in that plays nothing and holds no device, but takes as long as
 // the clip would to be heard, so that a game without sound keeps its pace.
-std::unique_ptr<Output> MakeDummyOutput();
+std::unique_ptr<TOutput> MakeDummyOutput();
 
 }  // namespace sound::audio

@@ -12,7 +12,7 @@
 namespace sound::audio {
 namespace {
 
-struct Pulse {
+struct TPulse {
   QUINTARO_FUNCTION(pa_mainloop_new);
   QUINTARO_FUNCTION(pa_mainloop_free);
   QUINTARO_FUNCTION(pa_mainloop_get_api);
@@ -44,10 +44,10 @@ struct Pulse {
 };
 
 // Loaded with the first sound that goes to a server; null when not installed.
-const Pulse* Functions() {
-  static const Pulse* const functions = []() -> const Pulse* {
-    static Library library("libpulse.so.0");
-    static Pulse p;
+const TPulse* Functions() {
+  static const TPulse* const functions = []() -> const TPulse* {
+    static TLibrary library("libpulse.so.0");
+    static TPulse p;
     const bool complete =
         QUINTARO_GET(library, p, pa_mainloop_new) && QUINTARO_GET(library, p, pa_mainloop_free) &&
         QUINTARO_GET(library, p, pa_mainloop_get_api) && QUINTARO_GET(library, p, pa_mainloop_prepare) &&
@@ -80,12 +80,12 @@ constexpr auto kTurn = std::chrono::milliseconds(5);
 constexpr const char* kAppName = "Quintaro";
 constexpr const char* kAppId = "com.example.korvel52.quintaro";
 
-class PulseSink final : public Sink {
+class TPulseSink final : public TSink {
  public:
-  PulseSink(const Pulse& pa, const ClipFormat& format, StopAsked stop)
+  TPulseSink(const TPulse& pa, const TClipFormat& format, TStopAsked stop)
       : FPa(pa), FFormat(format), FStop(std::move(stop)), FLoop(pa.pa_mainloop_new()) {}
 
-  ~PulseSink() override {
+  ~TPulseSink() override {
     // Closing the connection makes the server drop the stream with all it
     // holds, also one that stalls: nothing of it plays late.
     if (FStream) {
@@ -99,11 +99,11 @@ class PulseSink final : public Sink {
     if (FLoop) FPa.pa_mainloop_free(FLoop);
   }
 
-  enum class Result { Ready, Refused, Failed };
+  enum class TResult { Ready, Refused, Failed };
 
-  Result Connect() {
-    if (!FLoop) return Result::Failed;
-    const Clock::time_point deadline = Clock::now() + kOpenWithin;
+  TResult Connect() {
+    if (!FLoop) return TResult::Failed;
+    const TClock::time_point deadline = TClock::now() + kOpenWithin;
     pa_proplist* app = FPa.pa_proplist_new();
     FPa.pa_proplist_sets(app, PA_PROP_APPLICATION_NAME, kAppName);
     FPa.pa_proplist_sets(app, PA_PROP_APPLICATION_ID, kAppId);
@@ -112,15 +112,15 @@ class PulseSink final : public Sink {
     FPa.pa_proplist_free(app);
     // No server is started for the game: one that does not run is silence.
     if (!FContext || FPa.pa_context_connect(FContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-      return Result::Refused;
+      return TResult::Refused;
     const auto contextState = [this] { return FPa.pa_context_get_state(FContext); };
     switch (
         WaitFor([&] { return contextState() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState()); }, deadline)) {
-      case Wait::Done: break;
-      case Wait::Late: return Result::Failed;
+      case TWait::Done: break;
+      case TWait::Late: return TResult::Failed;
     }
     // Refused (no server listens), or failed on the way.
-    if (contextState() != PA_CONTEXT_READY) return Result::Refused;
+    if (contextState() != PA_CONTEXT_READY) return TResult::Refused;
 
     const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(FFormat.rate),
                               static_cast<std::uint8_t>(FFormat.channels)};
@@ -132,7 +132,7 @@ class PulseSink final : public Sink {
     FPa.pa_proplist_sets(what, PA_PROP_MEDIA_NAME, "Sound effects");
     FStream = FPa.pa_stream_new_with_proplist(FContext, "Sound effects", &spec, &map, what);
     FPa.pa_proplist_free(what);
-    if (!FStream) return Result::Failed;
+    if (!FStream) return TResult::Failed;
     // Playback starts with the first frame, so that a click shorter than the
     // buffer does not wait for more that never comes; the stream starts
     // paused, and runs once its first write is in: a stream that runs on
@@ -145,21 +145,21 @@ class PulseSink final : public Sink {
     // (PA_STREAM_ADJUST_LATENCY) would set it from the buffer above.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
                                                       PA_STREAM_START_CORKED);
-    if (FPa.pa_stream_connect_playback(FStream, nullptr, &buffer, flags, nullptr, nullptr) < 0) return Result::Failed;
+    if (FPa.pa_stream_connect_playback(FStream, nullptr, &buffer, flags, nullptr, nullptr) < 0) return TResult::Failed;
     const auto streamState = [this] { return FPa.pa_stream_get_state(FStream); };
     if (WaitFor([&] { return streamState() == PA_STREAM_READY || !PA_STREAM_IS_GOOD(streamState()); }, deadline) !=
-            Wait::Done ||
+            TWait::Done ||
         streamState() != PA_STREAM_READY)
-      return Result::Failed;
-    return Result::Ready;
+      return TResult::Failed;
+    return TResult::Ready;
   }
 
-  ClipFormat Format() const override { return FFormat; }
+  TClipFormat Format() const override { return FFormat; }
 
   bool Write(const std::int16_t* samples, std::size_t frames) override {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples);
     std::size_t left = frames * FrameBytes();
-    Clock::time_point progress = Clock::now();
+    TClock::time_point progress = TClock::now();
     while (left > 0) {
       if (FStop()) return true;
       if (!Healthy()) return false;
@@ -171,10 +171,10 @@ class PulseSink final : public Sink {
         if (FPa.pa_stream_write(FStream, bytes, n, nullptr, 0, PA_SEEK_RELATIVE) < 0) return false;
         bytes += n;
         left -= n;
-        progress = Clock::now();
+        progress = TClock::now();
         continue;
       }
-      if (Clock::now() - progress > kStallAfter) return false;
+      if (TClock::now() - progress > kStallAfter) return false;
       if (!Turn(kTurn)) return false;
     }
     FEndKnown = false;
@@ -191,19 +191,19 @@ class PulseSink final : public Sink {
   std::int64_t Pending() override {
     if (!FEndKnown) {
       FEndKnown = true;
-      FEnd = Clock::now();
+      FEnd = TClock::now();
       pa_operation* update = FPa.pa_stream_update_timing_info(FStream, nullptr, nullptr);
       if (!update) return 0;
-      const Wait waited = WaitFor([&] { return FPa.pa_operation_get_state(update) != PA_OPERATION_RUNNING; },
-                                  Clock::now() + kStallAfter);
+      const TWait waited = WaitFor([&] { return FPa.pa_operation_get_state(update) != PA_OPERATION_RUNNING; },
+                                  TClock::now() + kStallAfter);
       FPa.pa_operation_unref(update);
       pa_usec_t latency = 0;
       int negative = 0;
-      if (waited != Wait::Done || FPa.pa_stream_get_latency(FStream, &latency, &negative) < 0) return 0;
+      if (waited != TWait::Done || FPa.pa_stream_get_latency(FStream, &latency, &negative) < 0) return 0;
       if (!negative) FEnd += std::chrono::microseconds(latency);
     }
     if (!Turn(std::chrono::milliseconds(0))) return 0;
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(FEnd - Clock::now()).count();
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(FEnd - TClock::now()).count();
     return left * FFormat.rate / 1'000'000;
   }
 
@@ -216,7 +216,7 @@ class PulseSink final : public Sink {
   }
 
  private:
-  enum class Wait { Done, Late };
+  enum class TWait { Done, Late };
 
   std::size_t FrameBytes() const { return static_cast<std::size_t>(FFormat.channels) * sizeof(std::int16_t); }
 
@@ -234,34 +234,34 @@ class PulseSink final : public Sink {
   }
 
   template <typename Done>
-  Wait WaitFor(Done done, Clock::time_point deadline) {
+  TWait WaitFor(Done done, TClock::time_point deadline) {
     while (!done()) {
-      if (FStop() || Clock::now() >= deadline || !Turn(kTurn)) return Wait::Late;
+      if (FStop() || TClock::now() >= deadline || !Turn(kTurn)) return TWait::Late;
     }
-    return Wait::Done;
+    return TWait::Done;
   }
 
-  const Pulse& FPa;
-  ClipFormat FFormat;
-  StopAsked FStop;
+  const TPulse& FPa;
+  TClipFormat FFormat;
+  TStopAsked FStop;
   pa_mainloop* FLoop = nullptr;
   pa_context* FContext = nullptr;
   pa_stream* FStream = nullptr;
   bool FPaused = true;  // started paused; runs from its first write on
   bool FEndKnown = false;
-  Clock::time_point FEnd{};
+  TClock::time_point FEnd{};
 };
 
 }  // namespace
 
-Opened OpenPulse(const ClipFormat& format, const StopAsked& stop) {
-  const Pulse* pa = Functions();
+TOpened OpenPulse(const TClipFormat& format, const TStopAsked& stop) {
+  const TPulse* pa = Functions();
   if (!pa) return {nullptr, true};
-  auto sink = std::make_unique<PulseSink>(*pa, format, stop);
+  auto sink = std::make_unique<TPulseSink>(*pa, format, stop);
   switch (sink->Connect()) {
-    case PulseSink::Result::Ready: return {std::move(sink), false};
-    case PulseSink::Result::Refused: return {nullptr, true};
-    case PulseSink::Result::Failed: break;
+    case TPulseSink::TResult::Ready: return {std::move(sink), false};
+    case TPulseSink::TResult::Refused: return {nullptr, true};
+    case TPulseSink::TResult::Failed: break;
   }
   return {};
 }

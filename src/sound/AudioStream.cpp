@@ -23,7 +23,7 @@ constexpr auto kAnswerWithin = std::chrono::milliseconds(50);
 
 // What the caller and the thread share. The thread keeps its own reference,
 // so that one left behind on a hung device still has all it touches.
-struct Shared {
+struct TShared {
   std::mutex lock;
   std::condition_variable changed;
   bool stop = false;            // under lock
@@ -31,10 +31,10 @@ struct Shared {
   bool held = false;            // under lock
   bool answered = true;         // under lock: the thread knows whether it has a device
   bool finished = true;         // under lock: the thread is done with the device
-  Clock::time_point retryAt{};  // under lock
-  std::unique_ptr<Sink> sink;   // the thread's while it runs, else the caller's
+  TClock::time_point retryAt{};  // under lock
+  std::unique_ptr<TSink> sink;   // the thread's while it runs, else the caller's
 
-  bool StopAsked() {
+  bool TStopAsked() {
     std::lock_guard guard(lock);
     return stop;
   }
@@ -48,11 +48,11 @@ struct Shared {
   }
   void Failed() {
     std::lock_guard guard(lock);
-    retryAt = Clock::now() + kRetryAfter;
+    retryAt = TClock::now() + kRetryAfter;
   }
 };
 
-void Finish(Shared& shared) {
+void Finish(TShared& shared) {
   {
     std::lock_guard guard(shared.lock);
     shared.held = shared.sink != nullptr;
@@ -63,42 +63,42 @@ void Finish(Shared& shared) {
   shared.changed.notify_all();
 }
 
-void Feed(Shared& shared, const SinkOpener& open, const Clip& clip, Clock::time_point asked) {
+void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::time_point asked) {
   if (shared.sink && shared.sink->Format() != clip.format) shared.sink.reset();
   if (!shared.sink) {
-    Opened opened = open(clip.format, [&shared] { return shared.StopAsked(); });
+    TOpened opened = open(clip.format, [&shared] { return shared.TStopAsked(); });
     shared.sink = std::move(opened.sink);
     if (!shared.sink) {
-      if (!shared.StopAsked()) shared.Failed();
+      if (!shared.TStopAsked()) shared.Failed();
       return Finish(shared);
     }
     shared.Answer(true);
-    if (Clock::now() - asked > kLateBy) {
+    if (TClock::now() - asked > kLateBy) {
       shared.sink.reset();
       return Finish(shared);
     }
   } else {
     shared.Answer(true);
   }
-  Sink& sink = *shared.sink;
-  const Clock::time_point deadline = Clock::now() + clip.Length() + kGrace;
+  TSink& sink = *shared.sink;
+  const TClock::time_point deadline = TClock::now() + clip.Length() + kGrace;
   const auto channels = static_cast<std::size_t>(clip.format.channels);
   // About 20 ms a write, so that a cut-off is seen between writes as well.
   const std::size_t chunk = static_cast<std::size_t>(std::max(64, clip.format.rate / 50));
   const std::size_t frames = clip.Frames();
   bool failed = false;
-  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += chunk)
+  for (std::size_t at = 0; at < frames && !failed && !shared.TStopAsked(); at += chunk)
     failed = !sink.Write(clip.samples.data() + at * channels, std::min(chunk, frames - at));
   bool stopped = false;
   {
     std::unique_lock lock(shared.lock);
-    while (!failed && !shared.stop && Clock::now() < deadline) {
+    while (!failed && !shared.stop && TClock::now() < deadline) {
       lock.unlock();
       const std::int64_t pending = sink.Pending();
       lock.lock();
       if (pending <= 0) break;
       const auto left = std::chrono::microseconds(pending * 1'000'000 / clip.format.rate);
-      shared.changed.wait_for(lock, std::min<Clock::duration>(left, kPollEvery), [&] { return shared.stop; });
+      shared.changed.wait_for(lock, std::min<TClock::duration>(left, kPollEvery), [&] { return shared.stop; });
     }
     stopped = shared.stop;
   }
@@ -113,20 +113,20 @@ void Feed(Shared& shared, const SinkOpener& open, const Clip& clip, Clock::time_
 // The device and the thread are the caller's while no clip plays; while one
 // does, the device is the thread's alone, and the caller takes it back only
 // once the thread has finished with it. What both look at is under the lock.
-class StreamOutput final : public Output {
+class TStreamOutput final : public TOutput {
  public:
-  explicit StreamOutput(SinkOpener open) : FOpen(std::move(open)) {}
-  ~StreamOutput() override { Stop(); }
+  explicit TStreamOutput(TSinkOpener open) : FOpen(std::move(open)) {}
+  ~TStreamOutput() override { Stop(); }
 
-  bool Play(std::shared_ptr<const Clip> clip) override {
+  bool Play(std::shared_ptr<const TClip> clip) override {
     Join();
     std::unique_lock lock(FShared->lock);
-    if (!FShared->sink && Clock::now() < FShared->retryAt) return false;
+    if (!FShared->sink && TClock::now() < FShared->retryAt) return false;
     FShared->stop = false;
     FShared->playing = true;
     FShared->answered = FShared->sink != nullptr;
     FShared->finished = false;
-    FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip), asked = Clock::now()] {
+    FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip), asked = TClock::now()] {
       Feed(*shared, open, *clip, asked);
     });
     FShared->changed.wait_for(lock, kAnswerWithin, [this] { return FShared->answered; });
@@ -150,8 +150,8 @@ class StreamOutput final : public Output {
     return FShared->held;
   }
 
-  void WaitUntilEnded(Clock::time_point deadline) override {
-    Shared& shared = *FShared;
+  void WaitUntilEnded(TClock::time_point deadline) override {
+    TShared& shared = *FShared;
     std::unique_lock lock(shared.lock);
     shared.changed.wait_until(lock, deadline, [&] { return !shared.playing; });
   }
@@ -175,17 +175,17 @@ class StreamOutput final : public Output {
       return;
     }
     FWorker.detach();
-    FShared = std::make_shared<Shared>();
-    FShared->retryAt = Clock::now() + kRetryAfter;
+    FShared = std::make_shared<TShared>();
+    FShared->retryAt = TClock::now() + kRetryAfter;
   }
 
-  SinkOpener FOpen;
-  std::shared_ptr<Shared> FShared = std::make_shared<Shared>();
+  TSinkOpener FOpen;
+  std::shared_ptr<TShared> FShared = std::make_shared<TShared>();
   std::thread FWorker;
 };
 
 }  // namespace
 
-std::unique_ptr<Output> MakeStreamOutput(SinkOpener open) { return std::make_unique<StreamOutput>(std::move(open)); }
+std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open) { return std::make_unique<TStreamOutput>(std::move(open)); }
 
 }  // namespace sound::audio

@@ -26,13 +26,13 @@ inline constexpr auto kRetryAfter = std::chrono::seconds(3);
 inline constexpr auto kLateBy = std::chrono::milliseconds(150);
 
 // Whether the clip has been cut off; a device's waits look at it often.
-using StopAsked = std::function<bool()>;
+using TStopAsked = std::function<bool()>;
 
 // An open device at one clip format. Used by one thread at a time.
-class Sink {
+class TSink {
  public:
-  virtual ~Sink() = default;  // lets the device go, without waiting for it
-  virtual ClipFormat Format() const = 0;
+  virtual ~TSink() = default;  // lets the device go, without waiting for it
+  virtual TClipFormat Format() const = 0;
   // Hands the frames over, waiting for room; returns early when a stop is
   // asked. False when the device has failed, or has taken nothing for
   // kStallAfter.
@@ -43,18 +43,18 @@ class Sink {
   virtual void Discard() = 0;
 };
 
-struct Opened {
-  std::unique_ptr<Sink> sink;  // null: no device
+struct TOpened {
+  std::unique_ptr<TSink> sink;  // null: no device
   bool refused = false;        // there is no such device (rather than a late one)
 };
 
 // Opens a device for the format within kOpenWithin, giving up when a stop is
 // asked. Called on the thread that plays the clip; the sink may keep `stop`.
-using SinkOpener = std::function<Opened(const ClipFormat&, const StopAsked& stop)>;
+using TSinkOpener = std::function<TOpened(const TClipFormat&, const TStopAsked& stop)>;
 
-Opened OpenPulse(const ClipFormat& format, const StopAsked& stop);
-Opened OpenAlsa(const ClipFormat& format, const StopAsked& stop);
+TOpened OpenPulse(const TClipFormat& format, const TStopAsked& stop);
+TOpened OpenAlsa(const TClipFormat& format, const TStopAsked& stop);
 
-std::unique_ptr<Output> MakeStreamOutput(SinkOpener open);
+std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open);
 
 }  // namespace sound::audio

@@ -8,14 +8,14 @@
 // converts to what its device takes.
 namespace sound {
 
-struct ClipFormat {
+struct TClipFormat {
   int rate = 44100;
   int channels = 2;
-  bool operator==(const ClipFormat&) const = default;
+  bool operator==(const TClipFormat&) const = default;
 };
 
-struct Clip {
-  ClipFormat format;
+struct TClip {
+  TClipFormat format;
   std::vector<std::int16_t> samples;  // interleaved, format.channels a frame
 
   std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(format.channels); }

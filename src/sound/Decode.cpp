@@ -12,7 +12,7 @@
 namespace sound {
 namespace {
 
-struct SndFile {
+struct TSndFile {
   QUINTARO_FUNCTION(sf_open_virtual);
   QUINTARO_FUNCTION(sf_readf_float);
   QUINTARO_FUNCTION(sf_command);
@@ -20,10 +20,10 @@ struct SndFile {
 };
 
 // Loaded with the first sound; null when it is not installed.
-const SndFile* Functions() {
-  static const SndFile* const functions = []() -> const SndFile* {
-    static Library library("libsndfile.so.1");
-    static SndFile f;
+const TSndFile* Functions() {
+  static const TSndFile* const functions = []() -> const TSndFile* {
+    static TLibrary library("libsndfile.so.1");
+    static TSndFile f;
     const bool complete = QUINTARO_GET(library, f, sf_open_virtual) && QUINTARO_GET(library, f, sf_readf_float) &&
                           QUINTARO_GET(library, f, sf_command) && QUINTARO_GET(library, f, sf_close);
     return complete ? &f : nullptr;
@@ -33,15 +33,15 @@ const SndFile* Functions() {
 
 // The file as libsndfile reads it: from the bytes already read (and bounded)
 // by the caller, never from the path, so that nothing changes under it.
-struct Memory {
+struct TMemory {
   const QByteArray& bytes;
   sf_count_t at = 0;
 };
 
-sf_count_t Length(void* user) { return static_cast<Memory*>(user)->bytes.size(); }
+sf_count_t Length(void* user) { return static_cast<TMemory*>(user)->bytes.size(); }
 
 sf_count_t Seek(sf_count_t offset, int whence, void* user) {
-  auto& m = *static_cast<Memory*>(user);
+  auto& m = *static_cast<TMemory*>(user);
   const sf_count_t size = m.bytes.size();
   sf_count_t to = offset;
   if (whence == SEEK_CUR) to += m.at;
@@ -51,7 +51,7 @@ sf_count_t Seek(sf_count_t offset, int whence, void* user) {
 }
 
 sf_count_t Read(void* out, sf_count_t count, void* user) {
-  auto& m = *static_cast<Memory*>(user);
+  auto& m = *static_cast<TMemory*>(user);
   const sf_count_t n = std::clamp<sf_count_t>(m.bytes.size() - m.at, 0, count);
   std::memcpy(out, m.bytes.constData() + m.at, static_cast<std::size_t>(n));
   m.at += n;
@@ -59,21 +59,21 @@ sf_count_t Read(void* out, sf_count_t count, void* user) {
 }
 
 sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
-sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->at; }
+sf_count_t Tell(void* user) { return static_cast<TMemory*>(user)->at; }
 
 }  // namespace
 
 bool DecoderAvailable() { return Functions() != nullptr; }
 
-std::optional<Clip> DecodeSound(const QByteArray& file) {
-  const SndFile* sf = Functions();
+std::optional<TClip> DecodeSound(const QByteArray& file) {
+  const TSndFile* sf = Functions();
   if (!sf || file.isEmpty()) return std::nullopt;
-  Memory memory{file};
+  TMemory memory{file};
   SF_VIRTUAL_IO io{&Length, &Seek, &Read, &Write, &Tell};
   SF_INFO info{};
   SNDFILE* handle = sf->sf_open_virtual(&io, SFM_READ, &info, &memory);
   if (!handle) return std::nullopt;
-  std::optional<Clip> clip;
+  std::optional<TClip> clip;
   const bool shaped =
       info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= kMinRate && info.samplerate <= kMaxRate;
   const std::size_t maxFrames =
@@ -89,7 +89,7 @@ std::optional<Clip> DecodeSound(const QByteArray& file) {
     // the bounds: the samples that are really there decide the length.
     const std::size_t guess =
         std::min<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0, maxFrames);
-    Clip decoded{{info.samplerate, info.channels}, {}};
+    TClip decoded{{info.samplerate, info.channels}, {}};
     decoded.samples.reserve(guess * channels);
     // Read as floats on the scale -1..1, whatever the coding: libsndfile's
     // own reading of a float file into integers either takes the floats as

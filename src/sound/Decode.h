@@ -17,7 +17,7 @@ inline constexpr std::size_t kMaxClipSamples = 16u * 1024 * 1024;
 
 // The file's samples, or nothing when it cannot be decoded, lies outside the
 // bounds above, holds no samples, or the library is not installed.
-std::optional<Clip> DecodeSound(const QByteArray& file);
+std::optional<TClip> DecodeSound(const QByteArray& file);
 
 // Whether libsndfile could be loaded.
 bool DecoderAvailable();

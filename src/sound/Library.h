@@ -5,12 +5,12 @@
 // linked: a game that is never heard never maps it, nor what it pulls in.
 namespace sound {
 
-class Library {
+class TLibrary {
  public:
   // Loaded once a run and never let go: its functions are called to the end.
-  explicit Library(const char* soname) : FHandle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {}
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
+  explicit TLibrary(const char* soname) : FHandle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {}
+  TLibrary(const TLibrary&) = delete;
+  TLibrary& operator=(const TLibrary&) = delete;
 
   // Points `function` at the library's symbol of that name; false when the
   // library is missing or lacks it, so that one test of all the results

@@ -19,20 +19,20 @@
 namespace sound {
 namespace {
 
-using audio::Clock;
+using audio::TClock;
 
-SoundRecorder* gRecorder = nullptr;
+TSoundRecorder* gRecorder = nullptr;
 
 // The output is made with the first sound, from QUINTARO_AUDIO_DRIVER; it
 // opens a device for each sound that needs one, so a server that comes or
 // goes during the run is found again.
-struct Chosen {
+struct TChosen {
   bool made = false;
-  std::unique_ptr<audio::Output> output;
+  std::unique_ptr<audio::TOutput> output;
 };
-Chosen gChosen;
+TChosen gChosen;
 
-audio::Output* Output() {
+audio::TOutput* TOutput() {
   if (!gChosen.made) {
     gChosen.made = true;
     gChosen.output = audio::OpenOutput(audio::DriversFor(std::getenv("QUINTARO_AUDIO_DRIVER")));
@@ -46,48 +46,48 @@ void Stop() {
 
 // Read whole and bounded before anything decodes it, so that no size from a
 // header decides an allocation and a FIFO or device is never waited on.
-std::shared_ptr<const Clip> LoadClip(const QString& fileName) {
+std::shared_ptr<const TClip> LoadClip(const QString& fileName) {
   const std::optional<QByteArray> file = platform::ReadRegularFile(fileName, kMaxSoundFileBytes);
   if (!file) return nullptr;
-  std::optional<Clip> clip = DecodeSound(*file);
-  return clip ? std::make_shared<const Clip>(std::move(*clip)) : nullptr;
+  std::optional<TClip> clip = DecodeSound(*file);
+  return clip ? std::make_shared<const TClip>(std::move(*clip)) : nullptr;
 }
 
 // Each file is read and decoded once and kept while it stays the same file:
 // the game plays the same six effects over and over.
-struct CachedClip {
+struct TCachedClip {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   timespec modified{};
-  std::shared_ptr<const Clip> clip;  // null: the file cannot be played
+  std::shared_ptr<const TClip> clip;  // null: the file cannot be played
 };
-std::map<QString, CachedClip> gClips;
+std::map<QString, TCachedClip> gClips;
 constexpr size_t kMaxCachedClips = 32;
 
-bool SameFile(const CachedClip& cached, const struct stat& info) {
+bool SameFile(const TCachedClip& cached, const struct stat& info) {
   return cached.device == info.st_dev && cached.inode == info.st_ino && cached.size == info.st_size &&
          cached.modified.tv_sec == info.st_mtim.tv_sec && cached.modified.tv_nsec == info.st_mtim.tv_nsec;
 }
 
-std::shared_ptr<const Clip> ClipFor(const QString& fileName) {
+std::shared_ptr<const TClip> ClipFor(const QString& fileName) {
   struct stat info {};
   if (fileName.isEmpty() || ::stat(QFile::encodeName(fileName).constData(), &info) != 0) return nullptr;
   const auto found = gClips.find(fileName);
   if (found != gClips.end() && SameFile(found->second, info)) return found->second.clip;
-  std::shared_ptr<const Clip> loaded = LoadClip(fileName);
+  std::shared_ptr<const TClip> loaded = LoadClip(fileName);
   if (gClips.size() >= kMaxCachedClips && found == gClips.end()) gClips.clear();
-  gClips[fileName] = CachedClip{info.st_dev, info.st_ino, info.st_size, info.st_mtim, loaded};
+  gClips[fileName] = TCachedClip{info.st_dev, info.st_ino, info.st_size, info.st_mtim, loaded};
   return loaded;
 }
 
 // What plays when a file is missing, the caller wants a default and the
 // desktop has no sound theme: a short soft two-tone chirp, made here.
-Clip Chirp() {
+TClip Chirp() {
   constexpr double kSeconds = 0.22;
   constexpr int kRate = 44100;
   const int frames = static_cast<int>(kSeconds * kRate);
-  Clip clip{{kRate, 1}, std::vector<std::int16_t>(static_cast<size_t>(frames))};
+  TClip clip{{kRate, 1}, std::vector<std::int16_t>(static_cast<size_t>(frames))};
   for (int i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double freq = t < 0.09 ? 880.0 : 660.0;
@@ -101,11 +101,11 @@ Clip Chirp() {
 
 // The desktop's bell where its sound theme has one, else the chirp. A theme
 // that turns the bell off is heeded: silence.
-std::shared_ptr<const Clip> DefaultClip() {
+std::shared_ptr<const TClip> DefaultClip() {
   const QString themed = ThemeSoundFile(QStringLiteral("bell"));
   if (!themed.isEmpty())
-    if (std::shared_ptr<const Clip> clip = ClipFor(themed)) return clip;
-  static const auto kChirp = std::make_shared<const Clip>(Chirp());
+    if (std::shared_ptr<const TClip> clip = ClipFor(themed)) return clip;
+  static const auto kChirp = std::make_shared<const TClip>(Chirp());
   return kChirp;
 }
 
@@ -127,11 +127,11 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     Stop();
     return true;
   }
-  audio::Output* output = Output();
+  audio::TOutput* output = TOutput();
   // Without any output nothing needs reading.
   if (!output) return false;
 
-  std::shared_ptr<const Clip> clip = ClipFor(fileName);
+  std::shared_ptr<const TClip> clip = ClipFor(fileName);
   const bool loaded = clip != nullptr;
   if (!loaded) {
     if (flags & SND_NODEFAULT) {
@@ -140,7 +140,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     }
     clip = DefaultClip();
   }
-  const Clock::time_point deadline = Clock::now() + clip->Length() + kGrace;
+  const TClock::time_point deadline = TClock::now() + clip->Length() + kGrace;
   const bool heard = output->Play(clip);
   if (!async) {
     output->WaitUntilEnded(deadline);
@@ -153,17 +153,17 @@ bool SoundPlaying() { return !gRecorder && gChosen.output && gChosen.output->Pla
 
 bool SoundDeviceOpen() { return gChosen.output && gChosen.output->DeviceOpen(); }
 
-std::vector<QString> SoundRecorder::Files() const {
+std::vector<QString> TSoundRecorder::Files() const {
   std::vector<QString> files;
   for (const auto& p : played)
     if (!p.file.isEmpty()) files.push_back(p.file);
   return files;
 }
 
-void SetSoundRecorder(SoundRecorder* recorder) { gRecorder = recorder; }
+void SetSoundRecorder(TSoundRecorder* recorder) { gRecorder = recorder; }
 
 void ShutdownSound() {
-  gChosen = Chosen{};
+  gChosen = TChosen{};
   gClips.clear();
 }
 

@@ -5,7 +5,7 @@
 // Sound effects as the game asks for them: a file name and a few flags.
 namespace sound {
 
-enum SoundFlags : unsigned {
+enum TSoundFlags : unsigned {
   SND_SYNC = 0x0000,       // return only when the sound has ended
   SND_ASYNC = 0x0001,      // return at once; the sound plays on
   SND_NODEFAULT = 0x0002,  // a missing or unplayable file stays silent
@@ -30,19 +30,19 @@ bool SoundPlaying();
 // once that sound has ended or been stopped, so an idle game costs nothing.
 bool SoundDeviceOpen();
 
-struct PlayedSound {
+struct TPlayedSound {
   QString file;  // empty for "stop"
   unsigned flags = 0;
 };
 
 // Test seam: while a recorder is set, nothing reaches the device; every call
 // is recorded, and a blocking play holds the caller for blockingMs.
-struct SoundRecorder {
-  std::vector<PlayedSound> played;
+struct TSoundRecorder {
+  std::vector<TPlayedSound> played;
   int blockingMs = 0;
   std::vector<QString> Files() const;  // the played file names, stops left out
 };
-void SetSoundRecorder(SoundRecorder* recorder);
+void SetSoundRecorder(TSoundRecorder* recorder);
 
 // Releases the audio device; called once at exit. The next sound chooses the
 // output again, so a changed QUINTARO_AUDIO_DRIVER takes effect after this:

@@ -6,7 +6,7 @@
 namespace widgets {
 namespace {
 // QLineEdit draws its cursor as wide as the style says: zero means no caret.
-class CaretlessStyle : public QProxyStyle {
+class TCaretlessStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_TextCursorWidth) return 0;
@@ -15,8 +15,8 @@ class CaretlessStyle : public QProxyStyle {
 };
 
 QStyle* Caretless() {
-  static CaretlessStyle* style = [] {
-    auto* s = new CaretlessStyle;
+  static TCaretlessStyle* style = [] {
+    auto* s = new TCaretlessStyle;
     s->setParent(nullptr);
     return s;
   }();

@@ -9,24 +9,24 @@
 
 namespace widgets {
 namespace {
-DialogResponder* gResponder = nullptr;
+TDialogResponder* gResponder = nullptr;
 
-BoxAnswer Run(const BoxRequest& request) {
+TBoxAnswer Run(const TBoxRequest& request) {
   if (gResponder) return gResponder->Respond(request);
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
   const int result = box->exec();
-  if (box->standardButtons() == QMessageBox::Ok) return BoxAnswer::Ok;
-  return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+  if (box->standardButtons() == QMessageBox::Ok) return TBoxAnswer::Ok;
+  return result == QMessageBox::Yes ? TBoxAnswer::Yes : TBoxAnswer::No;
 }
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent) {
+std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(request.caption);
   // Player names reach these texts: never let a name turn into markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(DisplayText(request.text));
-  const bool yesNo = request.kind == BoxKind::Confirmation || request.kind == BoxKind::Question;
+  const bool yesNo = request.kind == TBoxKind::Confirmation || request.kind == TBoxKind::Question;
   box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   if (yesNo) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -41,22 +41,22 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* 
   return box;
 }
 
-void SetDialogResponder(DialogResponder* responder) { gResponder = responder; }
+void SetDialogResponder(TDialogResponder* responder) { gResponder = responder; }
 
 bool ConfirmYesNo(const QString& text) {
-  return Run({BoxKind::Confirmation, text, QStringLiteral("Confirm"), std::nullopt}) == BoxAnswer::Yes;
+  return Run({TBoxKind::Confirmation, text, QStringLiteral("Confirm"), std::nullopt}) == TBoxAnswer::Yes;
 }
 
 void CustomMessageAt(const QString& text, const QPoint& topLeft) {
-  Run({BoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
+  Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
 }
 
 void ShowMessage(const QString& text) {
-  Run({BoxKind::Message, text, platform::ApplicationTitle(), std::nullopt});
+  Run({TBoxKind::Message, text, platform::ApplicationTitle(), std::nullopt});
 }
 
 bool QuestionYesNo(const QString& text, const QString& caption) {
-  return Run({BoxKind::Question, text, caption, std::nullopt}) == BoxAnswer::Yes;
+  return Run({TBoxKind::Question, text, caption, std::nullopt}) == TBoxAnswer::Yes;
 }
 
 QString DisplayText(const QString& text) {

@@ -11,33 +11,33 @@ class QWidget;
 // functions only, so tests can answer in place of a player.
 namespace widgets {
 
-enum class BoxKind {
+enum class TBoxKind {
   Confirmation,  // Yes and No, the platform's "Confirm" caption
   Custom,        // one OK, placed at a given top-left corner, application title
   Message,       // one OK, default position, application title
   Question       // Yes and No with a question icon and the caller's caption
 };
 
-enum class BoxAnswer { Ok, Yes, No };
+enum class TBoxAnswer { Ok, Yes, No };
 
-struct BoxRequest {
-  BoxKind kind = BoxKind::Message;
+struct TBoxRequest {
+  TBoxKind kind = TBoxKind::Message;
   QString text;     // as the game wrote it, "\r" line breaks included
   QString caption;
   std::optional<QPoint> position;
 };
 
-class DialogResponder {
+class TDialogResponder {
  public:
-  virtual ~DialogResponder() = default;
-  virtual BoxAnswer Respond(const BoxRequest& request) = 0;
+  virtual ~TDialogResponder() = default;
+  virtual TBoxAnswer Respond(const TBoxRequest& request) = 0;
 };
 
 // The box that a request shows when no responder answers, not yet shown.
-std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent);
+std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent);
 
 // nullptr restores the real boxes.
-void SetDialogResponder(DialogResponder* responder);
+void SetDialogResponder(TDialogResponder* responder);
 
 bool ConfirmYesNo(const QString& text);                           // true on Yes
 void CustomMessageAt(const QString& text, const QPoint& topLeft);

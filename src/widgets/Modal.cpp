@@ -6,10 +6,10 @@
 
 namespace widgets {
 namespace {
-ModalHook gHook;
+TModalHook gHook;
 }  // namespace
 
-void SetModalHook(ModalHook hook) { gHook = std::move(hook); }
+void SetModalHook(TModalHook hook) { gHook = std::move(hook); }
 
 int ExecModal(QDialog* window) {
   if (gHook) {

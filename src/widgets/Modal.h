@@ -11,8 +11,8 @@ namespace widgets {
 
 // Called once the window's nested loop runs, with the window itself. Tests use
 // it to act inside the window in place of a player.
-using ModalHook = std::function<void(QDialog* window)>;
-void SetModalHook(ModalHook hook);
+using TModalHook = std::function<void(QDialog* window)>;
+void SetModalHook(TModalHook hook);
 
 // Shows the window modally and returns when it has closed.
 int ExecModal(QDialog* window);
@@ -21,16 +21,16 @@ int ExecModal(QDialog* window);
 // modally; then clears ref and frees the window, also when an exception passes.
 template <class W, class Setup>
 void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup) {
-  struct Release {
+  struct TRelease {
     W*& ref;
-    ~Release() {
+    ~TRelease() {
       W* window = ref;
       ref = nullptr;
       delete window;
     }
   };
   ref = new W(owner);
-  Release release{ref};
+  TRelease release{ref};
   std::forward<Setup>(setup)(*ref);
   ExecModal(ref);
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr int kFrameAnswerMs = 150;
 
 template <typename T>
-using XReply = std::unique_ptr<T, decltype(&std::free)>;
+using TXReply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -35,7 +35,7 @@ xcb_connection_t* Connection() {
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  XReply<xcb_intern_atom_reply_t> reply(
+  TXReply<xcb_intern_atom_reply_t> reply(
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
   return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -43,7 +43,7 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 // A property of 32-bit values, as many as it holds (up to `most`).
 std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                                      std::uint32_t most) {
-  XReply<xcb_get_property_reply_t> reply(
+  TXReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, most), nullptr), &std::free);
   if (!reply || reply->format != 32) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -71,7 +71,7 @@ QByteArray WindowManagerName(xcb_connection_t* c) {
       Cardinals(c, Root(c), Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
   if (check.empty()) return {};
   const xcb_atom_t name = Atom(c, "_NET_WM_NAME");
-  XReply<xcb_get_property_reply_t> reply(
+  TXReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(c, xcb_get_property(c, 0, check[0], name, Atom(c, "UTF8_STRING"), 0, 64), nullptr),
       &std::free);
   if (!reply || reply->format != 8) return {};

@@ -45,17 +45,17 @@ struct XConnection {
 };
 
 template <typename T>
-using XReply = std::unique_ptr<T, decltype(&std::free)>;
+using TXReply = std::unique_ptr<T, decltype(&std::free)>;
 
 // The window's visible contents. Xvfb keeps no backing store, so what lies
 // off screen or under another window is what the screen shows there.
 std::optional<QImage> GrabWindow(xcb_window_t window) {
   XConnection x;
   if (!x.ok()) return std::nullopt;
-  XReply<xcb_get_geometry_reply_t> geometry(
+  TXReply<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(x.c, xcb_get_geometry(x.c, window), nullptr), &std::free);
   if (!geometry) return std::nullopt;
-  XReply<xcb_get_image_reply_t> image(
+  TXReply<xcb_get_image_reply_t> image(
       xcb_get_image_reply(x.c,
                           xcb_get_image(x.c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
                                         geometry->height, ~0u),

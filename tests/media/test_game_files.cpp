@@ -123,19 +123,19 @@ TEST(GameFiles, PicturesBuiltIntoTheProgram) {
   EXPECT_GT(Share(media::ReadPicture(QStringLiteral(":/icons/quintaro.png")), IsRed), 0.4);
 }
 
-struct Clip {
+struct TClip {
   double seconds = 0;
   double peak = 0;    // of full scale
   int impacts = 0;    // sharp rises of the level
 };
 
 // Measured as the game plays it: decoded as the game decodes it.
-Clip Measure(const QString& name) {
-  Clip clip;
+TClip Measure(const QString& name) {
+  TClip clip;
   QFile file(GameDir() + QStringLiteral("Sounds/") + name);
   if (!file.open(QIODevice::ReadOnly)) return clip;
   const QByteArray bytes = file.readAll();
-  const std::optional<sound::Clip> decoded = sound::DecodeSound(bytes);
+  const std::optional<sound::TClip> decoded = sound::DecodeSound(bytes);
   if (!decoded) return clip;
   EXPECT_EQ(decoded->format.channels, 1);
   const std::vector<std::int16_t>& mono = decoded->samples;
@@ -170,7 +170,7 @@ TEST(GameFiles, SoundsHaveTheirLengthsAndAnAudibleLevelWithoutClipping) {
   };
   for (const Expected& e : sounds) {
     SCOPED_TRACE(e.name);
-    const Clip clip = Measure(QLatin1String(e.name));
+    const TClip clip = Measure(QLatin1String(e.name));
     EXPECT_GE(clip.seconds, e.minSeconds);
     EXPECT_LE(clip.seconds, e.maxSeconds);
     EXPECT_GT(clip.peak, 0.25);   // -12 dBFS

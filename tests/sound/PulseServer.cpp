@@ -96,7 +96,7 @@ SinkRecorder::SinkRecorder(const PulseServer& server) {
                                     "what the sink plays", &spec, nullptr, &buffer, &error);
   if (!stream) return;
   FOpen = true;
-  FStarted = Clock::now();
+  FStarted = TClock::now();
   FThread = std::thread([this, stream] { Run(stream); });
 }
 
@@ -108,7 +108,7 @@ void SinkRecorder::Run(void* opaque) {
   while (!FStop) {
     int error = 0;
     if (pa_simple_read(stream, block.data(), block.size() * sizeof(std::int16_t), &error) < 0) break;
-    const auto now = Clock::now();
+    const auto now = TClock::now();
     std::lock_guard lock(FLock);
     for (std::size_t i = 0; i < kBlockFrames; ++i) FSamples.push_back(block[2 * i]);
     FBlocks.push_back({FSamples.size(), now});
@@ -132,14 +132,14 @@ std::vector<std::int16_t> SinkRecorder::Samples() const {
   return FSamples;
 }
 
-SinkRecorder::Clock::time_point SinkRecorder::ArrivalOf(std::size_t frame) const {
+SinkRecorder::TClock::time_point SinkRecorder::ArrivalOf(std::size_t frame) const {
   std::lock_guard lock(FLock);
   for (const Block& b : FBlocks)
     if (frame < b.endFrame) return b.arrived;
   return FBlocks.empty() ? FStarted : FBlocks.back().arrived;
 }
 
-std::size_t SinkRecorder::FrameAt(Clock::time_point time) const {
+std::size_t SinkRecorder::FrameAt(TClock::time_point time) const {
   std::lock_guard lock(FLock);
   for (const Block& b : FBlocks)
     if (b.arrived >= time) return b.endFrame;

@@ -50,25 +50,25 @@ class SinkRecorder {
   // Ends the recording; the samples and times stay.
   void Finish();
 
-  using Clock = std::chrono::steady_clock;
+  using TClock = std::chrono::steady_clock;
   std::vector<std::int16_t> Samples() const;
   // When frame i had arrived.
-  Clock::time_point ArrivalOf(std::size_t frame) const;
-  Clock::time_point Started() const { return FStarted; }
+  TClock::time_point ArrivalOf(std::size_t frame) const;
+  TClock::time_point Started() const { return FStarted; }
   // The frame that arrived at `time`, roughly.
-  std::size_t FrameAt(Clock::time_point time) const;
+  std::size_t FrameAt(TClock::time_point time) const;
 
  private:
   struct Block {
     std::size_t endFrame;
-    Clock::time_point arrived;
+    TClock::time_point arrived;
   };
   void Run(void* stream);
 
   std::atomic<bool> FStop{false};
   std::atomic<bool> FReading{true};
   bool FOpen = false;
-  Clock::time_point FStarted{};
+  TClock::time_point FStarted{};
   mutable std::mutex FLock;
   std::vector<std::int16_t> FSamples;
   std::vector<Block> FBlocks;

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kDeviceRate = 44100;
-constexpr ClipFormat kFormat{kDeviceRate, 2};
+constexpr TClipFormat kFormat{kDeviceRate, 2};
 
 // What the devices saw, shared with the test.
 struct Card {
@@ -29,7 +29,7 @@ struct Card {
 };
 
 // Holds 50 ms ahead of what has been heard, the way a card's buffer does.
-class FakeSink final : public Sink {
+class FakeSink final : public TSink {
  public:
   explicit FakeSink(Card& card) : FCard(card) {
     std::lock_guard lock(FCard.lock);
@@ -40,14 +40,14 @@ class FakeSink final : public Sink {
     std::lock_guard lock(FCard.lock);
     --FCard.open;
   }
-  ClipFormat Format() const override { return kFormat; }
+  TClipFormat Format() const override { return kFormat; }
   bool Write(const std::int16_t*, std::size_t frames) override {
     {
       std::lock_guard lock(FCard.lock);
       if (FCard.fault == Card::Fault::WriteFails) return false;
       FCard.written += static_cast<std::int64_t>(frames);
     }
-    if (FStart == Clock::time_point{}) FStart = Clock::now();
+    if (FStart == TClock::time_point{}) FStart = TClock::now();
     FQueued += static_cast<std::int64_t>(frames);
     while (Pending() > kDeviceRate / 20) std::this_thread::sleep_for(2ms);
     return true;
@@ -57,7 +57,7 @@ class FakeSink final : public Sink {
       std::lock_guard lock(FCard.lock);
       if (FCard.fault == Card::Fault::NeverPlays) return FQueued;
     }
-    const auto heard = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - FStart).count();
+    const auto heard = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - FStart).count();
     return FQueued - heard * kDeviceRate / 1'000'000;
   }
   void Discard() override {
@@ -69,14 +69,14 @@ class FakeSink final : public Sink {
 
  private:
   Card& FCard;
-  Clock::time_point FStart{};
+  TClock::time_point FStart{};
   std::int64_t FQueued = 0;
 };
 
 class StreamOutputTest : public testing::Test {
  protected:
-  std::unique_ptr<Output> Make() {
-    return MakeStreamOutput([this](const ClipFormat&, const StopAsked&) -> Opened {
+  std::unique_ptr<TOutput> Make() {
+    return MakeStreamOutput([this](const TClipFormat&, const TStopAsked&) -> TOpened {
       {
         std::lock_guard lock(FCard.lock);
         ++FCard.tries;
@@ -87,15 +87,15 @@ class StreamOutputTest : public testing::Test {
       return {std::make_unique<FakeSink>(FCard), false};
     });
   }
-  static std::shared_ptr<const Clip> ClipOf(std::chrono::milliseconds length) {
-    return std::make_shared<const Clip>(
-        Clip{kFormat, std::vector<std::int16_t>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * 2))});
+  static std::shared_ptr<const TClip> ClipOf(std::chrono::milliseconds length) {
+    return std::make_shared<const TClip>(
+        TClip{kFormat, std::vector<std::int16_t>(static_cast<std::size_t>(length.count() * kDeviceRate / 1000 * 2))});
   }
-  static std::int64_t Ms(Clock::time_point since) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+  static std::int64_t Ms(TClock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - since).count();
   }
-  static bool EndsWithin(Output& output, std::chrono::milliseconds limit) {
-    output.WaitUntilEnded(Clock::now() + limit);
+  static bool EndsWithin(TOutput& output, std::chrono::milliseconds limit) {
+    output.WaitUntilEnded(TClock::now() + limit);
     return !output.Playing();
   }
   Card FCard;
@@ -103,13 +103,13 @@ class StreamOutputTest : public testing::Test {
 
 TEST_F(StreamOutputTest, AClipIsHeardToTheEndAndTheDeviceThenLetGo) {
   auto output = Make();
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   output->Play(ClipOf(300ms));
   EXPECT_LT(Ms(start), 250) << "the caller does not wait for the device";
   EXPECT_TRUE(output->Playing());
   // The thread opens the device; it holds it while the clip plays.
-  const auto opening = Clock::now();
-  while (!output->DeviceOpen() && output->Playing() && Clock::now() - opening < 2s) std::this_thread::sleep_for(1ms);
+  const auto opening = TClock::now();
+  while (!output->DeviceOpen() && output->Playing() && TClock::now() - opening < 2s) std::this_thread::sleep_for(1ms);
   EXPECT_TRUE(output->DeviceOpen());
   ASSERT_TRUE(EndsWithin(*output, 2000ms));
   EXPECT_GE(Ms(start), 280);
@@ -123,7 +123,7 @@ TEST_F(StreamOutputTest, StopCutsOffAtOnceAndLetsTheDeviceGo) {
   auto output = Make();
   output->Play(ClipOf(2000ms));
   std::this_thread::sleep_for(100ms);
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   output->Stop();
   EXPECT_LT(Ms(start), 1000) << "waited for the rest of the clip";
   EXPECT_FALSE(output->Playing());
@@ -139,7 +139,7 @@ TEST_F(StreamOutputTest, ANewClipTakesOverTheOpenDevice) {
   auto output = Make();
   output->Play(ClipOf(2000ms));
   std::this_thread::sleep_for(50ms);
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   output->Play(ClipOf(100ms));
   EXPECT_LT(Ms(start), 1000);
   ASSERT_TRUE(EndsWithin(*output, 2000ms));
@@ -188,7 +188,7 @@ TEST_F(StreamOutputTest, AMissingDeviceIsTriedAgainAfterAWhile) {
     std::lock_guard lock(FCard.lock);
     FCard.fault = Card::Fault::None;
   }
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   EXPECT_FALSE(output->Play(ClipOf(100ms))) << "tried again at once";
   EXPECT_LT(Ms(start), 20);
   std::this_thread::sleep_for(kRetryAfter);
@@ -220,7 +220,7 @@ TEST_F(StreamOutputTest, AClipWhoseDeviceComesLateIsDropped) {
 // Destroyed while a clip plays (the program ends), the output cuts it off
 // and waits for its thread.
 TEST_F(StreamOutputTest, DestroyedWhilePlayingItJoinsItsThread) {
-  const auto start = Clock::now();
+  const auto start = TClock::now();
   {
     auto output = Make();
     output->Play(ClipOf(2000ms));
@@ -260,7 +260,7 @@ struct Hang {
   }
 };
 
-class HungSink final : public Sink {
+class HungSink final : public TSink {
  public:
   explicit HungSink(std::shared_ptr<Hang> hang) : FHang(std::move(hang)) {
     std::lock_guard lock(FHang->lock);
@@ -271,7 +271,7 @@ class HungSink final : public Sink {
     --FHang->open;
     FHang->changed.notify_all();
   }
-  ClipFormat Format() const override { return kFormat; }
+  TClipFormat Format() const override { return kFormat; }
   bool Write(const std::int16_t*, std::size_t) override {
     std::unique_lock lock(FHang->lock);
     FHang->HangOn(lock, FHang->writing);
@@ -286,14 +286,14 @@ class HungSink final : public Sink {
 
 TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   auto hang = std::make_shared<Hang>();
-  const auto opener = [hang](const ClipFormat&, const StopAsked&) -> Opened {
+  const auto opener = [hang](const TClipFormat&, const TStopAsked&) -> TOpened {
     {
       std::unique_lock lock(hang->lock);
       if (hang->opensHang) hang->HangOn(lock, hang->opening);
     }
     return {std::make_unique<HungSink>(hang), false};
   };
-  const auto clip = std::make_shared<const Clip>(Clip{kFormat, std::vector<std::int16_t>(kDeviceRate / 10 * 2)});
+  const auto clip = std::make_shared<const TClip>(TClip{kFormat, std::vector<std::int16_t>(kDeviceRate / 10 * 2)});
   // Late, the server is let go: a fault then fails the test rather than
   // leaving it hanging.
   const auto returnsWithin = [&](std::chrono::milliseconds limit, const std::function<void()>& call) {
@@ -307,7 +307,7 @@ TEST(StreamOutputHung, AHungDeviceHoldsNeitherTheCallerNorTheEnd) {
   output->Play(clip);
   ASSERT_TRUE(hang->WaitFor([&] { return hang->writing == 1; }));
   // A blocking sound gives up at its deadline and cuts the clip off.
-  output->WaitUntilEnded(Clock::now() + 100ms);
+  output->WaitUntilEnded(TClock::now() + 100ms);
   EXPECT_TRUE(output->Playing());
   EXPECT_TRUE(returnsWithin(300ms, [&] { output->Stop(); }));
   EXPECT_FALSE(output->Playing());

@@ -62,9 +62,9 @@ TEST(DecodeSound, EveryWaveCodingKeepsItsRateChannelsLengthAndLevel) {
     SCOPED_TRACE(c.name);
     const QByteArray file = Tone(c.format, c.channels, c.rate, 0.5);
     ASSERT_FALSE(file.isEmpty());
-    const std::optional<Clip> clip = DecodeSound(file);
+    const std::optional<TClip> clip = DecodeSound(file);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->format, (ClipFormat{c.rate, c.channels}));
+    EXPECT_EQ(clip->format, (TClipFormat{c.rate, c.channels}));
     EXPECT_NEAR(static_cast<double>(clip->Frames()), 0.5 * c.rate, 0.01 * c.rate);  // ADPCM pads its last block
     int peak = 0, lastPeak = 0;
     const auto n = static_cast<std::size_t>(c.channels);
@@ -95,7 +95,7 @@ TEST(DecodeSound, FloatsPastFullScaleAreClipped) {
   sf_close(out);
   QFile read(QString::fromLocal8Bit(path));
   ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-  const std::optional<Clip> clip = DecodeSound(read.readAll());
+  const std::optional<TClip> clip = DecodeSound(read.readAll());
   ASSERT_TRUE(clip);
   ASSERT_EQ(clip->samples.size(), 4u);
   EXPECT_NEAR(clip->samples[0], 16384, 2);

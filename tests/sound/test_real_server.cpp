@@ -21,7 +21,7 @@
 
 using namespace sound;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kRate = PulseServer::kRate;
 // Below this a sample counts as silence (about -44 dBFS).
 constexpr int kQuiet = 200;
 
-std::int64_t Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+std::int64_t Ms(TClock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
 std::size_t Frames(std::chrono::milliseconds d) { return static_cast<std::size_t>(d.count() * kRate / 1000); }
 
 QString GameSound(const char* name) {
@@ -93,8 +93,8 @@ class Window {
                                                     all.begin() + static_cast<long>(end))
                         : std::vector<std::int16_t>();
   }
-  Clock::time_point ArrivalOf(std::size_t frame) const { return FRecorder.ArrivalOf(FBegin + frame); }
-  std::size_t FrameAt(Clock::time_point time) const {
+  TClock::time_point ArrivalOf(std::size_t frame) const { return FRecorder.ArrivalOf(FBegin + frame); }
+  std::size_t FrameAt(TClock::time_point time) const {
     const std::size_t at = FRecorder.FrameAt(time);
     return at > FBegin ? at - FBegin : 0;
   }
@@ -157,8 +157,8 @@ class RealServer : public testing::Test {
     if (!gRecording || !gRecording->Recording()) {
       gRecording = std::make_unique<SinkRecorder>(*gServer);
       // The sink may first sleep out its longest wait, up to two seconds.
-      const auto start = Clock::now();
-      while (gRecording->Recording() && gRecording->FrameCount() < Frames(200ms) && Clock::now() - start < 5s)
+      const auto start = TClock::now();
+      while (gRecording->Recording() && gRecording->FrameCount() < Frames(200ms) && TClock::now() - start < 5s)
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(gRecording->Recording());
@@ -238,14 +238,14 @@ TEST_F(RealServer, EachEffectArrivesWholeAndABlockingOneReturnsAsItEnds) {
       const std::vector<std::int16_t> clip = FirstChannel(GameSound(e.name));
       ASSERT_FALSE(clip.empty());
       auto recorder = Record();
-      const Clock::time_point asked = Clock::now();
+      const TClock::time_point asked = TClock::now();
       ASSERT_TRUE(PlaySoundW(GameSound(e.name), e.flags));
-      const Clock::time_point returned = Clock::now();
+      const TClock::time_point returned = TClock::now();
       // The first play of a file decodes it, slowly under the sanitizers.
       const int decodeMs = round == 0 ? 100 : 0;
       if (e.flags & SND_ASYNC) {
         EXPECT_LT(Ms(returned - asked), 60 + decodeMs);
-        while (SoundPlaying() && Clock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
+        while (SoundPlaying() && TClock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
       }
       std::this_thread::sleep_for(200ms);
       recorder->Finish();
@@ -275,7 +275,7 @@ TEST_F(RealServer, ANewSoundCutsTheOldAndAStopSilences) {
     auto recorder = Record();
     ASSERT_TRUE(PlaySoundW(GameSound("Quintaro.wav"), SND_FILENAME | SND_ASYNC));
     std::this_thread::sleep_for(400ms);
-    const Clock::time_point cut = Clock::now();
+    const TClock::time_point cut = TClock::now();
     if (stop) PlaySoundW(QString(), 0);
     else ASSERT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
     std::this_thread::sleep_for(700ms);
@@ -343,9 +343,9 @@ TEST_F(RealServer, ASixSecondFanfarePlaysWholeAndHoldsForItsLength) {
   const QString fanfare = File(QStringLiteral("Quintaro.wav"));
   WriteTone(fanfare, 6000ms, 440.0);
   auto recorder = Record();
-  const Clock::time_point asked = Clock::now();
+  const TClock::time_point asked = TClock::now();
   ASSERT_TRUE(PlaySoundW(fanfare, SND_FILENAME));
-  const auto held = Clock::now() - asked;
+  const auto held = TClock::now() - asked;
   std::this_thread::sleep_for(200ms);
   recorder->Finish();
   EXPECT_GE(Ms(held), 6000);
@@ -375,13 +375,13 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
       }).detach();
     }
     // The rattle holds the game for its length and a little, never more.
-    Clock::time_point asked = Clock::now();
+    TClock::time_point asked = TClock::now();
     PlaySoundW(rattle, SND_FILENAME | SND_NODEFAULT);
-    EXPECT_LT(Ms(Clock::now() - asked), Ms(rattleLength) + 250);
+    EXPECT_LT(Ms(TClock::now() - asked), Ms(rattleLength) + 250);
     // A click asked for meanwhile returns at once, and is not played late.
-    asked = Clock::now();
+    asked = TClock::now();
     PlaySoundW(GameSound("Release.wav"), SND_FILENAME | SND_NODEFAULT | SND_ASYNC);
-    EXPECT_LT(Ms(Clock::now() - asked), 150);
+    EXPECT_LT(Ms(TClock::now() - asked), 150);
     // Longer than a sound may come late.
     std::this_thread::sleep_for(audio::kLateBy + 250ms);
     if (fault == Fault::Killed) {

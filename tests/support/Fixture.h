@@ -37,7 +37,7 @@ class QuintaroTest : public ::testing::Test {
   MainWindowPtr MakeMainWindow();
 
   ScriptedDialogs dialogs;
-  sound::SoundRecorder sounds;
+  sound::TSoundRecorder sounds;
 
  private:
   std::unique_ptr<QTemporaryDir> FProfile;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-const char* KindName(widgets::BoxKind kind) {
+const char* KindName(widgets::TBoxKind kind) {
   switch (kind) {
-    case widgets::BoxKind::Confirmation: return "confirmation";
-    case widgets::BoxKind::Custom: return "custom";
-    case widgets::BoxKind::Message: return "message";
-    case widgets::BoxKind::Question: return "question";
+    case widgets::TBoxKind::Confirmation: return "confirmation";
+    case widgets::TBoxKind::Custom: return "custom";
+    case widgets::TBoxKind::Message: return "message";
+    case widgets::TBoxKind::Question: return "question";
   }
   return "?";
 }
@@ -16,11 +16,11 @@ void ScriptedDialogs::Expect(Kind kind, const QString& text, Answer answer) {
   FExpected.push_back({kind, text, answer});
 }
 
-void ScriptedDialogs::SetFallback(std::function<Answer(const widgets::BoxRequest&)> fallback) {
+void ScriptedDialogs::SetFallback(std::function<Answer(const widgets::TBoxRequest&)> fallback) {
   FFallback = std::move(fallback);
 }
 
-widgets::BoxAnswer ScriptedDialogs::Respond(const widgets::BoxRequest& request) {
+widgets::TBoxAnswer ScriptedDialogs::Respond(const widgets::TBoxRequest& request) {
   FShown.push_back(request);
   if (!FExpected.empty()) {
     const Expectation next = FExpected.front();

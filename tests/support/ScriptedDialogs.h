@@ -9,19 +9,19 @@
 // Answers the game's message boxes in place of a player. Expected boxes are
 // answered in order; a box nobody expected fails the test (and gets "No" or
 // "OK", whichever ends it) unless a fallback has been given.
-class ScriptedDialogs : public widgets::DialogResponder {
+class ScriptedDialogs : public widgets::TDialogResponder {
  public:
-  using Kind = widgets::BoxKind;
-  using Answer = widgets::BoxAnswer;
+  using Kind = widgets::TBoxKind;
+  using Answer = widgets::TBoxAnswer;
 
   void Expect(Kind kind, const QString& text, Answer answer = Answer::Ok);
   // For long scripted games: answers whatever no expectation covers.
-  void SetFallback(std::function<Answer(const widgets::BoxRequest&)> fallback);
+  void SetFallback(std::function<Answer(const widgets::TBoxRequest&)> fallback);
 
-  widgets::BoxAnswer Respond(const widgets::BoxRequest& request) override;
+  widgets::TBoxAnswer Respond(const widgets::TBoxRequest& request) override;
 
   // Every box shown so far, expected or not.
-  const std::vector<widgets::BoxRequest>& Shown() const { return FShown; }
+  const std::vector<widgets::TBoxRequest>& Shown() const { return FShown; }
   std::vector<QString> ShownTexts() const;
   int Pending() const { return static_cast<int>(FExpected.size()); }
   void Clear();
@@ -33,8 +33,8 @@ class ScriptedDialogs : public widgets::DialogResponder {
     Answer answer;
   };
   std::deque<Expectation> FExpected;
-  std::vector<widgets::BoxRequest> FShown;
-  std::function<Answer(const widgets::BoxRequest&)> FFallback;
+  std::vector<widgets::TBoxRequest> FShown;
+  std::function<Answer(const widgets::TBoxRequest&)> FFallback;
 };
 
-const char* KindName(widgets::BoxKind kind);
+const char* KindName(widgets::TBoxKind kind);

@@ -132,13 +132,13 @@ class GamePalette : public MainWindowTest {
       TfrmAbout about(w.get());
       keep("about", about);
     }
-    const widgets::BoxRequest boxes[] = {
-        {widgets::BoxKind::Confirmation, QStringLiteral("Enter 0 in Chance?"), QStringLiteral("Confirm"), {}},
-        {widgets::BoxKind::Custom, QStringLiteral("Bob's turn"), QStringLiteral("Quintaro"), QPoint(100, 100)},
-        {widgets::BoxKind::Message, QStringLiteral("Require a name for Player 1"), QStringLiteral("Quintaro"), {}},
-        {widgets::BoxKind::Question, QStringLiteral("Play again?"), QStringLiteral("Game Over"), {}},
+    const widgets::TBoxRequest boxes[] = {
+        {widgets::TBoxKind::Confirmation, QStringLiteral("Enter 0 in Chance?"), QStringLiteral("Confirm"), {}},
+        {widgets::TBoxKind::Custom, QStringLiteral("Bob's turn"), QStringLiteral("Quintaro"), QPoint(100, 100)},
+        {widgets::TBoxKind::Message, QStringLiteral("Require a name for Player 1"), QStringLiteral("Quintaro"), {}},
+        {widgets::TBoxKind::Question, QStringLiteral("Play again?"), QStringLiteral("Game Over"), {}},
     };
-    for (const widgets::BoxRequest& request : boxes) {
+    for (const widgets::TBoxRequest& request : boxes) {
       const auto box = widgets::MakeMessageBox(request, w.get());
       keep(KindName(request.kind), *box);
     }

@@ -8,7 +8,7 @@
 #include "support/Fixture.h"
 
 namespace {
-using Kind = widgets::BoxKind;
+using Kind = widgets::TBoxKind;
 
 TEST(DisplayText, LoneAndPairedCarriageReturnsBreakLines) {
   EXPECT_EQ(widgets::DisplayText("a\rb"), "a\nb");

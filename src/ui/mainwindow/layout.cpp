@@ -188,15 +188,15 @@ void TfrmMain::BuildScoreSheet() {
     return edit;
   };
 
-  struct Row {
+  struct TRow {
     int category;
     TEdit** edit;
     int nameTop;
     int cellTop;
   };
-  const Row upper[] = {{0, &FUi->edtOne, 51, 48},    {1, &FUi->edtTwo, 84, 81},    {2, &FUi->edtThree, 117, 114},
+  const TRow upper[] = {{0, &FUi->edtOne, 51, 48},    {1, &FUi->edtTwo, 84, 81},    {2, &FUi->edtThree, 117, 114},
                        {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
-  for (const Row& row : upper) {
+  for (const TRow& row : upper) {
     MakeRowName(FUi->Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
     MakeDescription(FUi->Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()),
                     QRect(75, row.cellTop, 73, 27));
@@ -211,11 +211,11 @@ void TfrmMain::BuildScoreSheet() {
   MakeDescription(FUi->Panel2, QStringLiteral("of Upper Section"), QRect(75, 365, 73, 27))->hide();
   FUi->edtUTotal = cell(FUi->Panel2, 365, 31);
 
-  const Row lower[] = {{6, &FUi->edtThreeofKind, 51, 48},      {7, &FUi->edtFourofKind, 84, 81},
+  const TRow lower[] = {{6, &FUi->edtThreeofKind, 51, 48},      {7, &FUi->edtFourofKind, 84, 81},
                        {8, &FUi->edtFullHouse, 117, 114},      {9, &FUi->edtSmallStraight, 150, 147},
                        {10, &FUi->edtLargeStraight, 183, 180}, {11, &FUi->edtQuintaro, 216, 213},
                        {12, &FUi->edtChance, 249, 246}};
-  for (const Row& row : lower) {
+  for (const TRow& row : lower) {
     MakeRowName(FUi->Panel3, CategoryLabel(row.category), row.nameTop, rowFont);
     *row.edit = cell(FUi->Panel3, row.cellTop);
   }
@@ -329,11 +329,11 @@ void TfrmMain::SetButtonGlyphs() {
 }
 
 void TfrmMain::ConnectHandlers() {
-  struct CellHandler {
+  struct TCellHandler {
     TEdit* cell;
     void (TfrmMain::*handler)();
   };
-  const CellHandler cells[] = {
+  const TCellHandler cells[] = {
       {FUi->edtOne, &TfrmMain::edtOneClick},
       {FUi->edtTwo, &TfrmMain::edtTwoClick},
       {FUi->edtThree, &TfrmMain::edtThreeClick},
@@ -354,7 +354,7 @@ void TfrmMain::ConnectHandlers() {
       {FUi->edtLowerTotal, &TfrmMain::edtUTotalScoreClick},
       {FUi->edtGrandTotal, &TfrmMain::edtUTotalScoreClick},
   };
-  for (const CellHandler& c : cells) connect(c.cell, &TEdit::clicked, this, c.handler);
+  for (const TCellHandler& c : cells) connect(c.cell, &TEdit::clicked, this, c.handler);
 
   connect(FUi->imgDiceRoll, &TImage::clicked, this, &TfrmMain::imgDiceRollClick);
   connect(FUi->imgDice1, &TImage::clicked, this, &TfrmMain::imgDice1Click);

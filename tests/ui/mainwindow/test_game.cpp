@@ -173,7 +173,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
     ASSERT_EQ(dialogs.Pending(), 0) << "turn " << t;
 
     if (t < 26) {
-      const widgets::BoxRequest& box = dialogs.Shown().back();
+      const widgets::TBoxRequest& box = dialogs.Shown().back();
       ASSERT_TRUE(box.position.has_value());
       EXPECT_EQ(*box.position, w->frameGeometry().topLeft() + offset);
       // The side panel now shows the player who has just scored.

@@ -214,7 +214,7 @@ TEST_F(Rolling, HoldAndReleaseThroughTheButtonOrTheDiePicture) {
     EXPECT_FALSE(Ui(w).btnClearHolds->isEnabled());
 
     EXPECT_EQ(PlayedNames(), (std::vector<QString>{"Hold.wav", "Release.wav"}));
-    for (const sound::PlayedSound& played : sounds.played) EXPECT_TRUE(played.flags & sound::SND_ASYNC);
+    for (const sound::TPlayedSound& played : sounds.played) EXPECT_TRUE(played.flags & sound::SND_ASYNC);
     for (int other : {1, 2, 4, 5}) EXPECT_FALSE(Ui(w).FHoldButtons[other]->Down());
   }
 }
