@@ -87,14 +87,19 @@ int RunQuietly(const std::vector<std::string>& argv, const std::vector<std::stri
 // The environment a player's session gives the programs, pointed at the
 // private server and profile, with sound on the stand-in that keeps real time.
 std::vector<std::string> ProgramEnvironment() {
-  static const char* const kDropped[] = {"DISPLAY=", "QT_QPA_PLATFORM=", "QT_SCALE_FACTOR=",
-                                         "QT_SCREEN_SCALE_FACTORS=", "QT_QPA_PLATFORMTHEME=",
-                                         "QT_STYLE_OVERRIDE=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=",
-                                         "XDG_RUNTIME_DIR=", "QUINTARO_AUDIO_DRIVER="};
+  static const char* const kDropped[] = {"DISPLAY=",
+                                         "QT_QPA_PLATFORM=",
+                                         "QT_SCALE_FACTOR=",
+                                         "QT_SCREEN_SCALE_FACTORS=",
+                                         "QT_QPA_PLATFORMTHEME=",
+                                         "QT_STYLE_OVERRIDE=",
+                                         "WAYLAND_DISPLAY=",
+                                         "XDG_CONFIG_HOME=",
+                                         "XDG_RUNTIME_DIR=",
+                                         "QUINTARO_AUDIO_DRIVER="};
   std::vector<std::string> env;
   for (const std::string& entry : CurrentEnvironment()) {
-    if (std::none_of(std::begin(kDropped), std::end(kDropped),
-                     [&](const char* p) { return entry.rfind(p, 0) == 0; }))
+    if (std::none_of(std::begin(kDropped), std::end(kDropped), [&](const char* p) { return entry.rfind(p, 0) == 0; }))
       env.push_back(entry);
   }
   env.push_back("DISPLAY=" + gDisplay);
@@ -199,11 +204,10 @@ class Watcher {
   }
 
   std::string Name(xcb_window_t window) {
-    auto* reply = xcb_get_property_reply(
-        FConn, xcb_get_property(FConn, 0, window, FNetName, FUtf8, 0, 256), nullptr);
+    auto* reply = xcb_get_property_reply(FConn, xcb_get_property(FConn, 0, window, FNetName, FUtf8, 0, 256), nullptr);
     std::string name;
-    if (reply) name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
+    if (reply)
+      name.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return name;
   }
@@ -414,16 +418,16 @@ void PrintSummary() {
   PrintStartup("", "start-up to its first paint:", "drawn");
   const auto rss = PairedRatios("game.rss", "reference.rss");
   if (!rss.empty())
-    std::printf("%-38s game %6.1f MiB, reference %6.1f MiB; paired ratio %.2f (%zu pairs; goal <= 1.2);"
-                " of it anonymous: %.1f vs %.1f MiB\n",
-                "peak resident memory:", Median(gSamples["game.rss"]), Median(gSamples["reference.rss"]),
-                Median(rss), rss.size(), Median(gSamples["game.anon"]), Median(gSamples["reference.anon"]));
+    std::printf(
+        "%-38s game %6.1f MiB, reference %6.1f MiB; paired ratio %.2f (%zu pairs; goal <= 1.2);"
+        " of it anonymous: %.1f vs %.1f MiB\n",
+        "peak resident memory:", Median(gSamples["game.rss"]), Median(gSamples["reference.rss"]), Median(rss),
+        rss.size(), Median(gSamples["game.anon"]), Median(gSamples["reference.anon"]));
   const auto& gameCpu = gSamples["game.cpu"];
   const auto& refCpu = gSamples["reference.cpu"];
   if (!gameCpu.empty()) {
     std::vector<double> differences;
-    for (size_t i = 0; i < std::min(gameCpu.size(), refCpu.size()); ++i)
-      differences.push_back(gameCpu[i] - refCpu[i]);
+    for (size_t i = 0; i < std::min(gameCpu.size(), refCpu.size()); ++i) differences.push_back(gameCpu[i] - refCpu[i]);
     std::printf("%-38s game %6.1f ms, reference %6.1f ms; paired difference %+.1f ms (goal 0)\n",
                 "CPU over 10 s idle:", Median(gameCpu), Median(refCpu), Median(differences));
   }
@@ -458,11 +462,17 @@ int main(int argc, char** argv) {
   const char* cold = std::getenv("QUINTARO_BENCH_COLD");
   if (cold && std::strcmp(cold, "1") == 0)
     benchmark::RegisterBenchmark("startup/cold_pairs", BM_StartupPairs, true)
-        ->UseManualTime()->Iterations(kColdPairs)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()
+        ->Iterations(kColdPairs)
+        ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("startup/pairs", BM_StartupPairs, false)
-      ->UseManualTime()->Iterations(kStartPairs)->Unit(benchmark::kMillisecond);
+      ->UseManualTime()
+      ->Iterations(kStartPairs)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("idle10s/pairs", BM_IdlePairs)
-      ->UseManualTime()->Iterations(kIdlePairs)->Unit(benchmark::kSecond);
+      ->UseManualTime()
+      ->Iterations(kIdlePairs)
+      ->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   PrintSummary();

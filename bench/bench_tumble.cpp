@@ -6,13 +6,14 @@
 // ends in the window's backing store, and on a private X server (the program
 // runs itself once more under Xvfb), where it ends when the server has drawn
 // the new face, so that the flush to the display is counted too.
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <xcb/xcb.h>
 
 #include "PrivateX.h"
 
@@ -224,7 +224,9 @@ int main(int argc, char** argv) {
   const bool onX = std::getenv(kOnXVariable) != nullptr;
   if (onX)
     benchmark::RegisterBenchmark("BM_OneTickOnScreen", BM_OneTickOnScreen)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

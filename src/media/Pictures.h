@@ -2,8 +2,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QString>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 #include <vector>
 

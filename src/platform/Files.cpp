@@ -1,11 +1,11 @@
 #include "platform/Files.h"
 
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
 
 namespace platform {
 namespace {

@@ -54,15 +54,11 @@ TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {
     return choice;
   }
   if (FixedWorth(category)) {
-    if (hint < 0)
-      choice.Questions.push_back(TQuestion::EnterZero);
-    else
-      choice.SelectSound = true;
+    if (hint < 0) choice.Questions.push_back(TQuestion::EnterZero);
+    else choice.SelectSound = true;
   } else {
-    if (rollsLeft)
-      choice.Questions.push_back(TQuestion::EarlyFinish);
-    else
-      choice.SelectSound = true;
+    if (rollsLeft) choice.Questions.push_back(TQuestion::EarlyFinish);
+    else choice.SelectSound = true;
     if (hint < 0) choice.Questions.push_back(TQuestion::EnterZero);
   }
   choice.Value = hint < 0 ? 0 : hint;

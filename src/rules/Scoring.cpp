@@ -30,8 +30,12 @@ int ScoreDice(std::uint8_t Category, const TDice& Dice) {
   }
 
   switch (Category) {
-    case catOnes: case catTwos: case catThrees: case catFours: case catFives: case catSixes:
-      return (Category + 1) * counts[Category + 1];
+    case catOnes:
+    case catTwos:
+    case catThrees:
+    case catFours:
+    case catFives:
+    case catSixes: return (Category + 1) * counts[Category + 1];
     case catThreeOfKind: return highest >= 3 ? sum : 0;
     case catFourOfKind: return highest >= 4 ? sum : 0;
     // Five of a kind is accepted as a full house too.

@@ -16,9 +16,7 @@ bool AnyEntered(const TScoreColumn& column, int first, int last) {
 }  // namespace
 
 int ColumnUpperSum(const TScoreColumn& column) { return PositiveSum(column, 0, kUpperCount - 1); }
-int ColumnUpperBonus(const TScoreColumn& column) {
-  return ColumnUpperSum(column) >= kBonusThreshold ? kBonusValue : 0;
-}
+int ColumnUpperBonus(const TScoreColumn& column) { return ColumnUpperSum(column) >= kBonusThreshold ? kBonusValue : 0; }
 int ColumnLowerSum(const TScoreColumn& column) { return PositiveSum(column, kUpperCount, kCategoryCount - 1); }
 int ColumnGrandTotal(const TScoreColumn& column) {
   return ColumnUpperSum(column) + ColumnUpperBonus(column) + ColumnLowerSum(column);

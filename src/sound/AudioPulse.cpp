@@ -195,7 +195,7 @@ class TPulseSink final : public TSink {
       pa_operation* update = FPa.pa_stream_update_timing_info(FStream, nullptr, nullptr);
       if (!update) return 0;
       const TWait waited = WaitFor([&] { return FPa.pa_operation_get_state(update) != PA_OPERATION_RUNNING; },
-                                  TClock::now() + kStallAfter);
+                                   TClock::now() + kStallAfter);
       FPa.pa_operation_unref(update);
       pa_usec_t latency = 0;
       int negative = 0;

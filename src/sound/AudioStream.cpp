@@ -26,11 +26,11 @@ constexpr auto kAnswerWithin = std::chrono::milliseconds(50);
 struct TShared {
   std::mutex lock;
   std::condition_variable changed;
-  bool stop = false;            // under lock
-  bool playing = false;         // under lock
-  bool held = false;            // under lock
-  bool answered = true;         // under lock: the thread knows whether it has a device
-  bool finished = true;         // under lock: the thread is done with the device
+  bool stop = false;             // under lock
+  bool playing = false;          // under lock
+  bool held = false;             // under lock
+  bool answered = true;          // under lock: the thread knows whether it has a device
+  bool finished = true;          // under lock: the thread is done with the device
   TClock::time_point retryAt{};  // under lock
   std::unique_ptr<TSink> sink;   // the thread's while it runs, else the caller's
 

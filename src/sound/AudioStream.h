@@ -45,7 +45,7 @@ class TSink {
 
 struct TOpened {
   std::unique_ptr<TSink> sink;  // null: no device
-  bool refused = false;        // there is no such device (rather than a late one)
+  bool refused = false;         // there is no such device (rather than a late one)
 };
 
 // Opens a device for the format within kOpenWithin, giving up when a stop is

@@ -4,13 +4,13 @@
 #include <QShowEvent>
 
 #include "Version.h"
+#include "ui/Placement.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
-#include "widgets/TextFit.h"
 #include "widgets/Shell.h"
-#include "ui/Placement.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
 
 using widgets::kArial;
@@ -26,8 +26,7 @@ TfrmAbout* frmAbout = nullptr;
 namespace {
 
 // Every text of the window opens the maker's address when clicked.
-TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font,
-                       const QColor& color) {
+TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, const QFont& font, const QColor& color) {
   auto* label = widgets::MakeLabel<TClickLabel>(parent, text, box, font, color, Qt::AlignHCenter | Qt::AlignTop);
   label->setCursor(Qt::PointingHandCursor);
   return label;
@@ -62,8 +61,8 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   Label4 = MakeLabel(this, QString::fromLatin1(kMakerAddress), QRect(79, 126, 159, 18),
                      LayoutFont(kArialBlack, 13, true), widgets::clWindowText());
   Label4->setWordWrap(true);
-  Label5 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(79, 157, 159, 14), LayoutFont(kArial, 12),
-                     widgets::clWindowText());
+  Label5 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(79, 157, 159, 14),
+                     LayoutFont(kArial, 12), widgets::clWindowText());
   Label5->setWordWrap(true);
 
   for (TClickLabel* label : {title, Label2, Label3, Label4, Label5}) {

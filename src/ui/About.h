@@ -1,7 +1,10 @@
 #pragma once
 #include <QDialog>
 
-namespace widgets { class TPanel; class TClickLabel; }
+namespace widgets {
+class TPanel;
+class TClickLabel;
+}  // namespace widgets
 
 // The maker's address, shown in the About window and opened from its texts.
 extern const char* const kMakerAddress;

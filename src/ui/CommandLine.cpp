@@ -41,8 +41,7 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   // Qt spells them with one dash, so single-dash words are long options here.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                           "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
-                           "stylesheet"}) {
+                           "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"}) {
     QCommandLineOption qtOption(QLatin1String(name), QString(), QStringLiteral("value"));
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);
@@ -75,4 +74,3 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
   }
   return std::nullopt;
 }
-

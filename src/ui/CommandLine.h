@@ -7,4 +7,3 @@
 // usage, to standard error) and returns the exit status then due; returns
 // nothing when the game is to start.
 std::optional<int> HandleCommandLine(int argc, char** argv);
-

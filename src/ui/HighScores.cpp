@@ -31,7 +31,7 @@ using widgets::kTahoma;
 // Row n's labels stand level with rank n, two of the rank column's lines down.
 constexpr std::array<int, kHighScoreRows> kRowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
 constexpr int kRankLinePitch = 19;
-constexpr int kScoreRightEdge = 235;  // under the right edge of "Score"
+constexpr int kScoreRightEdge = 235;     // under the right edge of "Score"
 constexpr int kNameRoom = 157 - 45 - 2;  // a name ends before the score column begins
 
 // The rank column keeps its lines 19 px apart whatever the face's own line
@@ -127,7 +127,7 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
 
   Label1 = new TRankColumn(Panel1);
   widgets::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"
-                                              "8.\r\n\r\n9.\r\n\r\n10."));
+                                             "8.\r\n\r\n9.\r\n\r\n10."));
   Label1->setGeometry(14, 47, 23, 361);
   Label1->setFont(LayoutFont(kTahoma, 16));
 
@@ -224,10 +224,8 @@ void TfrmHighScores::FitRowLabels() {
       if (!label || label->isHidden()) continue;
       const int left = label->x();
       label->adjustSize();
-      if (prefix == kRowLabelPrefixes[1])
-        label->move(kScoreRightEdge - label->width(), label->y());
-      else
-        label->move(left, label->y());
+      if (prefix == kRowLabelPrefixes[1]) label->move(kScoreRightEdge - label->width(), label->y());
+      else label->move(left, label->y());
     }
   }
 }

@@ -6,7 +6,9 @@
 
 class QLabel;
 class QPushButton;
-namespace widgets { class TPanel; }
+namespace widgets {
+class TPanel;
+}
 
 // Name, score and date, in the order of a row's three labels; row n's are
 // lblHSName<n>, lblHSVal<n>, lblHSDate<n>.

@@ -189,7 +189,7 @@ class TfrmMain : public QWidget, private TMainSession {
   // Each player's own place on the sheet: a turn that passes to the other
   // player finds the cursor where that player left it.
   std::array<int, 2> FCategoryCursors{};
-  int FCursorGame = -1;      // the game the cursors were placed in
+  int FCursorGame = -1;       // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
   bool FSheetNamesOnHold = false;
 

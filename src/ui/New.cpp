@@ -5,14 +5,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 
 #include "Version.h"
 #include "media/Pictures.h"
+#include "store/Layout.h"
+#include "store/PlayerNames.h"
+#include "store/Text.h"
+#include "ui/Main.h"
+#include "ui/Placement.h"
+#include "ui/StoreReports.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
@@ -21,12 +27,6 @@
 #include "widgets/NameEdit.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
-#include "store/Layout.h"
-#include "store/PlayerNames.h"
-#include "store/Text.h"
-#include "ui/Main.h"
-#include "ui/Placement.h"
-#include "ui/StoreReports.h"
 
 using widgets::kArial;
 using widgets::kTahoma;
@@ -74,8 +74,7 @@ QRadioButton* MakeModeButton(QWidget* parent, const QString& text, const QRect& 
 }
 }  // namespace
 
-TfrmNew::TfrmNew(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Quintaro - New Game"));
   setFixedSize(749, 536);
   SetColor(this, QPalette::Window, widgets::clBtnFace());
@@ -85,7 +84,8 @@ TfrmNew::TfrmNew(QWidget* owner)
   Image1->setGeometry(0, 0, 750, 285);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/banner.jpg"), devicePixelRatioF()));
 
-  Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13), LayoutFont(kTahoma, 11));
+  Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13),
+                     LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
   // A wider stand-in face may take more room to the left, under the group box.
   widgets::SetTextRoom(Label3, 741 - 621);
@@ -145,10 +145,8 @@ void TfrmNew::FormCreate() {
 }
 
 void TfrmNew::FormShow() {
-  if (!edtPlayer2->text().isEmpty())
-    rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
-  else
-    edtPlayer1->setFocus(Qt::OtherFocusReason);
+  if (!edtPlayer2->text().isEmpty()) rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
+  else edtPlayer1->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNew::rdoPlayer1Click() {
@@ -171,8 +169,7 @@ void TfrmNew::rdoPlayer1Click() {
 void TfrmNew::PlaceModeFocus() {
   if (rdoPlayer1->isChecked() || edtPlayer1->text().isEmpty() || !edtPlayer2->text().isEmpty())
     edtPlayer1->setFocus(Qt::OtherFocusReason);
-  else
-    edtPlayer2->setFocus(Qt::OtherFocusReason);
+  else edtPlayer2->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!TrimBlanks(edtPlayer1->text()).isEmpty()); }

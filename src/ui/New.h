@@ -6,7 +6,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-namespace widgets { class TImage; }
+namespace widgets {
+class TImage;
+}
 
 // The dialog every game begins with: solo or with a friend, and the names.
 // Start is its only way out: it has no close box, and Escape does nothing.

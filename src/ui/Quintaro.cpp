@@ -7,14 +7,14 @@
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
-#include "widgets/Accessible.h"
 #include "platform/Application.h"
-#include "widgets/Colors.h"
-#include "widgets/Controls.h"
-#include "widgets/WindowFrame.h"
 #include "sound/Sound.h"
 #include "ui/Main.h"
 #include "ui/Placement.h"
+#include "widgets/Accessible.h"
+#include "widgets/Colors.h"
+#include "widgets/Controls.h"
+#include "widgets/WindowFrame.h"
 
 TfrmQuintaro* frmQuintaro = nullptr;
 
@@ -67,10 +67,8 @@ void TfrmQuintaro::showEvent(QShowEvent* event) {
 }
 
 void TfrmQuintaro::closeEvent(QCloseEvent* event) {
-  if (FClosing)
-    QDialog::closeEvent(event);
-  else
-    event->ignore();
+  if (FClosing) QDialog::closeEvent(event);
+  else event->ignore();
 }
 
 void TfrmQuintaro::keyPressEvent(QKeyEvent* event) { event->accept(); }

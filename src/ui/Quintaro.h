@@ -2,7 +2,9 @@
 #include <QDialog>
 
 class QTimer;
-namespace widgets { class TImage; }
+namespace widgets {
+class TImage;
+}
 
 // The celebration of a five of a kind: a picture and a fanfare, then gone.
 // It closes by its timer alone: the player can neither click nor key it away.

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace widgets {
@@ -45,9 +45,7 @@ class TRoleAccessible : public QAccessibleWidget {
  public:
   explicit TRoleAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
-  QAccessible::Role role() const override {
-    return static_cast<QAccessible::Role>(widget()->property(kRole).toInt());
-  }
+  QAccessible::Role role() const override { return static_cast<QAccessible::Role>(widget()->property(kRole).toInt()); }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -184,7 +182,7 @@ class TAnnouncer : public QObject {
   std::vector<TMessage> FPending;
   QTimer FTimer;
   QElapsedTimer FSinceFocusMoved;
-  QElapsedTimer FHeldSince;  // since the first message that waits
+  QElapsedTimer FHeldSince;   // since the first message that waits
   QElapsedTimer FSinceAdded;  // since the last
 };
 
@@ -258,7 +256,9 @@ void Announce(QWidget* from, std::function<QString()> message) {
 }
 
 void AnnounceWithNext(QWidget* from, const QString& message) {
-  if (TAnnouncer* announcer = Announcer(from)) announcer->Add(from, [message] { return message; }, true);
+  if (TAnnouncer* announcer = Announcer(from))
+    announcer->Add(
+        from, [message] { return message; }, true);
 }
 
 }  // namespace widgets

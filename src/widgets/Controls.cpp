@@ -23,15 +23,12 @@ void TImage::paintEvent(QPaintEvent*) {
   painter.drawPixmap(rect(), FPicture);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-  FPressed = event->button() == Qt::LeftButton;
-}
+void TImage::mousePressEvent(QMouseEvent* event) { FPressed = event->button() == Qt::LeftButton; }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
   const bool wasPressed = FPressed;
   FPressed = false;
-  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    Q_EMIT clicked();
+  if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
 }
 
 TPanel::TPanel(QWidget* parent, const QColor& color) : QFrame(parent) {

@@ -51,9 +51,7 @@ void CustomMessageAt(const QString& text, const QPoint& topLeft) {
   Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
 }
 
-void ShowMessage(const QString& text) {
-  Run({TBoxKind::Message, text, platform::ApplicationTitle(), std::nullopt});
-}
+void ShowMessage(const QString& text) { Run({TBoxKind::Message, text, platform::ApplicationTitle(), std::nullopt}); }
 
 bool QuestionYesNo(const QString& text, const QString& caption) {
   return Run({TBoxKind::Question, text, caption, std::nullopt}) == TBoxAnswer::Yes;

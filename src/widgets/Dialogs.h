@@ -22,7 +22,7 @@ enum class TBoxAnswer { Ok, Yes, No };
 
 struct TBoxRequest {
   TBoxKind kind = TBoxKind::Message;
-  QString text;     // as the game wrote it, "\r" line breaks included
+  QString text;  // as the game wrote it, "\r" line breaks included
   QString caption;
   std::optional<QPoint> position;
 };
@@ -39,7 +39,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
 // nullptr restores the real boxes.
 void SetDialogResponder(TDialogResponder* responder);
 
-bool ConfirmYesNo(const QString& text);                           // true on Yes
+bool ConfirmYesNo(const QString& text);  // true on Yes
 void CustomMessageAt(const QString& text, const QPoint& topLeft);
 void ShowMessage(const QString& text);
 bool QuestionYesNo(const QString& text, const QString& caption);  // true on Yes

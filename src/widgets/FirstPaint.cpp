@@ -29,7 +29,8 @@ class TFirstPaintWatcher : public QObject {
     QCoreApplication::instance()->removeEventFilter(this);
     std::vector<std::function<void()>> works = std::move(FWorks);
     FWorks.clear();
-    QMetaObject::invokeMethod(this, [] { QGuiApplication::sync(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QGuiApplication::sync(); }, Qt::QueuedConnection);
     // Each piece of work is a call of its own, so that a key or a click that
     // comes in between is not held up by all of them together.
     for (auto& work : works) QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);

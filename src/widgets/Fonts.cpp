@@ -14,10 +14,10 @@ namespace {
 // a few per cent of Tahoma's widths; the wider DejaVu Sans Condensed, Noto
 // Sans and DejaVu Sans follow, and FitTexts condenses what they overfill.
 const QStringList& StandIns() {
-  static const QStringList narrowFirst{QStringLiteral("Liberation Sans"),      QStringLiteral("Arimo"),
-                                       QStringLiteral("Nimbus Sans"),          QStringLiteral("Nimbus Sans L"),
-                                       QStringLiteral("FreeSans"),             QStringLiteral("DejaVu Sans Condensed"),
-                                       QStringLiteral("Noto Sans"),            QStringLiteral("DejaVu Sans")};
+  static const QStringList narrowFirst{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                       QStringLiteral("Nimbus Sans"),     QStringLiteral("Nimbus Sans L"),
+                                       QStringLiteral("FreeSans"),        QStringLiteral("DejaVu Sans Condensed"),
+                                       QStringLiteral("Noto Sans"),       QStringLiteral("DejaVu Sans")};
   return narrowFirst;
 }
 

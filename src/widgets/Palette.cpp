@@ -15,9 +15,9 @@ namespace {
 // (QApplication keeps them per class name); each would otherwise keep the
 // desktop's colours under an application palette of ours.
 const char* const kThemedClasses[] = {
-    "QAbstractButton", "QToolButton",     "QCheckBox", "QRadioButton", "QHeaderView",
-    "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel",       "QGroupBox",
-    "QMenu",           "QMenuBar",        "QTextEdit", "QTextControl", "QLineEdit",
+    "QAbstractButton",  "QToolButton",  "QCheckBox", "QRadioButton", "QHeaderView", "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",      "QLabel",    "QGroupBox",    "QMenu",       "QMenuBar",
+    "QTextEdit",        "QTextControl", "QLineEdit",
 };
 
 void SetEverywhere(const QPalette& palette) {

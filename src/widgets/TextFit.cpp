@@ -23,13 +23,12 @@ const char* const kDesignedSize = "quintaroDesignedPixelSize";
 void KeepDesignedSize(QWidget* widget) {
   if (!widget->property(kDesignedSize).isValid()) widget->setProperty(kDesignedSize, widget->font().pixelSize());
 }
-constexpr int kNarrowest = 80;   // per cent of the face's own width
-constexpr int kSmallest = 7;     // pixels: below this no text is readable
+constexpr int kNarrowest = 80;  // per cent of the face's own width
+constexpr int kSmallest = 7;    // pixels: below this no text is readable
 
 int WidestLine(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n')))
-    widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
 
@@ -91,8 +90,8 @@ void FitLabel(QLabel* label) {
     if ((label->alignment() & Qt::AlignTop) && !text.contains(QLatin1Char('\n')) &&
         metrics.horizontalAdvance(text) <= box.width())
       return metrics.ascent() + std::max(0, metrics.tightBoundingRect(text).bottom()) <= box.height();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000),
-                                              int(label->alignment()) | Qt::TextWordWrap, text);
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, box.width(), 10000), int(label->alignment()) | Qt::TextWordWrap, text);
     return needed.width() <= box.width() && needed.height() <= box.height();
   }));
 }

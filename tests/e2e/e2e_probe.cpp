@@ -9,6 +9,7 @@
 //   e2e_probe today                  today's date as the top ten writes it
 //
 // The store is found as the game finds it, through XDG_CONFIG_HOME.
+#include <xcb/xcb.h>
 #include <QImage>
 #include <QString>
 #include <QTextStream>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <xcb/xcb.h>
 
 #include "../media/Pips.h"
 #include "registry/Registry.h"
@@ -52,22 +52,20 @@ using TXReply = std::unique_ptr<T, decltype(&std::free)>;
 std::optional<QImage> GrabWindow(xcb_window_t window) {
   XConnection x;
   if (!x.ok()) return std::nullopt;
-  TXReply<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(x.c, xcb_get_geometry(x.c, window), nullptr), &std::free);
+  TXReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x.c, xcb_get_geometry(x.c, window), nullptr),
+                                             &std::free);
   if (!geometry) return std::nullopt;
   TXReply<xcb_get_image_reply_t> image(
-      xcb_get_image_reply(x.c,
-                          xcb_get_image(x.c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
-                                        geometry->height, ~0u),
-                          nullptr),
+      xcb_get_image_reply(
+          x.c, xcb_get_image(x.c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+          nullptr),
       &std::free);
   if (!image || image->depth < 24) return std::nullopt;
   const int bytes = xcb_get_image_data_length(image.get());
   const int stride = geometry->height ? bytes / geometry->height : 0;
   if (stride < geometry->width * 4) return std::nullopt;
   // A 24- or 32-bit TrueColor Z pixmap on a little-endian server is BGRX.
-  const QImage view(xcb_get_image_data(image.get()), geometry->width, geometry->height, stride,
-                    QImage::Format_RGB32);
+  const QImage view(xcb_get_image_data(image.get()), geometry->width, geometry->height, stride, QImage::Format_RGB32);
   return view.copy();
 }
 
@@ -159,5 +157,6 @@ int main(int argc, char** argv) {
     out() << HighScoreDateText() << Qt::endl;
     return 0;
   }
-  return fail(QStringLiteral("usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | pips X Y W H... | names | scores | today"));
+  return fail(QStringLiteral(
+      "usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | pips X Y W H... | names | scores | today"));
 }

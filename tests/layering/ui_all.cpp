@@ -2,8 +2,8 @@
 #include <QWidget>
 
 #include "media/GameFiles.h"
-#include "widgets/Controls.h"
 #include "play/Game.h"
 #include "rules/Sheet.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
+#include "widgets/Controls.h"

@@ -1,10 +1,10 @@
 // The variants for screens of twice the pixel density, beside the pictures.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "media/Pictures.h"
 #include "support/Fixture.h"
@@ -18,9 +18,7 @@ TEST(DoubleDensity, TheVariantIsNamedBesideItsPicture) {
 }
 
 // The largest pixmap an icon holds, in device pixels.
-QSize Sharpest(const QIcon& icon, const QSize& logical) {
-  return icon.pixmap(logical, 2.0).size();
-}
+QSize Sharpest(const QIcon& icon, const QSize& logical) { return icon.pixmap(logical, 2.0).size(); }
 
 class GlyphVariants : public ::testing::Test {
  protected:

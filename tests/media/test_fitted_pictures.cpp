@@ -1,6 +1,6 @@
 // Pictures shown smaller than their files are kept at the size they need.
-#include <QSize>
 #include <gtest/gtest.h>
+#include <QSize>
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"

@@ -1,5 +1,6 @@
 // The pictures and sounds the build draws and synthesises: what a player
 // sees and hears, checked on the files themselves.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,12 +9,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "media/Pictures.h"
 #include "media/Pips.h"
-#include "sound/Sound.h"
 #include "sound/Decode.h"
+#include "sound/Sound.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -57,8 +57,8 @@ TEST(GameFiles, PressedRollPictureLooksPushedIn) {
   ASSERT_FALSE(pressed.isNull());
   EXPECT_EQ(normal.size(), pressed.size());
   EXPECT_GE(normal.width(), 2 * 76);
-  EXPECT_GT(Share(normal, IsRed), 0.3);  // a red button...
-  EXPECT_GT(Share(normal, IsWhite), 0.05);  // ...with white dice and lettering on it
+  EXPECT_GT(Share(normal, IsRed), 0.3);                // a red button...
+  EXPECT_GT(Share(normal, IsWhite), 0.05);             // ...with white dice and lettering on it
   EXPECT_LT(MeanGrey(pressed), MeanGrey(normal) - 8);  // darker once sunk into the panel
 }
 
@@ -125,8 +125,8 @@ TEST(GameFiles, PicturesBuiltIntoTheProgram) {
 
 struct TClip {
   double seconds = 0;
-  double peak = 0;    // of full scale
-  int impacts = 0;    // sharp rises of the level
+  double peak = 0;  // of full scale
+  int impacts = 0;  // sharp rises of the level
 };
 
 // Measured as the game plays it: decoded as the game decodes it.
@@ -151,7 +151,8 @@ TClip Measure(const QString& name) {
     clip.peak = std::max(clip.peak, levels.back());
   }
   for (size_t i = 6; i + 1 < levels.size(); ++i) {
-    const double before = *std::min_element(levels.begin() + static_cast<long>(i) - 6, levels.begin() + static_cast<long>(i));
+    const double before =
+        *std::min_element(levels.begin() + static_cast<long>(i) - 6, levels.begin() + static_cast<long>(i));
     if (levels[i] > 0.08 && levels[i] > levels[i - 1] && levels[i] >= levels[i + 1] && levels[i] > 1.5 * before)
       ++clip.impacts;
   }
@@ -173,7 +174,7 @@ TEST(GameFiles, SoundsHaveTheirLengthsAndAnAudibleLevelWithoutClipping) {
     const TClip clip = Measure(QLatin1String(e.name));
     EXPECT_GE(clip.seconds, e.minSeconds);
     EXPECT_LE(clip.seconds, e.maxSeconds);
-    EXPECT_GT(clip.peak, 0.25);   // -12 dBFS
+    EXPECT_GT(clip.peak, 0.25);  // -12 dBFS
     EXPECT_LT(clip.peak, 0.99);
   }
   // Three to five dice make a busier rattle than one or two.

@@ -1,13 +1,13 @@
 // What may stand where a picture should be: none of it may hold the game up
 // or cost it more than a picture would.
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "media/Pictures.h"
 #include "support/Fixture.h"

@@ -47,10 +47,9 @@ TEST(GameRolls, HoldsDecideTheRattleAndWhetherAnyDieIsLeftToRoll) {
     int count;
     bool rattlesHeld;
   };
-  for (const Case& c : {Case{{false, false, false, false, false}, 0, false},
-                        Case{{false, true, false, true, false}, 2, false},
-                        Case{{true, false, true, false, true}, 3, true},
-                        Case{{true, true, true, true, true}, 5, true}}) {
+  for (const Case& c :
+       {Case{{false, false, false, false, false}, 0, false}, Case{{false, true, false, true, false}, 2, false},
+        Case{{true, false, true, false, true}, 3, true}, Case{{true, true, true, true, true}, 5, true}}) {
     TGame game;
     Scene(game).FHeld = c.held;
     EXPECT_EQ(HeldCount(game), c.count);

@@ -47,12 +47,12 @@ TEST(GameTurns, StartingATurnForgetsRollsHintsAndHolds) {
 struct TurnCase {
   const char* name;
   bool two;
-  int turn;             // the turn just played
+  int turn;  // the turn just played
   int finishedBefore;
-  bool nextTurn;        // AdvanceTurn's answer
+  bool nextTurn;  // AdvanceTurn's answer
   int finishedAfter;
   bool gameOver;
-  bool announces;       // the next player is named before the turn moves on
+  bool announces;  // the next player is named before the turn moves on
   bool allFinished;
 };
 
@@ -72,17 +72,16 @@ TEST_P(TurnTable, AdvanceTurnCountsFinishedPlayers) {
   EXPECT_EQ(AllPlayersFinished(game), c.allFinished);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, TurnTable,
-    ::testing::Values(TurnCase{"soloFirst", false, 1, 0, true, 0, false, false, false},
-                      TurnCase{"soloTwelfth", false, 12, 0, true, 0, false, false, false},
-                      TurnCase{"soloLast", false, 13, 0, false, 1, true, false, true},
-                      TurnCase{"pairFirst", true, 1, 0, true, 0, false, true, false},
-                      TurnCase{"pairBeforePlayer1sLast", true, 24, 0, true, 0, false, true, false},
-                      // Turn 25 is player 1's last: turn 26 is player 2's alone.
-                      TurnCase{"pairPlayer1sLast", true, 25, 0, true, 1, false, true, false},
-                      TurnCase{"pairLast", true, 26, 1, false, 2, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turns, TurnTable,
+                         ::testing::Values(TurnCase{"soloFirst", false, 1, 0, true, 0, false, false, false},
+                                           TurnCase{"soloTwelfth", false, 12, 0, true, 0, false, false, false},
+                                           TurnCase{"soloLast", false, 13, 0, false, 1, true, false, true},
+                                           TurnCase{"pairFirst", true, 1, 0, true, 0, false, true, false},
+                                           TurnCase{"pairBeforePlayer1sLast", true, 24, 0, true, 0, false, true, false},
+                                           // Turn 25 is player 1's last: turn 26 is player 2's alone.
+                                           TurnCase{"pairPlayer1sLast", true, 25, 0, true, 1, false, true, false},
+                                           TurnCase{"pairLast", true, 26, 1, false, 2, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameTurns, OnlyATwoPlayerGameSwitchesPlayers) {
   TGame solo;

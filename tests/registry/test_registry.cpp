@@ -1,14 +1,13 @@
-#include <QDir>
-#include <QFileInfo>
-#include <functional>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
 
 #include "support/core/ProfileTest.h"
 
 using namespace registry;
-
 
 namespace {
 
@@ -169,28 +168,34 @@ TEST_P(RegistryForeignFile, IsNeitherOpenedNorChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, RegistryForeignFile,
-    ::testing::Values(
-        ForeignFile{"text", [](const QString& p) { WriteFile(p, "Name=Ann\nHS1Value=300\n"); }},
-        ForeignFile{"sqliteHeaderThenGarbage",
-                    [](const QString& p) { WriteFile(p, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5A')); }},
-        ForeignFile{"anotherProgramsDatabase",
-                    [](const QString& p) { MakeDatabase(p, "CREATE TABLE notes(t); INSERT INTO notes VALUES('keep me');"); }},
-        ForeignFile{"emptyDatabaseOfAnotherProgram",
-                    [](const QString& p) { MakeDatabase(p, "PRAGMA application_id = 42; CREATE TABLE t(x); DROP TABLE t;"); }},
-        ForeignFile{"ourStoreWithADamagedPage",
-                    [](const QString& p) {
-                      {
-                        TRegistry registry;
-                        ASSERT_TRUE(registry.OpenKey(kHighScoresKey, true));
-                        registry.WriteString("HS1Name", "Ann");
-                        registry.CloseKey();
-                      }
-                      ASSERT_FALSE(QFileInfo::exists(p + "-wal")) << "the last close folds the log into the file";
-                      QByteArray bytes = FileBytes(p);
-                      ASSERT_GE(bytes.size(), 3 * 4096);
-                      bytes.replace(4096 + 8, 200, QByteArray(200, '\xA5'));
-                      WriteFile(p, bytes);
-                    }}),
+    ::testing::Values(ForeignFile{"text", [](const QString& p) { WriteFile(p, "Name=Ann\nHS1Value=300\n"); }},
+                      ForeignFile{"sqliteHeaderThenGarbage",
+                                  [](const QString& p) {
+                                    WriteFile(p, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5A'));
+                                  }},
+                      ForeignFile{"anotherProgramsDatabase",
+                                  [](const QString& p) {
+                                    MakeDatabase(p, "CREATE TABLE notes(t); INSERT INTO notes VALUES('keep me');");
+                                  }},
+                      ForeignFile{"emptyDatabaseOfAnotherProgram",
+                                  [](const QString& p) {
+                                    MakeDatabase(p, "PRAGMA application_id = 42; CREATE TABLE t(x); DROP TABLE t;");
+                                  }},
+                      ForeignFile{"ourStoreWithADamagedPage",
+                                  [](const QString& p) {
+                                    {
+                                      TRegistry registry;
+                                      ASSERT_TRUE(registry.OpenKey(kHighScoresKey, true));
+                                      registry.WriteString("HS1Name", "Ann");
+                                      registry.CloseKey();
+                                    }
+                                    ASSERT_FALSE(QFileInfo::exists(p + "-wal"))
+                                        << "the last close folds the log into the file";
+                                    QByteArray bytes = FileBytes(p);
+                                    ASSERT_GE(bytes.size(), 3 * 4096);
+                                    bytes.replace(4096 + 8, 200, QByteArray(200, '\xA5'));
+                                    WriteFile(p, bytes);
+                                  }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The store is proved at every opening: a change made between two opens, by
@@ -247,7 +252,8 @@ namespace {
 void SetStoredType(const QString& name, const char* typeSql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(RegistryFilePath()).constData(), &db), SQLITE_OK);
-  const QString sql = QStringLiteral("UPDATE reg_values SET type = %1 WHERE name = '%2'").arg(QLatin1String(typeSql), name);
+  const QString sql =
+      QStringLiteral("UPDATE reg_values SET type = %1 WHERE name = '%2'").arg(QLatin1String(typeSql), name);
   EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_EQ(sqlite3_changes(db), 1);
   sqlite3_close(db);
@@ -255,8 +261,11 @@ void SetStoredType(const QString& name, const char* typeSql) {
 
 TEST_F(Registry, TypeCodesBeyondThirtyTwoBitsOrNotNumbersAreForeign) {
   // Cut to 32 bits, 2^32 + 1 and 2^32 + 4 would read as REG_SZ and REG_DWORD.
-  const std::vector<std::pair<const char*, const char*>> cases = {
-      {"wide", "4294967297"}, {"wideDword", "4294967300"}, {"negative", "-4294967295"}, {"text", "'REG_SZ'"}, {"fraction", "1.5"}};
+  const std::vector<std::pair<const char*, const char*>> cases = {{"wide", "4294967297"},
+                                                                  {"wideDword", "4294967300"},
+                                                                  {"negative", "-4294967295"},
+                                                                  {"text", "'REG_SZ'"},
+                                                                  {"fraction", "1.5"}};
   std::vector<RawWrite> writes;
   for (const auto& [name, type] : cases) writes.push_back({name, REG_SZ, Sz("x")});
   Put(kHighScoresKey, writes);
@@ -278,7 +287,8 @@ TEST_F(Registry, WithoutHomeTheStoreGoesToTheAccountsHomeFolder) {
   unsetenv("XDG_CONFIG_HOME");
   const passwd* account = getpwuid(getuid());
   ASSERT_NE(account, nullptr);
-  const QString expected = QDir::cleanPath(QFile::decodeName(account->pw_dir) + "/.config/Korvel52/Quintaro/registry.sqlite3");
+  const QString expected =
+      QDir::cleanPath(QFile::decodeName(account->pw_dir) + "/.config/Korvel52/Quintaro/registry.sqlite3");
   const QString path = RegistryFilePath();
   setenv("HOME", "", 1);
   const QString withEmptyHome = RegistryFilePath();

@@ -32,13 +32,15 @@ TEST_P(SheetTotals, SumsBonusAndPresence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, SheetTotals,
-    ::testing::Values(
-        TotalsCase{"fresh", Column({}), 0, 0, 0, 0, false, false},
-        TotalsCase{"bonus83", Column({{0, 3}, {1, 8}, {2, 12}, {3, 16}, {4, 20}, {5, 24}}), 83, 35, 0, 118, true, false},
-        TotalsCase{"exactly63", Column({{0, 3}, {1, 6}, {2, 9}, {3, 12}, {4, 15}, {5, 18}}), 63, 35, 0, 98, true, false},
-        TotalsCase{"just62", Column({{0, 2}, {1, 6}, {2, 9}, {3, 12}, {4, 15}, {5, 18}}), 62, 0, 0, 62, true, false},
-        TotalsCase{"scratchedOnes", Column({{0, 0}}), 0, 0, 0, 0, true, false},
-        TotalsCase{"lowerOnly", Column({{8, 25}, {11, 150}, {12, 0}}), 0, 0, 175, 175, false, true},
-        TotalsCase{"both", Column({{5, 18}, {6, 22}}), 18, 0, 22, 40, true, true}),
+    ::testing::Values(TotalsCase{"fresh", Column({}), 0, 0, 0, 0, false, false},
+                      TotalsCase{"bonus83", Column({{0, 3}, {1, 8}, {2, 12}, {3, 16}, {4, 20}, {5, 24}}), 83, 35, 0,
+                                 118, true, false},
+                      TotalsCase{"exactly63", Column({{0, 3}, {1, 6}, {2, 9}, {3, 12}, {4, 15}, {5, 18}}), 63, 35, 0,
+                                 98, true, false},
+                      TotalsCase{"just62", Column({{0, 2}, {1, 6}, {2, 9}, {3, 12}, {4, 15}, {5, 18}}), 62, 0, 0, 62,
+                                 true, false},
+                      TotalsCase{"scratchedOnes", Column({{0, 0}}), 0, 0, 0, 0, true, false},
+                      TotalsCase{"lowerOnly", Column({{8, 25}, {11, 150}, {12, 0}}), 0, 0, 175, 175, false, true},
+                      TotalsCase{"both", Column({{5, 18}, {6, 22}}), 18, 0, 22, 40, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

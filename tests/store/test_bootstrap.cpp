@@ -5,7 +5,6 @@
 
 using namespace registry;
 
-
 namespace {
 
 class Bootstrap : public StoreTest {};
@@ -67,10 +66,8 @@ TEST_P(BootstrapForeignValue, ReadsAsTheDefaultAndIsReplacedAtTheNextStart) {
   {
     TRegistry registry(KEY_READ);
     ASSERT_TRUE(registry.OpenKeyReadOnly(c.key));
-    if (isString)
-      EXPECT_EQ(ReadStringValue(registry, c.value.name), "");
-    else
-      EXPECT_EQ(ReadIntegerValue(registry, c.value.name), 0);
+    if (isString) EXPECT_EQ(ReadStringValue(registry, c.value.name), "");
+    else EXPECT_EQ(ReadIntegerValue(registry, c.value.name), 0);
   }
   Show(EnsureStoreDefaults());
   EXPECT_TRUE(boxes.empty());
@@ -79,14 +76,14 @@ TEST_P(BootstrapForeignValue, ReadsAsTheDefaultAndIsReplacedAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, BootstrapForeignValue,
-    ::testing::Values(ForeignValue{"scoreAsString", kHighScoresKey, {"HS7Value", REG_SZ, Sz("250")}},
-                      ForeignValue{"nameAsDword", kCurPlayerKey, {"Name", REG_DWORD, Dword(5)}},
-                      ForeignValue{"scoreAs64Bits", kHighScoresKey, {"HS3Value", REG_QWORD, QByteArray("\x2C\1\0\0\0\0\0\0", 8)}},
-                      ForeignValue{"scoreBigEndian", kHighScoresKey,
-                                   {"HS4Value", REG_DWORD_BIG_ENDIAN, QByteArray("\0\0\1\x2C", 4)}},
-                      ForeignValue{"scoreDwordTooShort", kHighScoresKey, {"HS5Value", REG_DWORD, QByteArray("\x2C\1", 2)}},
-                      ForeignValue{"nameAsBinary", kHighScoresKey, {"HS2Name", REG_BINARY, Sz("Ann")}},
-                      ForeignValue{"dateAsMultiString", kHighScoresKey, {"HS1Date", REG_MULTI_SZ, Sz("05 Mar") + Sz("")}}),
+    ::testing::Values(
+        ForeignValue{"scoreAsString", kHighScoresKey, {"HS7Value", REG_SZ, Sz("250")}},
+        ForeignValue{"nameAsDword", kCurPlayerKey, {"Name", REG_DWORD, Dword(5)}},
+        ForeignValue{"scoreAs64Bits", kHighScoresKey, {"HS3Value", REG_QWORD, QByteArray("\x2C\1\0\0\0\0\0\0", 8)}},
+        ForeignValue{"scoreBigEndian", kHighScoresKey, {"HS4Value", REG_DWORD_BIG_ENDIAN, QByteArray("\0\0\1\x2C", 4)}},
+        ForeignValue{"scoreDwordTooShort", kHighScoresKey, {"HS5Value", REG_DWORD, QByteArray("\x2C\1", 2)}},
+        ForeignValue{"nameAsBinary", kHighScoresKey, {"HS2Name", REG_BINARY, Sz("Ann")}},
+        ForeignValue{"dateAsMultiString", kHighScoresKey, {"HS1Date", REG_MULTI_SZ, Sz("05 Mar") + Sz("")}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Bootstrap, KeysThatCannotBeOpenedAreReportedAndStartUpGoesOn) {
@@ -116,8 +113,8 @@ TEST_P(BootstrapRegistryError, KeepsWhatWasWrittenAndSkipsTheRest) {
   RecordBoxes();
   Show(EnsureStoreDefaults());
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Could not set up the game's registry settings:\r\nFailed to set data for '" +
-                               c.failingValue + "'");
+  EXPECT_EQ(boxes[0].text,
+            "Could not set up the game's registry settings:\r\nFailed to set data for '" + c.failingValue + "'");
   EXPECT_TRUE(boxes[0].storeFree) << "the message waits for the store to be released";
   EXPECT_EQ(Dump(kCurPlayerKey), c.players);
   EXPECT_EQ(Dump(kHighScoresKey), c.scores);
@@ -137,8 +134,12 @@ KeyDump DefaultsBefore(const QString& failingValue) {
 INSTANTIATE_TEST_SUITE_P(
     Store, BootstrapRegistryError,
     ::testing::Values(BootstrapFault{"atName2", "Name2", false, {{"Name", kEmptyString}}, {}},
-                      BootstrapFault{"atHS1Name", "HS1Name", true, {{"Name", kEmptyString}, {"Name2", kEmptyString}}, {}},
-                      BootstrapFault{"atHS6Value", "HS6Value", true, {{"Name", kEmptyString}, {"Name2", kEmptyString}},
+                      BootstrapFault{
+                          "atHS1Name", "HS1Name", true, {{"Name", kEmptyString}, {"Name2", kEmptyString}}, {}},
+                      BootstrapFault{"atHS6Value",
+                                     "HS6Value",
+                                     true,
+                                     {{"Name", kEmptyString}, {"Name2", kEmptyString}},
                                      DefaultsBefore("HS6Value")}),
     [](const auto& info) { return std::string(info.param.what); });
 

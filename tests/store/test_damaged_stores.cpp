@@ -1,14 +1,14 @@
 // Stores that another program, a damaged disk or a careless user left behind,
 // each met by a copy of the game going through its start (StartInChild).
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <map>
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "StartInChild.h"
 #include "StoreTest.h"
@@ -18,7 +18,6 @@
 #include "store/PlayerNames.h"
 
 using namespace registry;
-
 
 namespace {
 
@@ -98,13 +97,14 @@ void DamageKeyIndex(const QString& path) {
 
 // Another program's rows beside ours, beyond what a store of ours can hold.
 void AddForeignRows(const QString& path, int rows) {
-  MakeDatabase(path, QStringLiteral("INSERT INTO reg_keys(path) VALUES('Software\\Other');"
-                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-                                    " INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
-                                    " 'v' || i, 3, randomblob(100) FROM n;")
-                         .arg(rows)
-                         .toUtf8()
-                         .constData());
+  MakeDatabase(path,
+               QStringLiteral("INSERT INTO reg_keys(path) VALUES('Software\\Other');"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                              " INSERT INTO reg_values SELECT (SELECT id FROM reg_keys WHERE path = 'Software\\Other'),"
+                              " 'v' || i, 3, randomblob(100) FROM n;")
+                   .arg(rows)
+                   .toUtf8()
+                   .constData());
 }
 
 enum class Readable { No, Yes };
@@ -112,10 +112,10 @@ enum class Readable { No, Yes };
 struct DamagedStore {
   const char* what;
   std::function<void(const QString& store)> make;
-  Readable readable;       // whether the old top ten and names are still shown
-  QStringList boxes;       // what the start shows, in order
-  int place;               // the finished game's place
-  bool refused = true;     // no file may come beside it (a reader of our own store may add its log)
+  Readable readable;    // whether the old top ten and names are still shown
+  QStringList boxes;    // what the start shows, in order
+  int place;            // the finished game's place
+  bool refused = true;  // no file may come beside it (a reader of our own store may add its log)
 };
 void PrintTo(const DamagedStore& d, std::ostream* os) { *os << d.what; }
 
@@ -187,11 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Readable::No, kRefused, 0},
         DamagedStore{"missingColumn",
                      [](const QString& s) {
-                       MakeDatabase(s,
-                                    "CREATE TABLE reg_keys(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE COLLATE NOCASE);"
-                                    "CREATE TABLE reg_values(key_id INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE,"
-                                    " data BLOB NOT NULL, PRIMARY KEY(key_id, name)) WITHOUT ROWID;"
-                                    "PRAGMA application_id = 1366649198; PRAGMA user_version = 1;");
+                       MakeDatabase(
+                           s,
+                           "CREATE TABLE reg_keys(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE COLLATE NOCASE);"
+                           "CREATE TABLE reg_values(key_id INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE,"
+                           " data BLOB NOT NULL, PRIMARY KEY(key_id, name)) WITHOUT ROWID;"
+                           "PRAGMA application_id = 1366649198; PRAGMA user_version = 1;");
                      },
                      Readable::No, kRefused, 0},
         DamagedStore{"wrongTable",
@@ -240,13 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
                        MakeOurStore();
                        ASSERT_EQ(chmod(QFile::encodeName(Folder(s)).constData(), 0555), 0);
                      },
-                     Readable::Yes, {"<read-only notice>"}, 0, false},
+                     Readable::Yes,
+                     {"<read-only notice>"},
+                     0,
+                     false},
         DamagedStore{"readOnlyFile",
                      [](const QString& s) {
                        MakeOurStore();
                        ASSERT_EQ(chmod(QFile::encodeName(s).constData(), 0444), 0);
                      },
-                     Readable::Yes, {"<read-only notice>"}, 0, false}),
+                     Readable::Yes,
+                     {"<read-only notice>"},
+                     0,
+                     false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A store that fails a read (a failing disk, say) ends no operation and

@@ -5,7 +5,6 @@
 
 using namespace registry;
 
-
 namespace {
 
 struct Row {
@@ -34,7 +33,8 @@ std::vector<RawWrite> operator+(std::vector<RawWrite> a, const std::vector<RawWr
 // Nine rows 290 down to 210, then 120 in row 10.
 std::vector<Row> FullTable() {
   std::vector<Row> rows;
-  for (int row = 1; row <= 9; ++row) rows.push_back({"P" + QString::number(row), 300 - 10 * row, "d" + QString::number(row)});
+  for (int row = 1; row <= 9; ++row)
+    rows.push_back({"P" + QString::number(row), 300 - 10 * row, "d" + QString::number(row)});
   rows.push_back({"P10", 120, "d10"});
   return rows;
 }
@@ -98,26 +98,40 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"zeroBeatsNoRow", Rows(std::vector<Row>(10)), "Ann", 0, 0, {}},
         InsertCase{"tieGoesBelow",
                    Rows({{"A", 300, "d1"}, {"B", 250, "d2"}, {"C", 250, "d3"}, {"D", 200, "d4"}}),
-                   "New", 250, 4,
+                   "New",
+                   250,
+                   4,
                    {{"A", 300, "d1"}, {"B", 250, "d2"}, {"C", 250, "d3"}, {"New", 250, kToday}, {"D", 200, "d4"}}},
         InsertCase{"fullTableTieWithRow10", Rows(FullTable()), "New", 120, 0, {}},
         InsertCase{"fullTableRow10", Rows(FullTable()), "New", 121, 10,
                    Concat(FullTableTop9(), {{"New", 121, kToday}})},
-        InsertCase{"fullTableTop", Rows(FullTable()), "New", 999, 1,
-                   Concat({{"New", 999, kToday}}, FullTableTop9())},
-        InsertCase{"outOfOrderRowsStay", Rows({{"A", 100, "d1"}, {"B", 300, "d2"}, {"C", 200, "d3"}}), "New", 150, 1,
+        InsertCase{"fullTableTop", Rows(FullTable()), "New", 999, 1, Concat({{"New", 999, kToday}}, FullTableTop9())},
+        InsertCase{"outOfOrderRowsStay",
+                   Rows({{"A", 100, "d1"}, {"B", 300, "d2"}, {"C", 200, "d3"}}),
+                   "New",
+                   150,
+                   1,
                    {{"New", 150, kToday}, {"A", 100, "d1"}, {"B", 300, "d2"}, {"C", 200, "d3"}}},
-        InsertCase{"emptyRowBetween", Rows({{"A", 300, "d1"}, {"", 500, "junk"}, {"C", 200, "d3"}}), "New", 50, 2,
+        InsertCase{"emptyRowBetween",
+                   Rows({{"A", 300, "d1"}, {"", 500, "junk"}, {"C", 200, "d3"}}),
+                   "New",
+                   50,
+                   2,
                    {{"A", 300, "d1"}, {"New", 50, kToday}, {}, {"C", 200, "d3"}}},
         InsertCase{"storedMinusOne", Rows({{"A", -1, "d1"}}), "New", 0, 1, {{"New", 0, kToday}, {"A", -1, "d1"}}},
         InsertCase{"scoreNotAnInteger",
                    Rows({{"A", 300, "d1"}, {"B", 250, "d2"}, {"C", 200, "d3"}, {"D", 0, "d4"}}) +
                        std::vector<RawWrite>{{"HS4Value", REG_SZ, Sz("280")}},
-                   "New", 10, 4,
+                   "New",
+                   10,
+                   4,
                    {{"A", 300, "d1"}, {"B", 250, "d2"}, {"C", 200, "d3"}, {"New", 10, kToday}, {"D", 0, "d4"}}},
         InsertCase{"dateMissing",
-                   std::vector<RawWrite>{{"HS1Name", REG_SZ, Sz("A")}, {"HS1Value", REG_DWORD, Dword(300)}}, "New",
-                   100, 2, {{"A", 300, ""}, {"New", 100, kToday}}}),
+                   std::vector<RawWrite>{{"HS1Name", REG_SZ, Sz("A")}, {"HS1Value", REG_DWORD, Dword(300)}},
+                   "New",
+                   100,
+                   2,
+                   {{"A", 300, ""}, {"New", 100, kToday}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class HighScores : public StoreTest {};
@@ -139,7 +153,8 @@ TEST_F(HighScores, DatesTheEntryWithTheUsersShortMonthName) {
 
 TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
   std::vector<Row> old;
-  for (int row = 1; row <= 9; ++row) old.push_back({"A" + QString::number(row), 1000 - 100 * row, "d" + QString::number(row)});
+  for (int row = 1; row <= 9; ++row)
+    old.push_back({"A" + QString::number(row), 1000 - 100 * row, "d" + QString::number(row)});
   Put(kHighScoresKey, Rows(old));
   registry::SetRegistryFaultHook([](const QString& name) { return name == "HS6Value"; });
   RecordBoxes();
@@ -150,10 +165,10 @@ TEST_F(HighScores, AFailedWriteKeepsTheValuesBeforeItAndReports) {
   EXPECT_TRUE(boxes[0].storeFree) << "no other game may be held up while the box is up";
 
   const THighScoreTable table = Table();
-  const std::vector<std::pair<QString, int>> expected = {
-      {"A1", 900}, {"A2", 800}, {"New", 750}, {"A3", 700}, {"A4", 600},  // written anew
-      {"A5", 400},                                                       // new name, old score
-      {"A7", 300}, {"A8", 200}, {"A9", 100}, {"", 0}};                   // untouched
+  const std::vector<std::pair<QString, int>> expected = {{"A1", 900}, {"A2", 800}, {"New", 750}, {"A3", 700},
+                                                         {"A4", 600},  // written anew
+                                                         {"A5", 400},  // new name, old score
+                                                         {"A7", 300}, {"A8", 200}, {"A9", 100},  {"", 0}};  // untouched
   for (int row = 1; row <= kHighScoreRows; ++row) {
     EXPECT_EQ(table.At(row).Name, expected[row - 1].first) << row;
     EXPECT_EQ(table.At(row).Score, expected[row - 1].second) << row;

@@ -4,7 +4,6 @@
 
 using namespace registry;
 
-
 namespace {
 
 class LoadingHighScores : public StoreTest {};

@@ -4,7 +4,6 @@
 
 using namespace registry;
 
-
 namespace {
 
 class PlayerNames : public StoreTest {};
@@ -19,7 +18,9 @@ TEST_F(PlayerNames, AnyTextComesBackExactly) {
       "%USERPROFILE%",
       "x'); DROP TABLE reg_values;--",
       "<b>Ann</b> & co",
-      QString("a\tb\x01" "c") + QChar(u'\0') + "d",
+      QString("a\tb\x01"
+              "c") +
+          QChar(u'\0') + "d",
       QString(30, QChar(u'W')),
       QString(28, QChar(u'x')) + kDie,
   };
@@ -38,9 +39,9 @@ TEST_F(PlayerNames, LoadingCutsTo30UnitsWithoutSplittingACharacter) {
   const QString a29 = QString(29, QChar(u'a'));
   const std::vector<std::pair<QString, QString>> cases = {
       {QString(31, QChar(u'a')), QString(30, QChar(u'a'))},
-      {a29 + kDie, a29},                       // the pair would be split: cut before it
+      {a29 + kDie, a29},  // the pair would be split: cut before it
       {a29.left(28) + kDie + "z", a29.left(28) + kDie},
-      {blanks, blanks},                        // names are not trimmed when they are loaded
+      {blanks, blanks},  // names are not trimmed when they are loaded
   };
   for (const auto& [stored, shown] : cases) {
     Put(kCurPlayerKey, {{"Name", REG_SZ, Sz(stored)}, {"Name2", REG_EXPAND_SZ, Sz(stored)}});

@@ -1,17 +1,17 @@
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <functional>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <sqlite3.h>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-#include <sqlite3.h>
 
 #include "StoreTest.h"
 #include "store/Bootstrap.h"
@@ -76,8 +76,10 @@ int Generation(const THighScoreTable& table, const QString& today) {
   const int k = table.At(1).Name.isEmpty() ? 0 : table.At(1).Score;
   for (int row = 1; row <= kHighScoreRows; ++row) {
     const int total = k - row + 1;
-    const THighScoreRow expected = total >= 1 ? THighScoreRow{"P" + QString::number(total), total, today} : THighScoreRow{};
-    if (table.At(row).Name != expected.Name || table.At(row).Score != expected.Score || table.At(row).Date != expected.Date)
+    const THighScoreRow expected =
+        total >= 1 ? THighScoreRow{"P" + QString::number(total), total, today} : THighScoreRow{};
+    if (table.At(row).Name != expected.Name || table.At(row).Score != expected.Score ||
+        table.At(row).Date != expected.Date)
       return -1;
   }
   return k;
@@ -171,7 +173,8 @@ TEST_F(StoreProcesses, CopiesStartingTogetherOnAFreshProfileAllGetTheStore) {
     ExitOnAnyReport(reports);
   });
   ASSERT_EQ(statuses.size(), static_cast<size_t>(kCopies));
-  for (int status : statuses) EXPECT_TRUE(ExitedCleanly(status)) << "a copy failed to start or to write, status " << status;
+  for (int status : statuses)
+    EXPECT_TRUE(ExitedCleanly(status)) << "a copy failed to start or to write, status " << status;
   const THighScoreTable table = Table();
   for (int row = 1; row <= kHighScoreRows; ++row) EXPECT_EQ(table.At(row).Score, 1000 + kCopies - row) << "row " << row;
   const QStringList left = QDir(QFileInfo(registry::RegistryFilePath()).path()).entryList(QDir::Files);

@@ -1,10 +1,10 @@
 #include "support/AccessibleEvents.h"
 
-#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
-#include <cassert>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QTest>
+#include <cassert>
 
 namespace {
 AccessibleEvents* gRecorder = nullptr;
@@ -33,11 +33,13 @@ AccessibleEvents::~AccessibleEvents() {
 void AccessibleEvents::Record(QAccessibleEvent* event) {
   if (!gRecorder) return;
   Event e{event->object(), event->type(), {}};
-  if (event->type() == QAccessible::StateChanged) e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+  if (event->type() == QAccessible::StateChanged)
+    e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
   gRecorder->FEvents.push_back(e);
   if (event->type() == QAccessible::ObjectShow) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (iface && iface->role() == QAccessible::Notification) gRecorder->FAnnouncements.append(iface->text(QAccessible::Name));
+    if (iface && iface->role() == QAccessible::Notification)
+      gRecorder->FAnnouncements.append(iface->text(QAccessible::Name));
   }
 }
 

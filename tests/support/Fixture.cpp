@@ -5,12 +5,12 @@
 #include <deque>
 
 #include "platform/Application.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Modal.h"
 #include "platform/Random.h"
 #include "registry/Registry.h"
 #include "store/Layout.h"
 #include "ui/Main.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 
 namespace {
 std::deque<std::function<void(QDialog*)>>& ModalHandlers() {
@@ -63,9 +63,7 @@ void QuintaroTest::TearDown() {
   FProfile.reset();
 }
 
-void QuintaroTest::OnModal(std::function<void(QDialog*)> handler) {
-  ModalHandlers().push_back(std::move(handler));
-}
+void QuintaroTest::OnModal(std::function<void(QDialog*)> handler) { ModalHandlers().push_back(std::move(handler)); }
 
 int QuintaroTest::PendingModalHandlers() const { return static_cast<int>(ModalHandlers().size()); }
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "sound/Sound.h"

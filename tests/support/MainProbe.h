@@ -26,6 +26,10 @@ play::TGameFields& Scene(const Window& w) {
   return Scene(TfrmMainProbe::Game(*w));
 }
 template <class Window>
-TMainControls& Ui(const Window& w) { return TfrmMainProbe::Controls(*w); }
+TMainControls& Ui(const Window& w) {
+  return TfrmMainProbe::Controls(*w);
+}
 template <class Window>
-TMainSession& Session(const Window& w) { return TfrmMainProbe::Session(*w); }
+TMainSession& Session(const Window& w) {
+  return TfrmMainProbe::Session(*w);
+}

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QApplication>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "sound/Sound.h"
 #include "ui/Program.h"

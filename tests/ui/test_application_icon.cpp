@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QIcon>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "ui/Program.h"
 

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
-#include "widgets/Controls.h"
-#include "widgets/Modal.h"
 #include "sound/Sound.h"
 #include "support/Fixture.h"
-#include "ui/About.h"
 #include "support/MainProbe.h"
+#include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
+#include "widgets/Controls.h"
+#include "widgets/Modal.h"
 
 // Stands in for the browser: records what the desktop was asked to open.
 class UrlRecorder : public QObject {
@@ -93,8 +93,9 @@ TEST_F(SecondaryWindows, AboutTextsOpenTheMakersAddressAndTheEmptyAreaCloses) {
     EXPECT_EQ(w->focusWidget(), nullptr) << "nothing in it takes the focus";
     int expected = 0;
     auto* title = w->Panel1->findChild<QLabel*>();
-    for (QWidget* text : {static_cast<QWidget*>(title), static_cast<QWidget*>(w->Label2), static_cast<QWidget*>(w->Label3),
-                          static_cast<QWidget*>(w->Label4), static_cast<QWidget*>(w->Label5)}) {
+    for (QWidget* text :
+         {static_cast<QWidget*>(title), static_cast<QWidget*>(w->Label2), static_cast<QWidget*>(w->Label3),
+          static_cast<QWidget*>(w->Label4), static_cast<QWidget*>(w->Label5)}) {
       QTest::mouseClick(text, Qt::LeftButton);
       ++expected;
       EXPECT_EQ(browser.opened.size(), expected);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include "Version.h"
 
@@ -60,7 +60,10 @@ TEST(CommandLine, OptionsPrintAndExitWithoutADisplay) {
       {{QStringLiteral("--version=2")}, 2, {}, QStringLiteral("quintaro: Unexpected value after '--version'.")},
       {{QStringLiteral("scores.txt")}, 2, {}, QStringLiteral("quintaro: Unexpected argument 'scores.txt'.")},
       // A wrong option spoils the line even beside a right one.
-      {{QStringLiteral("--help"), QStringLiteral("--bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
+      {{QStringLiteral("--help"), QStringLiteral("--bogus")},
+       2,
+       {},
+       QStringLiteral("quintaro: Unknown option 'bogus'.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -50,8 +50,8 @@ QPalette DarkScheme() {
   return p;
 }
 
-const char* const kThemedClasses[] = {"QAbstractButton", "QRadioButton", "QLabel", "QGroupBox",
-                                      "QMessageBoxLabel", "QLineEdit", "QTextControl"};
+const char* const kThemedClasses[] = {"QAbstractButton",  "QRadioButton", "QLabel",      "QGroupBox",
+                                      "QMessageBoxLabel", "QLineEdit",    "QTextControl"};
 
 void HandDesktopScheme(const QPalette& scheme) {
   QApplication::setPalette(scheme);
@@ -92,8 +92,10 @@ class GamePalette : public MainWindowTest {
       renders.push_back({name, window.grab().toImage()});
       if (const QByteArray dir = qgetenv("QUINTARO_RENDER_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
-        QString file = scheme + QLatin1Char('-') + QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'));
-        renders.back().picture.save(QDir(QString::fromLocal8Bit(dir)).filePath(file.remove(QLatin1Char(',')) + QStringLiteral(".png")));
+        QString file =
+            scheme + QLatin1Char('-') + QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'));
+        renders.back().picture.save(
+            QDir(QString::fromLocal8Bit(dir)).filePath(file.remove(QLatin1Char(',')) + QStringLiteral(".png")));
       }
       window.hide();
     };

@@ -1,17 +1,17 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "widgets/Colors.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/Fixture.h"
-#include "ui/HighScores.h"
 #include "support/MainProbe.h"
+#include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/New.h"
+#include "widgets/Colors.h"
 
 namespace {
 const int kRowTops[] = {47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
@@ -27,9 +27,7 @@ class HighScoresWindow : public QuintaroTest {
     main.reset();
     QuintaroTest::TearDown();
   }
-  static QString Caption(TfrmHighScores* w) {
-    return w->pnlPlayerScore->Caption();
-  }
+  static QString Caption(TfrmHighScores* w) { return w->pnlPlayerScore->Caption(); }
   static bool RowShown(TfrmHighScores* w, int row) {
     for (const QString& prefix : kRowLabelPrefixes)
       if (!w->FindRowLabel(prefix, row)->isVisibleTo(w)) return false;
@@ -155,10 +153,8 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameCloseOrTheCloseBoxEndsTheProgram) {
     OnModal([&](QDialog* window) {
       auto* w = qobject_cast<TfrmHighScores*>(window);
       ASSERT_NE(w, nullptr);
-      if (closeBox)
-        w->close();
-      else
-        w->btnClose->click();
+      if (closeBox) w->close();
+      else w->btnClose->click();
     });
     main->PlayerFinished();
     EXPECT_FALSE(Session(main).isStartNewGame);

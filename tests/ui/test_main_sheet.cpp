@@ -1,5 +1,5 @@
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -24,7 +24,8 @@ TEST_F(MainSheet, FreshSheetShowsOpenTealCellsAndNoTotals) {
     EXPECT_EQ(Background(cell), widgets::clWindow());
     EXPECT_EQ(cell->cursor().shape(), Qt::PointingHandCursor);
   }
-  for (TEdit* total : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal})
+  for (TEdit* total : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal,
+                       Ui(w).edtGrandTotal})
     EXPECT_EQ(total->text(), QString());
 }
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "support/Fixture.h"
@@ -22,7 +22,8 @@ class MainWindow : public MainWindowTest {
   }
   std::vector<TEdit*> AllCells() const {
     std::vector<TEdit*> cells(Ui(w).FCells.begin(), Ui(w).FCells.end());
-    for (TEdit* t : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal})
+    for (TEdit* t : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtUpperTotal, Ui(w).edtLowerTotal,
+                     Ui(w).edtGrandTotal})
       cells.push_back(t);
     return cells;
   }
@@ -51,12 +52,14 @@ TEST_F(MainWindow, FocusStartsOnTheSinkAndTabVisitsOnlyTheButtons) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.insert(QApplication::focusWidget());
   }
-  const std::set<QWidget*> expected{Ui(w).btnClearHolds, Ui(w).Button1, Ui(w).btnNew, Ui(w).btnHighScores, Ui(w).btnMute, Ui(w).btnAbout};
+  const std::set<QWidget*> expected{Ui(w).btnClearHolds, Ui(w).Button1, Ui(w).btnNew,
+                                    Ui(w).btnHighScores, Ui(w).btnMute, Ui(w).btnAbout};
   EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindow, ClickOnATotalCellLeavesNoFocusAndNoCaretOnTheSheet) {
-  for (TEdit* total : {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal}) {
+  for (TEdit* total :
+       {Ui(w).edtUTotalScore, Ui(w).edtUBonus, Ui(w).edtUTotal, Ui(w).edtLowerTotal, Ui(w).edtGrandTotal}) {
     QTest::mouseClick(total, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), Ui(w).Button1);
     // The caret went the moment the cell took the focus, before it passed on.

@@ -1,12 +1,12 @@
 // On a screen of twice the pixel density every picture is drawn from a
 // source with at least twice the pixels of its box. The test program also
 // runs these tests with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt).
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include "support/Fixture.h"
 #include "support/MainProbe.h"

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/Application.h"
 #include "registry/Registry.h"

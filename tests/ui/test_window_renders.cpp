@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -5,9 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
-#include "widgets/Controls.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "ui/About.h"
@@ -15,6 +14,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
+#include "widgets/Controls.h"
 
 // The windows as a player sees them. With QUINTARO_RENDER_DIR set, each is
 // also saved there as a PNG, to be looked at beside its layout.
@@ -82,7 +82,8 @@ TEST_F(WindowRenders, HighScoresAndAbout) {
   about.show();
   EXPECT_EQ(about.size(), QSize(319, 177));
   for (QLabel* label : {static_cast<QLabel*>(about.Label2), static_cast<QLabel*>(about.Label4)})
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString() << " fits its line";
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString() << " fits its line";
   Keep(&about, "about.png");
 
   w->show();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -5,9 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "widgets/Controls.h"
+#include "Version.h"
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
 #include "support/AccessibleEvents.h"
@@ -18,7 +18,7 @@
 #include "ui/Main.h"
 #include "ui/New.h"
 #include "ui/Quintaro.h"
-#include "Version.h"
+#include "widgets/Controls.h"
 
 namespace {
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
@@ -28,7 +28,6 @@ QAccessible::Role Role(QObject* object) { return Accessible(object)->role(); }
 class WindowSpeech : public MainWindowTest {
  protected:
   AccessibleEvents events;
-
 };
 
 TEST_F(WindowSpeech, TheNameFieldsAreNamedByTheirLabelsNotByTheGroup) {
@@ -36,7 +35,8 @@ TEST_F(WindowSpeech, TheNameFieldsAreNamedByTheirLabelsNotByTheGroup) {
   dialog.show();
   EXPECT_EQ(Name(dialog.edtPlayer1), "Player 1 name");
   EXPECT_EQ(Name(dialog.edtPlayer2), "Player 2 name");
-  for (auto [edit, label] : {std::pair{dialog.edtPlayer1, dialog.Label1}, std::pair{dialog.edtPlayer2, dialog.Label2}}) {
+  for (auto [edit, label] :
+       {std::pair{dialog.edtPlayer1, dialog.Label1}, std::pair{dialog.edtPlayer2, dialog.Label2}}) {
     bool byItsLabel = false;
     for (const auto& [other, relation] : Accessible(edit)->relations(QAccessible::Label))
       byItsLabel |= other->object() == label;
@@ -91,9 +91,9 @@ TEST_F(WindowSpeech, AboutSaysEveryLineWhenItOpens) {
   about.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
   ASSERT_TRUE(events.WaitForAnnouncements(1));
-  EXPECT_EQ(events.Announcements(), QStringList{QStringLiteral("Quintaro. Proudly Presented By Korvel52. ") +
-                                                QLatin1String(kMakerAddress) + QStringLiteral(". Version: ") +
-                                                QLatin1String(quintaro::kVersion) + QStringLiteral(".")});
+  EXPECT_EQ(events.Announcements(),
+            QStringList{QStringLiteral("Quintaro. Proudly Presented By Korvel52. ") + QLatin1String(kMakerAddress) +
+                        QStringLiteral(". Version: ") + QLatin1String(quintaro::kVersion) + QStringLiteral(".")});
   // Still nothing there takes the focus.
   for (QWidget* child : about.findChildren<QWidget*>()) EXPECT_EQ(child->focusPolicy(), Qt::NoFocus);
 }

@@ -1,8 +1,8 @@
 // The windows keep to the states their borders offer, whatever puts them in
 // another (Qt's own title bar on Wayland has every button on every window).
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/Fixture.h"

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
@@ -5,12 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
 #include "support/AccessibleEvents.h"
 #include "support/Fixture.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 
 namespace {
 using widgets::TImage;

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QPointer>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "support/Fixture.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
-#include "support/Fixture.h"
 
 namespace {
 using Kind = widgets::TBoxKind;
@@ -64,10 +64,10 @@ TEST_F(ModalWindows, ReferenceIsSetOnlyWhileTheWindowExists) {
 TEST_F(ModalWindows, AnExceptionStillClearsAndFreesTheWindow) {
   QPointer<Probe> made;
   EXPECT_THROW(widgets::ShowModalWindow(gProbe, nullptr,
-                                         [&](Probe& window) {
-                                           made = &window;
-                                           throw std::runtime_error("setup failed");
-                                         }),
+                                        [&](Probe& window) {
+                                          made = &window;
+                                          throw std::runtime_error("setup failed");
+                                        }),
                std::runtime_error);
   EXPECT_EQ(gProbe, nullptr);
   EXPECT_TRUE(made.isNull());

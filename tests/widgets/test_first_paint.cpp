@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -13,10 +13,11 @@ TEST(AfterFirstPaint, RunsOnceInOrderAfterAWindowHasBeenPaintedAndNotBefore) {
   std::vector<int> runs;
   bool ranInsidePaint = false;
   QWidget window;
-  for (int work : {1, 2}) widgets::AfterFirstPaint([&, work] {
-    runs.push_back(work);
-    ranInsidePaint = ranInsidePaint || window.testAttribute(Qt::WA_WState_InPaintEvent);
-  });
+  for (int work : {1, 2})
+    widgets::AfterFirstPaint([&, work] {
+      runs.push_back(work);
+      ranInsidePaint = ranInsidePaint || window.testAttribute(Qt::WA_WState_InPaintEvent);
+    });
   QWidget hidden;
   hidden.resize(40, 30);
   QApplication::processEvents();

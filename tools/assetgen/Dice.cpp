@@ -95,8 +95,7 @@ QImage RollPicture(bool pressed, int size) {
   const QPointF press = pressed ? QPointF(s * 0.018, s * 0.03) : QPointF();
   const QRectF button = QRectF(s * 0.04, s * 0.035, s * 0.88, s * 0.88).translated(press);
   const QPainterPath shape = RoundedBody(button, 0.2);
-  if (!pressed)
-    paint::DropShadow(image, shape, QPointF(s * 0.02, s * 0.035), s * 0.03, QColor(60, 10, 10, 120));
+  if (!pressed) paint::DropShadow(image, shape, QPointF(s * 0.02, s * 0.035), s * 0.03, QColor(60, 10, 10, 120));
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -130,7 +129,9 @@ QImage RollPicture(bool pressed, int size) {
   // The contents shrink a little with the button when it is pushed.
   const double k = pressed ? 0.97 : 1.0;
   const QPointF c = button.center();
-  auto at = [&](double x, double y) { return c + QPointF((x - 0.5) * button.width() * k, (y - 0.5) * button.height() * k); };
+  auto at = [&](double x, double y) {
+    return c + QPointF((x - 0.5) * button.width() * k, (y - 0.5) * button.height() * k);
+  };
 
   struct Tumbling {
     double x, y, size, angle;

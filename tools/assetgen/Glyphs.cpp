@@ -50,8 +50,8 @@ void Trophy(QPainter& p, const QColor& ink) {
   p.drawPath(right);
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
-  p.drawRect(QRectF(10.9, 13.5, 2.2, 4.0));         // stem
-  p.drawRoundedRect(QRectF(7.5, 17.0, 9.0, 2.4), 0.6, 0.6);  // plinth
+  p.drawRect(QRectF(10.9, 13.5, 2.2, 4.0));                   // stem
+  p.drawRoundedRect(QRectF(7.5, 17.0, 9.0, 2.4), 0.6, 0.6);   // plinth
   p.drawRoundedRect(QRectF(6.0, 19.2, 12.0, 2.6), 0.6, 0.6);  // base
 }
 

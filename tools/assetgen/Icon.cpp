@@ -39,9 +39,7 @@ void RedGround(QPainter& painter, int size) {
 // Where a pip's centre falls so that a pip of `diameter` whole pixels covers
 // whole pixels: on a pixel corner for an even diameter, a pixel centre for
 // an odd one.
-double Snap(double at, int diameter) {
-  return diameter % 2 == 0 ? std::round(at) : std::floor(at) + 0.5;
-}
+double Snap(double at, int diameter) { return diameter % 2 == 0 ? std::round(at) : std::floor(at) + 0.5; }
 
 // The five on a plain white die whose edges and pips lie on the pixel grid.
 void FlatDie(QPainter& painter, const QRect& body) {
@@ -56,8 +54,8 @@ void FlatDie(QPainter& painter, const QRect& body) {
   // pixel of white always parts two pips.
   const int pip = std::max(2, static_cast<int>(d * 0.25 * 0.75));
   painter.setBrush(kPipColor);
-  for (QPointF f : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.5, 0.5), QPointF(0.25, 0.75),
-                    QPointF(0.75, 0.75)}) {
+  for (QPointF f :
+       {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.5, 0.5), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
     const QPointF centre(Snap(body.left() + f.x() * d, pip), Snap(body.top() + f.y() * d, pip));
     painter.drawEllipse(centre, pip / 2.0, pip / 2.0);
   }
@@ -71,8 +69,7 @@ void ShadedDie(QImage& image, QPointF centre, double side) {
   const QRectF body(-side / 2, -side / 2, side, side);
   QPainterPath outline;
   outline.addRoundedRect(body, side * 0.16, side * 0.16);
-  paint::DropShadow(image, lean.map(outline), QPointF(side * 0.04, side * 0.07), side * 0.06,
-                    QColor(60, 0, 0, 150));
+  paint::DropShadow(image, lean.map(outline), QPointF(side * 0.04, side * 0.07), side * 0.06, QColor(60, 0, 0, 150));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(lean);
@@ -84,8 +81,8 @@ void Title(QImage& image, const QRectF& box) {
   // Light enough that the dot of the i stays apart from its stem at 128 px.
   const double weight = image.width() * 0.004;
   QPainter painter(&image);
-  paint::FillHeavy(painter, word.translated(image.width() * 0.008, image.width() * 0.012),
-                   QColor(80, 0, 0, 150), weight);
+  paint::FillHeavy(painter, word.translated(image.width() * 0.008, image.width() * 0.012), QColor(80, 0, 0, 150),
+                   weight);
   paint::FillHeavy(painter, word, Qt::white, weight);
 }
 

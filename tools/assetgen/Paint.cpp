@@ -29,8 +29,7 @@ void BlurAlpha(std::vector<float>& alpha, int width, int height, int radius) {
       const int length = horizontal ? width : height;
       for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) -> float& {
-          return horizontal ? alpha[static_cast<size_t>(l * width + i)]
-                            : alpha[static_cast<size_t>(i * width + l)];
+          return horizontal ? alpha[static_cast<size_t>(l * width + i)] : alpha[static_cast<size_t>(i * width + l)];
         };
         double sum = 0.0;
         for (int i = -radius; i <= radius; ++i) sum += at(std::clamp(i, 0, length - 1));
@@ -46,8 +45,7 @@ void BlurAlpha(std::vector<float>& alpha, int width, int height, int radius) {
 
 }  // namespace
 
-void DropShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, double blurRadius,
-                const QColor& color) {
+void DropShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, double blurRadius, const QColor& color) {
   QImage mask(canvas.size(), QImage::Format_Grayscale8);
   mask.fill(0);
   {

@@ -14,8 +14,7 @@ inline const QColor kPanelFace{240, 240, 240};
 QImage Canvas(int width, int height, const QColor& fill);
 
 // Paints the soft shadow of a shape: the shape in `color`, offset and blurred.
-void DropShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, double blurRadius,
-                const QColor& color);
+void DropShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, double blurRadius, const QColor& color);
 
 // The text as an outline in the given font, its top-left at the origin.
 QPainterPath TextPath(const QString& text, const QString& family, double pixelSize);

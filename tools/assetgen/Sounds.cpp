@@ -23,8 +23,7 @@ Samples Impact(Rng& rng, double strength, bool onTable) {
   synth::HighPass(hit, 1800.0);
   const int modes = 3;
   for (int m = 0; m < modes; ++m) {
-    const Samples ring = DampedSine(rng.Range(2400.0, 7200.0), rng.Range(0.004, 0.012), 0.06,
-                                    rng.Range(0.0, 2 * M_PI));
+    const Samples ring = DampedSine(rng.Range(2400.0, 7200.0), rng.Range(0.004, 0.012), 0.06, rng.Range(0.0, 2 * M_PI));
     MixAt(hit, ring, 0.0, rng.Range(0.25, 0.5));
   }
   if (onTable) {
@@ -55,8 +54,7 @@ Samples BrassNote(double freq, double length, double release, double detuneCents
     const double t = Time(static_cast<int>(i));
     const double env = NoteEnvelope(t, length, 0.03, release);
     const double scoop = 1.0 - 0.015 * std::exp(-t / 0.025);
-    const double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, t - 0.25) / 0.3) *
-                                     std::sin(2 * M_PI * 5.3 * t);
+    const double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, t - 0.25) / 0.3) * std::sin(2 * M_PI * 5.3 * t);
     phase += 2 * M_PI * tuned * scoop * vibrato / synth::kRate;
     double sample = 0.0;
     const double brightness = 0.35 + 0.45 * env;
@@ -162,8 +160,7 @@ Samples SelectChime() {
   const double notes[][2] = {{0.0, 1318.5}, {0.085, 1975.5}};
   for (const auto& note : notes) {
     Samples bell;
-    for (const auto& p : partials)
-      MixAt(bell, DampedSine(note[1] * p[0], 0.22 / p[0], 0.65), 0.0, p[1]);
+    for (const auto& p : partials) MixAt(bell, DampedSine(note[1] * p[0], 0.22 / p[0], 0.65), 0.0, p[1]);
     for (size_t i = 0; i < bell.size(); ++i)
       bell[i] = static_cast<float>(bell[i] * std::min(1.0, Time(static_cast<int>(i)) / 0.003));
     MixAt(out, bell, note[0], note[0] == 0.0 ? 0.8 : 1.0);
@@ -182,12 +179,11 @@ Samples Fanfare() {
   };
   // A rising call, a short answer and a held major chord.
   const Note melody[] = {
-      {0.00, C5, 0.11, 0.05, 0.8}, {0.14, E5, 0.11, 0.05, 0.8}, {0.28, G5, 0.11, 0.05, 0.85},
+      {0.00, C5, 0.11, 0.05, 0.8}, {0.14, E5, 0.11, 0.05, 0.8},  {0.28, G5, 0.11, 0.05, 0.85},
       {0.42, C6, 0.36, 0.08, 1.0}, {0.86, G5, 0.12, 0.05, 0.85}, {1.02, C6, 1.45, 0.5, 1.0},
   };
-  const Note chord[] = {{1.02, G5, 1.45, 0.5, 0.55}, {1.02, E5, 1.45, 0.5, 0.55},
-                        {1.02, C5, 1.45, 0.5, 0.6}, {1.02, G4, 1.45, 0.5, 0.5},
-                        {1.02, C4, 1.45, 0.5, 0.55}, {0.42, G4, 0.36, 0.08, 0.4},
+  const Note chord[] = {{1.02, G5, 1.45, 0.5, 0.55}, {1.02, E5, 1.45, 0.5, 0.55}, {1.02, C5, 1.45, 0.5, 0.6},
+                        {1.02, G4, 1.45, 0.5, 0.5},  {1.02, C4, 1.45, 0.5, 0.55}, {0.42, G4, 0.36, 0.08, 0.4},
                         {0.42, E5, 0.36, 0.08, 0.35}};
   Samples out;
   for (const Note& n : melody) {

@@ -5,8 +5,8 @@
 namespace sounds {
 
 synth::Samples DiceRattle(int dice, std::uint64_t seed);  // shaken, thrown, settling
-synth::Samples HoldClick();     // a firm, bright latch
-synth::Samples ReleaseClick();  // a softer, falling double tick
+synth::Samples HoldClick();                               // a firm, bright latch
+synth::Samples ReleaseClick();                            // a softer, falling double tick
 synth::Samples SelectChime();
 synth::Samples Fanfare();
 

@@ -145,9 +145,9 @@ bool WriteWav(const QString& path, const Samples& samples) {
   wav.append("RIFF");
   PutU32(wav, 36 + dataBytes);
   wav.append("WAVEfmt ");
-  PutU32(wav, 16);         // size of the format chunk
-  PutU16(wav, 1);          // PCM
-  PutU16(wav, 1);          // mono
+  PutU32(wav, 16);  // size of the format chunk
+  PutU16(wav, 1);   // PCM
+  PutU16(wav, 1);   // mono
   PutU32(wav, kRate);
   PutU32(wav, kRate * 2);  // bytes per second
   PutU16(wav, 2);          // bytes per frame

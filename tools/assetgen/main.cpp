@@ -53,8 +53,10 @@ void SaveGlyph(glyphs::Glyph glyph, const QString& base) {
 // Beside each glyph file lies its variant for twice the pixel density,
 // "name@2x.bmp", which the game takes on screens that need it.
 void SaveBitmap(glyphs::Glyph glyph, const QString& base) {
-  SaveImage(glyphs::Draw(glyph, 1, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral(".bmp"), "BMP");
-  SaveImage(glyphs::Draw(glyph, 2, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral("@2x.bmp"), "BMP");
+  SaveImage(glyphs::Draw(glyph, 1, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral(".bmp"),
+            "BMP");
+  SaveImage(glyphs::Draw(glyph, 2, Qt::white).convertToFormat(QImage::Format_RGB888), base + QStringLiteral("@2x.bmp"),
+            "BMP");
 }
 
 // The undo strip: the normal look, then its grey copy for the disabled button.

@@ -39,8 +39,7 @@ void TfrmMain::NameControls() {
   // The cells are displays the player presses to choose a category; the
   // totals are read only.
   for (TEdit* cell : FUi->FCells) SetAccessibleRole(cell, QAccessible::Button);
-  for (int c = 0; c < kUpperCount; ++c)
-  {
+  for (int c = 0; c < kUpperCount; ++c) {
     const std::string_view description = kUpperDescriptions[static_cast<std::size_t>(c)];
     FUi->FCells[c]->setAccessibleDescription(
         QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
@@ -107,15 +106,11 @@ void TfrmMain::RefreshSheetNames() {
   const bool settled = game.RollsTaken() > 0 && !game.Rolling();
   for (int c = 0; c < kCategoryCount; ++c) {
     QString state;
-    if (column[c] > 0)
-      state = QString::number(column[c]);
-    else if (column[c] == 0)
-      state = QStringLiteral("0, scratched");
+    if (column[c] > 0) state = QString::number(column[c]);
+    else if (column[c] == 0) state = QStringLiteral("0, scratched");
     else if (game.Hints()[c] >= 0) state = QStringLiteral("open, would score %1").arg(game.Hints()[c]);
-    else if (settled)
-      state = QStringLiteral("open, would score 0");
-    else
-      state = QStringLiteral("open");
+    else if (settled) state = QStringLiteral("open, would score 0");
+    else state = QStringLiteral("open");
     SetAccessibleName(FUi->FCells[c], CategoryLabel(c) + QStringLiteral(": ") + state);
   }
   SetAccessibleName(FUi->edtUTotalScore, TotalName(QStringLiteral("Upper section total"), FUi->edtUTotalScore));

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
 #include "play/Choice.h"
 #include "play/Game.h"
 #include "rules/Sheet.h"
@@ -14,6 +12,8 @@
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/FaceWord.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 
 namespace {
 // "die 2", "dice 1 and 2", "dice 1, 3 and 4".
@@ -34,14 +34,13 @@ void TfrmMain::AnnounceRoll() {
     faces.append(FaceWord(game.Face(i)));
     if (game.Held(i)) held.append(i);
   }
-  QString text = QStringLiteral("Roll %1: ").arg(game.RollsTaken()) + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
+  QString text =
+      QStringLiteral("Roll %1: ").arg(game.RollsTaken()) + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
   if (!held.isEmpty()) text += QStringLiteral(" Held: ") + DiceList(held) + QLatin1Char('.');
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
-  if (play::QuintaroEntersItself(game))
-    widgets::AnnounceWithNext(this, text);
-  else
-    widgets::Announce(this, text);
+  if (play::QuintaroEntersItself(game)) widgets::AnnounceWithNext(this, text);
+  else widgets::Announce(this, text);
 }
 
 void TfrmMain::AnnounceHold(QObject* Sender) {
@@ -77,7 +76,8 @@ void TfrmMain::AnnounceTurn() {
   widgets::Announce(this, [this] {
     const play::TGame& game = *FGame;
     if (game.GameOver() || game.TurnNumber() < 1 || game.TurnNumber() > game.MaxTurns()) return QString();
-    if (!play::TwoPlayers(game)) return QStringLiteral("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
+    if (!play::TwoPlayers(game))
+      return QStringLiteral("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
     return PlayerName(game.CurrentPlayer()) +
            QStringLiteral("'s turn, %1 of %2.").arg((game.TurnNumber() + 1) / 2).arg(play::kTurnsPerPlayer);
   });

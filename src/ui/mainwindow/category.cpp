@@ -23,7 +23,8 @@ void TfrmMain::EvaluateRoll() {
 bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(*FGame, Category); }
 
 bool TfrmMain::ConfirmEarlyFinish() {
-  return widgets::ConfirmYesNo(QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
+  return widgets::ConfirmYesNo(
+      QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
 }
 
 bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {

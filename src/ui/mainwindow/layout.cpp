@@ -48,8 +48,8 @@ QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& 
 }
 
 QLabel* MakeDescription(QWidget* parent, const QString& text, const QRect& box) {
-  auto* label = MakeLabel<widgets::TWrappedLabel>(parent, text, box, LayoutFont(kArial, 11), widgets::clGray,
-                                                  Qt::AlignCenter);
+  auto* label =
+      MakeLabel<widgets::TWrappedLabel>(parent, text, box, LayoutFont(kArial, 11), widgets::clGray, Qt::AlignCenter);
   label->SetLinePitch(widgets::ArialLineSpacing(11));
   return label;
 }
@@ -195,7 +195,7 @@ void TfrmMain::BuildScoreSheet() {
     int cellTop;
   };
   const TRow upper[] = {{0, &FUi->edtOne, 51, 48},    {1, &FUi->edtTwo, 84, 81},    {2, &FUi->edtThree, 117, 114},
-                       {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
+                        {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
   for (const TRow& row : upper) {
     MakeRowName(FUi->Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
     MakeDescription(FUi->Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()),
@@ -212,9 +212,9 @@ void TfrmMain::BuildScoreSheet() {
   FUi->edtUTotal = cell(FUi->Panel2, 365, 31);
 
   const TRow lower[] = {{6, &FUi->edtThreeofKind, 51, 48},      {7, &FUi->edtFourofKind, 84, 81},
-                       {8, &FUi->edtFullHouse, 117, 114},      {9, &FUi->edtSmallStraight, 150, 147},
-                       {10, &FUi->edtLargeStraight, 183, 180}, {11, &FUi->edtQuintaro, 216, 213},
-                       {12, &FUi->edtChance, 249, 246}};
+                        {8, &FUi->edtFullHouse, 117, 114},      {9, &FUi->edtSmallStraight, 150, 147},
+                        {10, &FUi->edtLargeStraight, 183, 180}, {11, &FUi->edtQuintaro, 216, 213},
+                        {12, &FUi->edtChance, 249, 246}};
   for (const TRow& row : lower) {
     MakeRowName(FUi->Panel3, CategoryLabel(row.category), row.nameTop, rowFont);
     *row.edit = cell(FUi->Panel3, row.cellTop);

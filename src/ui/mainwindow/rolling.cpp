@@ -83,8 +83,7 @@ void TfrmMain::btnClearHoldsClick() {
 void TfrmMain::imgDiceRollClick() {
   if (!play::RollAllowed(*FGame)) return;
   if (AllDiceHeld()) {
-    widgets::ShowMessage(
-        QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
+    widgets::ShowMessage(QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
     return;
   }
 

@@ -127,7 +127,8 @@ void TfrmMain::PlayerFinished() {
         scores.btnNewGame->hide();
         scores.SetOuterWidth(TfrmHighScores::kNarrowWidth);
       }
-      scores.pnlPlayerScore->SetNameCaption(name + QStringLiteral("'s Score ") + QString::number(total), 0, name.size());
+      scores.pnlPlayerScore->SetNameCaption(name + QStringLiteral("'s Score ") + QString::number(total), 0,
+                                            name.size());
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
       scores.btnClose->show();
     });
@@ -140,11 +141,9 @@ void TfrmMain::PlayerFinished() {
 
   const bool again = place > 0 ? isStartNewGame
                                : widgets::QuestionYesNo(QStringLiteral("Would you like to play again?"),
-                                                         QStringLiteral("Play again?"));
-  if (again)
-    NewGame();
-  else
-    close();
+                                                        QStringLiteral("Play again?"));
+  if (again) NewGame();
+  else close();
 }
 
 void TfrmMain::btnNewClick() {

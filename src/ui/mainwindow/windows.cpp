@@ -1,9 +1,9 @@
 #include <QPushButton>
 
-#include "widgets/Modal.h"
 #include "ui/About.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
+#include "widgets/Modal.h"
 
 void TfrmMain::btnHighScoresClick() {
   widgets::ShowModalWindow(frmHighScores, this, [](TfrmHighScores& scores) {

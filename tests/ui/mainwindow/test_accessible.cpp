@@ -1,19 +1,19 @@
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
-#include "widgets/Accessible.h"
 #include "rules/Categories.h"
 #include "support/AccessibleEvents.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/FaceWord.h"
 #include "ui/mainwindow/test_game_fixture.h"
 #include "ui/mainwindow/test_rolling_support.h"
+#include "widgets/Accessible.h"
 
 namespace {
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
@@ -21,7 +21,6 @@ QString Description(QObject* object) { return Accessible(object)->text(QAccessib
 QAccessible::Role Role(QObject* object) { return Accessible(object)->role(); }
 QAccessible::State State(QObject* object) { return Accessible(object)->state(); }
 bool Checked(const QAccessible::State& changed) { return changed.checked; }
-
 
 // Every object a reader can reach from the window, depth first.
 void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) {
@@ -38,7 +37,6 @@ void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out) 
 class MainWindowSpeech : public DiceAreaTest {
  protected:
   AccessibleEvents events;
-
 };
 
 TEST_F(MainWindowSpeech, AtTheStartOfATurnEveryControlHasARoleAndAUniqueName) {
@@ -78,9 +76,9 @@ TEST_F(MainWindowSpeech, AtTheStartOfATurnEveryControlHasARoleAndAUniqueName) {
   EXPECT_EQ(Description(Ui(w).btnMute), "Sound is on");
   EXPECT_TRUE(State(Ui(w).imgDice2).invisible);  // nothing rolled yet
   EXPECT_TRUE(State(Ui(w).spdDice2).disabled);
-  EXPECT_EQ(Accessible(Ui(w).imgDiceRoll)->actionInterface()->keyBindingsForAction(
-                QAccessibleActionInterface::pressAction()),
-            QStringList{"R"});
+  EXPECT_EQ(
+      Accessible(Ui(w).imgDiceRoll)->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      QStringList{"R"});
 
   // The focus sink holds the focus but is never announced.
   ASSERT_TRUE(Ui(w).Button1->hasFocus());
@@ -130,7 +128,8 @@ TEST_F(MainWindowSpeech, EachDieIsAnnouncedOnceAsItLandsWithTheFaceOnScreen) {
     if (c == catQuintaro) continue;  // scratched by the fixture
     const int hint = Game(w).Hints()[c];
     EXPECT_EQ(events.Count(Ui(w).FCells[c], QAccessible::NameChanged), 1) << CategoryLabel(c).toStdString();
-    EXPECT_EQ(Name(Ui(w).FCells[c]), CategoryLabel(c) + QStringLiteral(": open, would score %1").arg(std::max(hint, 0)));
+    EXPECT_EQ(Name(Ui(w).FCells[c]),
+              CategoryLabel(c) + QStringLiteral(": open, would score %1").arg(std::max(hint, 0)));
     if (hint >= 0) {
       EXPECT_EQ(Ui(w).FCells[c]->text(), QString::number(hint));
     }

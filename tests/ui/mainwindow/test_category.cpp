@@ -118,8 +118,10 @@ TEST_F(Category, EachCountedCellEntersItsHintAfterTheThirdRoll) {
     int value;
   };
   const TDice dice{4, 4, 4, 4, 6};
-  const Case cases[] = {{&TfrmMain::edtFourClick, catFours, 16},         {&TfrmMain::edtSixClick, catSixes, 6},
-                        {&TfrmMain::edtThreeofKindClick, catThreeOfKind, 22}, {&TfrmMain::edtFourofKindClick, catFourOfKind, 22},
+  const Case cases[] = {{&TfrmMain::edtFourClick, catFours, 16},
+                        {&TfrmMain::edtSixClick, catSixes, 6},
+                        {&TfrmMain::edtThreeofKindClick, catThreeOfKind, 22},
+                        {&TfrmMain::edtFourofKindClick, catFourOfKind, 22},
                         {&TfrmMain::edtChanceClick, catChance, 22}};
   int turn = 1;
   for (const Case& c : cases) {
@@ -219,10 +221,11 @@ TEST_F(Category, AScratchedFiveOfAKindGivesOrdinaryHintsAndNoCelebration) {
   Scene(w).FScores[0][catQuintaro] = 0;
   Settle({6, 6, 6, 6, 6}, 1);
   EXPECT_EQ(Game(w).TurnNumber(), 1);
-  const std::pair<TEdit*, const char*> shown[] = {
-      {Ui(w).edtSix, "30"},          {Ui(w).edtThreeofKind, "30"}, {Ui(w).edtFourofKind, "30"}, {Ui(w).edtFullHouse, "25"},
-      {Ui(w).edtChance, "30"},       {Ui(w).edtQuintaro, "0"},     {Ui(w).edtOne, ""},          {Ui(w).edtFive, ""},
-      {Ui(w).edtSmallStraight, ""},  {Ui(w).edtLargeStraight, ""}};
+  const std::pair<TEdit*, const char*> shown[] = {{Ui(w).edtSix, "30"},         {Ui(w).edtThreeofKind, "30"},
+                                                  {Ui(w).edtFourofKind, "30"},  {Ui(w).edtFullHouse, "25"},
+                                                  {Ui(w).edtChance, "30"},      {Ui(w).edtQuintaro, "0"},
+                                                  {Ui(w).edtOne, ""},           {Ui(w).edtFive, ""},
+                                                  {Ui(w).edtSmallStraight, ""}, {Ui(w).edtLargeStraight, ""}};
   for (auto [cell, text] : shown) EXPECT_EQ(cell->text(), text) << cell->objectName().toStdString();
 }
 

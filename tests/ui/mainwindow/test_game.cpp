@@ -15,19 +15,19 @@ struct Turn {
 // Thirteen turns that fill every category; the upper section makes 63, so
 // the bonus counts: 98 + 27 + 25 + 25 + 30 + 40 + 50 + 19 = 314.
 const std::vector<Turn> kFullSheet = {
-    {{6, 6, 6, 5, 4}, &TfrmMain::edtThreeofKindClick},  // 27
-    {{1, 1, 1, 2, 3}, &TfrmMain::edtOneClick},          // 3
-    {{3, 3, 2, 2, 2}, &TfrmMain::edtFullHouseClick},    // 25
-    {{2, 2, 2, 3, 4}, &TfrmMain::edtTwoClick},          // 6
-    {{1, 2, 3, 4, 6}, &TfrmMain::edtSmallStraightClick},// 30
-    {{3, 3, 3, 1, 2}, &TfrmMain::edtThreeClick},        // 9
-    {{2, 3, 4, 5, 6}, &TfrmMain::edtLargeStraightClick},// 40
-    {{4, 4, 4, 1, 2}, &TfrmMain::edtFourClick},         // 12
-    {{6, 6, 6, 6, 1}, &TfrmMain::edtFourofKindClick},   // 25
-    {{5, 5, 5, 1, 2}, &TfrmMain::edtFiveClick},         // 15
-    {{6, 5, 4, 3, 1}, &TfrmMain::edtChanceClick},       // 19
-    {{6, 6, 6, 1, 2}, &TfrmMain::edtSixClick},          // 18
-    {{4, 4, 4, 4, 4}, nullptr},                         // 50
+    {{6, 6, 6, 5, 4}, &TfrmMain::edtThreeofKindClick},    // 27
+    {{1, 1, 1, 2, 3}, &TfrmMain::edtOneClick},            // 3
+    {{3, 3, 2, 2, 2}, &TfrmMain::edtFullHouseClick},      // 25
+    {{2, 2, 2, 3, 4}, &TfrmMain::edtTwoClick},            // 6
+    {{1, 2, 3, 4, 6}, &TfrmMain::edtSmallStraightClick},  // 30
+    {{3, 3, 3, 1, 2}, &TfrmMain::edtThreeClick},          // 9
+    {{2, 3, 4, 5, 6}, &TfrmMain::edtLargeStraightClick},  // 40
+    {{4, 4, 4, 1, 2}, &TfrmMain::edtFourClick},           // 12
+    {{6, 6, 6, 6, 1}, &TfrmMain::edtFourofKindClick},     // 25
+    {{5, 5, 5, 1, 2}, &TfrmMain::edtFiveClick},           // 15
+    {{6, 5, 4, 3, 1}, &TfrmMain::edtChanceClick},         // 19
+    {{6, 6, 6, 1, 2}, &TfrmMain::edtSixClick},            // 18
+    {{4, 4, 4, 4, 4}, nullptr},                           // 50
 };
 constexpr int kFullSheetTotal = 314;
 
@@ -126,8 +126,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
     if (!turn.click) ExpectCelebration();
     if (player == 1 && turn.click == &TfrmMain::edtOneClick)
       dialogs.Expect(Kind::Confirmation, "Enter 0 for your Ones?", Answer::Yes);
-    if (t < 26)
-      dialogs.Expect(Kind::Custom, player == 0 ? "Player 2 - Bob's Turn" : "Player 1 - <b>Ann</b>'s Turn");
+    if (t < 26) dialogs.Expect(Kind::Custom, player == 0 ? "Player 2 - Bob's Turn" : "Player 1 - <b>Ann</b>'s Turn");
     if (t == 25) {
       OnModal([&](QDialog* d) {
         ++scoreWindows;

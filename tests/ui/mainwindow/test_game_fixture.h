@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -82,5 +82,4 @@ class GameTest : public MainWindowTest {
   }
 
   static QString Shown(const QString& gameText) { return widgets::DisplayText(gameText); }
-
 };

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "widgets/Controls.h"
 #include "rules/Categories.h"
 #include "support/AccessibleEvents.h"
 #include "ui/mainwindow/Edit.h"
 #include "ui/mainwindow/test_game_fixture.h"
 #include "ui/mainwindow/test_rolling_support.h"
+#include "widgets/Controls.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Loading the pictures beside the executable, and the one message that
 // lists those that are missing or damaged.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
@@ -88,9 +88,9 @@ TEST_F(AssetLoading, DamagedPicturesAreReportedLikeMissingOnes) {
   Overwrite("Images/Dice1.jpg", face.left(face.size() / 2));  // cut off half way
   ASSERT_TRUE(QFile::remove(Path(QStringLiteral("Images/Dice2.jpg"))));
   ASSERT_TRUE(QDir(Path(QStringLiteral("Images"))).mkdir(QStringLiteral("Dice2.jpg")));  // a folder, not a file
-  Overwrite("Images/Dice4.jpg", face.left(20));                         // no more than a header
-  Overwrite("Images/Dice5.jpg", QByteArray(4000, '\x5a'));              // not a picture at all
-  Overwrite("Images/DiceRoll.jpg", QByteArray());                      // empty
+  Overwrite("Images/Dice4.jpg", face.left(20));                                          // no more than a header
+  Overwrite("Images/Dice5.jpg", QByteArray(4000, '\x5a'));                               // not a picture at all
+  Overwrite("Images/DiceRoll.jpg", QByteArray());                                        // empty
   dialogs.Expect(ScriptedDialogs::Kind::Message,
                  kMessage + QStringLiteral("\r\nImages/Dice1.jpg\r\nImages/Dice2.jpg\r\nImages/Dice4.jpg"
                                            "\r\nImages/Dice5.jpg\r\nImages/DiceRoll.jpg"));
@@ -123,7 +123,8 @@ TEST_F(AssetLoading, SpecialFilesAreReportedLikeMissingOnes) {
   for (int f : {1, 3, 4, 6}) EXPECT_FALSE(Session(&w).FDieFaces[f].isNull()) << f;
   EXPECT_FALSE(Session(&w).FRollPicPressed.isNull());
   // Nothing is left waiting on the FIFO: a writer could not open it otherwise.
-  const int writer = ::open(QFile::encodeName(Path(QStringLiteral("Images/DiceRoll.jpg"))).constData(), O_WRONLY | O_NONBLOCK);
+  const int writer =
+      ::open(QFile::encodeName(Path(QStringLiteral("Images/DiceRoll.jpg"))).constData(), O_WRONLY | O_NONBLOCK);
   EXPECT_LT(writer, 0);
   if (writer >= 0) ::close(writer);
 }

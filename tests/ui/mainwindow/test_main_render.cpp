@@ -1,9 +1,9 @@
 // The main window as a player first sees it: dice faces from the game's
 // files in the five die pictures, the roll picture, the bottom-row glyphs,
 // and the sound button's glyph once muted.
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "media/Pips.h"
 #include "support/Fixture.h"

@@ -9,10 +9,10 @@
 #include <QTextBoundaryFinder>
 #include <ostream>
 
-#include "widgets/Controls.h"
 #include "store/HighScoreTable.h"
 #include "store/PlayerNames.h"
 #include "test_game_fixture.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ enum class Entry { Typed, Pasted };
 
 struct NameCase {
   const char* what;
-  QString input;     // typed one character at a time, or pasted at once
+  QString input;  // typed one character at a time, or pasted at once
   Entry entry;
   QString accepted;  // what the edit keeps, the game shows in full and the store holds
 };
@@ -163,32 +163,36 @@ const QString kAcute = QString::fromUtf8("e\xCC\x81");  // e and a combining acu
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamesFit,
-    ::testing::Values(
-        NameCase{"thirty Latin units", kThirtyLatin, Entry::Typed, kThirtyLatin},
-        NameCase{"thirty CJK units", kThirtyCjk, Entry::Typed, kThirtyCjk},
-        NameCase{"an emoji that would end at unit 31 is dropped whole", kThirtyLatin.left(29) + kSmile,
-                 Entry::Typed, kThirtyLatin.left(29)},
-        NameCase{"an emoji that ends at unit 30 stays", kThirtyLatin.left(28) + kSmile, Entry::Typed,
-                 kThirtyLatin.left(28) + kSmile},
-        NameCase{"a pasted emoji past the limit goes, what fits before it stays",
-                 kThirtyLatin.left(27) + QStringLiteral("xy") + kSmile, Entry::Pasted,
-                 kThirtyLatin.left(27) + QStringLiteral("xy")},
-        NameCase{"combining marks", QString::fromUtf8("Zoe\xCC\x88 Ame\xCC\x81lie"), Entry::Typed,
-                 QString::fromUtf8("Zoe\xCC\x88 Ame\xCC\x81lie")},
-        NameCase{"a letter with its mark past the limit goes whole", kThirtyLatin.left(29) + kAcute,
-                 Entry::Typed, kThirtyLatin.left(29)},
-        NameCase{"right-to-left", QString::fromUtf8("\xD7\xA9\xD7\xA8\xD7\x94 \xD7\x9B\xD7\x94\xD7\x9F"),
-                 Entry::Typed, QString::fromUtf8("\xD7\xA9\xD7\xA8\xD7\x94 \xD7\x9B\xD7\x94\xD7\x9F")},
-        NameCase{"long right-to-left", QString(15, QChar(0x05D0)) + QChar(' ') + QString(14, QChar(0x05E9)),
-                 Entry::Typed, QString(15, QChar(0x05D0)) + QChar(' ') + QString(14, QChar(0x05E9))},
-        NameCase{"markup", QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>"), Entry::Typed,
-                 QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>")},
-        // One line of printable text: line breaks become spaces, other control characters go.
-        NameCase{"a tab", QStringLiteral("Ann\tLee"), Entry::Pasted, QStringLiteral("AnnLee")},
-        NameCase{"pasted lines", QStringLiteral("Line1\nLine2\r\nLine3"), Entry::Pasted,
-                 QStringLiteral("Line1 Line2 Line3")},
-        NameCase{"control characters", QStringLiteral("A\aB\x1B" "C\x7F" "D\x01") + QChar(u'\0') + QStringLiteral("E"),
-                 Entry::Pasted, QStringLiteral("ABCDE")}),
+    ::testing::Values(NameCase{"thirty Latin units", kThirtyLatin, Entry::Typed, kThirtyLatin},
+                      NameCase{"thirty CJK units", kThirtyCjk, Entry::Typed, kThirtyCjk},
+                      NameCase{"an emoji that would end at unit 31 is dropped whole", kThirtyLatin.left(29) + kSmile,
+                               Entry::Typed, kThirtyLatin.left(29)},
+                      NameCase{"an emoji that ends at unit 30 stays", kThirtyLatin.left(28) + kSmile, Entry::Typed,
+                               kThirtyLatin.left(28) + kSmile},
+                      NameCase{"a pasted emoji past the limit goes, what fits before it stays",
+                               kThirtyLatin.left(27) + QStringLiteral("xy") + kSmile, Entry::Pasted,
+                               kThirtyLatin.left(27) + QStringLiteral("xy")},
+                      NameCase{"combining marks", QString::fromUtf8("Zoe\xCC\x88 Ame\xCC\x81lie"), Entry::Typed,
+                               QString::fromUtf8("Zoe\xCC\x88 Ame\xCC\x81lie")},
+                      NameCase{"a letter with its mark past the limit goes whole", kThirtyLatin.left(29) + kAcute,
+                               Entry::Typed, kThirtyLatin.left(29)},
+                      NameCase{"right-to-left", QString::fromUtf8("\xD7\xA9\xD7\xA8\xD7\x94 \xD7\x9B\xD7\x94\xD7\x9F"),
+                               Entry::Typed, QString::fromUtf8("\xD7\xA9\xD7\xA8\xD7\x94 \xD7\x9B\xD7\x94\xD7\x9F")},
+                      NameCase{"long right-to-left",
+                               QString(15, QChar(0x05D0)) + QChar(' ') + QString(14, QChar(0x05E9)), Entry::Typed,
+                               QString(15, QChar(0x05D0)) + QChar(' ') + QString(14, QChar(0x05E9))},
+                      NameCase{"markup", QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>"), Entry::Typed,
+                               QStringLiteral("<b>Ann</b> &amp; <i>Bo</i>")},
+                      // One line of printable text: line breaks become spaces, other control characters go.
+                      NameCase{"a tab", QStringLiteral("Ann\tLee"), Entry::Pasted, QStringLiteral("AnnLee")},
+                      NameCase{"pasted lines", QStringLiteral("Line1\nLine2\r\nLine3"), Entry::Pasted,
+                               QStringLiteral("Line1 Line2 Line3")},
+                      NameCase{"control characters",
+                               QStringLiteral("A\aB\x1B"
+                                              "C\x7F"
+                                              "D\x01") +
+                                   QChar(u'\0') + QStringLiteral("E"),
+                               Entry::Pasted, QStringLiteral("ABCDE")}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

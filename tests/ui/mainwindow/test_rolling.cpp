@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "ui/mainwindow/test_rolling_support.h"
 #include "sound/Sound.h"
+#include "ui/mainwindow/test_rolling_support.h"
 
 namespace {
 using Kind = ScriptedDialogs::Kind;

@@ -93,10 +93,8 @@ class DiceAreaTest : public QuintaroTest {
       const int now = due[next];
       w->TumbleTick(next);
       run.ticks[next].push_back(now);
-      if (Ui(w).FDiceTimers[next]->isActive())
-        due[next] = now + Ui(w).FDiceTimers[next]->interval();
-      else
-        run.stopOrder.push_back(next);
+      if (Ui(w).FDiceTimers[next]->isActive()) due[next] = now + Ui(w).FDiceTimers[next]->interval();
+      else run.stopOrder.push_back(next);
       if (!Game(w).Rolling() && run.endedAt < 0) run.endedAt = now;
     }
     return run;

@@ -2,11 +2,11 @@
 // buttons' glyphs left for later, once the first window is on the screen.
 // Whenever they are settled, the window must come out as one built with them
 // at once.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 

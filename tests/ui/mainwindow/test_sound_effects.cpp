@@ -1,8 +1,8 @@
 // The game's sound effects and the sound on/off button.
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "media/Pictures.h"
 #include "sound/Sound.h"
@@ -19,7 +19,6 @@ class SoundEffects : public MainWindowTest {
  protected:
   QString Sound(const char* name) const { return GameDir() + QStringLiteral("Sounds/") + QLatin1String(name); }
   QImage MuteGlyph() const { return Ui(w).btnMute->icon().pixmap(24, 24).toImage(); }
-
 };
 
 TEST_F(SoundEffects, EachEffectPlaysItsFileAsTheGameAsks) {

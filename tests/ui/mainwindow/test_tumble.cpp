@@ -61,8 +61,8 @@ TEST_F(Tumble, HeldDiceKeepTheirFacesWhileTheOthersRoll) {
     int endedAt;
   };
   const Case cases[] = {
-      {{2, 4}, {1, 3, 5}, 1080},      // ends on die 5's 23rd face
-      {{2, 3, 4, 5}, {1}, 760},       // die 1 alone: 19 faces
+      {{2, 4}, {1, 3, 5}, 1080},  // ends on die 5's 23rd face
+      {{2, 3, 4, 5}, {1}, 760},   // die 1 alone: 19 faces
       {{1, 2, 3, 5}, {4}, 1000},
   };
   for (const Case& c : cases) {
@@ -100,7 +100,8 @@ TEST_F(Tumble, ConsecutiveFacesDifferAndTheOtherFiveComeUpEvenly) {
   // The chi-square bound is far beyond what chance reaches with any seed
   // (p < 0.0001 at 4 and 5 degrees of freedom), and far below a biased draw.
   auto chiSquare = [](const std::array<int, 7>& counts, const std::vector<int>& faces) {
-    const double total = std::accumulate(faces.begin(), faces.end(), 0.0, [&](double s, int f) { return s + counts[f]; });
+    const double total =
+        std::accumulate(faces.begin(), faces.end(), 0.0, [&](double s, int f) { return s + counts[f]; });
     const double expected = total / static_cast<double>(faces.size());
     double sum = 0;
     for (int f : faces) sum += (counts[f] - expected) * (counts[f] - expected) / expected;

@@ -1,8 +1,8 @@
+#include <sqlite3.h>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QFile>
 #include <QTimer>
-#include <sqlite3.h>
 
 #include "registry/Registry.h"
 #include "store/Bootstrap.h"
@@ -61,15 +61,16 @@ const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewGameNames,
-    ::testing::Values(
-        NameCase{"solo, blanks trimmed", "  Ann\t ", "", "Ann", "", 13},
-        NameCase{"a blank second name is a solo game", "Ann", "   ", "Ann", "", 13},
-        NameCase{"empty first name", "", "Bob", "Player 1", "Bob", 26},
-        NameCase{"blank first name", " \t", "", "Player 1", "", 13},
-        NameCase{"cut to 30 after trimming", "  " + kThirty + "XYZ", kThirty, kThirty, kThirty, 26},
-        NameCase{"a cut never splits a character", kThirty.left(29) + kSmile, "", kThirty.left(29), "", 13},
-        NameCase{"placeholders in names are plain text", "%1 %2 %3", "%1x%2y", "%1 %2 %3", "%1x%2y", 26},
-        NameCase{"a whole character at the end stays", kThirty.left(28) + kSmile, "", kThirty.left(28) + kSmile, "", 13}));
+    ::testing::Values(NameCase{"solo, blanks trimmed", "  Ann\t ", "", "Ann", "", 13},
+                      NameCase{"a blank second name is a solo game", "Ann", "   ", "Ann", "", 13},
+                      NameCase{"empty first name", "", "Bob", "Player 1", "Bob", 26},
+                      NameCase{"blank first name", " \t", "", "Player 1", "", 13},
+                      NameCase{"cut to 30 after trimming", "  " + kThirty + "XYZ", kThirty, kThirty, kThirty, 26},
+                      NameCase{"a cut never splits a character", kThirty.left(29) + kSmile, "", kThirty.left(29), "",
+                               13},
+                      NameCase{"placeholders in names are plain text", "%1 %2 %3", "%1x%2y", "%1 %2 %3", "%1x%2y", 26},
+                      NameCase{"a whole character at the end stays", kThirty.left(28) + kSmile, "",
+                               kThirty.left(28) + kSmile, "", 13}));
 
 TEST_F(Turns, NewGameResetsEverythingTheLastGameLeft) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
