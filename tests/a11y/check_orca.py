@@ -40,9 +40,13 @@ SKIP = 77
 # Orca says a button's role as AT-SPI names it: "push button" in Debian 12,
 # "button" from at-spi2-core 2.56 on.
 BUTTON = r"(?:push )?button"
+# Orca 43 ends what it says of a control itself (its name and role) with a
+# full stop; Orca 47 on leaves it off. The game's own messages keep theirs.
+STOP = r"\.?"
 
 # Orca refuses to start beside another Orca of the same user, so runs on
-# one machine take turns.
+# one machine take turns: through this lock, and by waiting for any other
+# Orca of the user to end (one in a chroot does not see this lock).
 LOCK = "/tmp/quintaro-orca-check.lock"
 
 
@@ -280,8 +284,8 @@ class Player:
         does when a box closes."""
         for _ in range(count):
             box = self.screen.wait_window("Confirm", 20, self.alive)
-            self.orca.wait_said("the question", r"^alert Confirm\.$", self.box_start, 20)
-            self.orca.wait_said("the question's Yes button", rf"^Yes {BUTTON}\.$", self.box_start, 20)
+            self.orca.wait_said("the question", rf"^alert Confirm{STOP}$", self.box_start, 20)
+            self.orca.wait_said("the question's Yes button", rf"^Yes {BUTTON}{STOP}$", self.box_start, 20)
             self.box_start = self.orca.mark()
             self.screen.key(box, "Return")
             self.screen.wait_gone(box)
@@ -395,7 +399,7 @@ class Player:
             # The cursor, moved by key, is read out where it lands.
             target = self.open_from(self.cursor + 1)
             self.expect(f"turn {turn}: Down", f"{LABELS[target]}: open, would score N",
-                        rf"^{re.escape(LABELS[target])}: open, would score \d+ {BUTTON}\.$",
+                        rf"^{re.escape(LABELS[target])}: open, would score \d+ {BUTTON}{STOP}$",
                         lambda: self.screen.key(self.main, "Down"))
             self.cursor = target
         category = self.open_from(self.cursor)
@@ -438,12 +442,12 @@ class Player:
         """The sound switch and the About window, reached with Tab."""
         for button in ("New Game", "View High Scores", "Sound On/Off"):
             self.expect(f"turn 1: Tab to {button}", f"{button} push button",
-                        rf"^{re.escape(button)} {BUTTON}\.$", lambda: self.screen.key(self.main, "Tab"))
+                        rf"^{re.escape(button)} {BUTTON}{STOP}$", lambda: self.screen.key(self.main, "Tab"))
         self.announced("turn 1: Space on Sound On/Off", "Sound is off", r"^Sound is off\.$",
                        lambda: self.screen.key(self.main, "space"))
         self.announced("turn 1: Space again", "Sound is on", r"^Sound is on\.$",
                        lambda: self.screen.key(self.main, "space"))
-        self.expect("turn 1: Tab to About", "About push button", rf"^About {BUTTON}\.$",
+        self.expect("turn 1: Tab to About", "About push button", rf"^About {BUTTON}{STOP}$",
                     lambda: self.screen.key(self.main, "Tab"))
         version = os.environ["QUINTARO_VERSION"]
         lines = rf"^Quintaro\. Proudly Presented By Korvel52\. korvel52\.example\.com\. Version: {re.escape(version)}\.$"
@@ -455,13 +459,13 @@ class Player:
         self.screen.key(about, "Escape")
         self.screen.wait_gone(about)
         self.screen.focus(self.main)
-        self.orca.wait_said("the main window", r"^Quintaro frame\.$", start, 20)
+        self.orca.wait_said("the main window", rf"^Quintaro frame{STOP}$", start, 20)
 
     def play(self):
         dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
         self.t.begin("the new-game dialog opens", "the dialog and the name field", start=0)
-        self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog\.$", 0, 30)
-        self.orca.wait_said("the name field", r"^Player 1 name text\.$|^Player 1 text\.$", 0, 30)
+        self.orca.wait_said("the dialog", rf"^Quintaro - New Game dialog{STOP}$", 0, 30)
+        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text{STOP}$", 0, 30)
         self.t.begin("Ann types her name", "the letters she types")
         self.screen.type(dialog, PLAYER)
         start = self.orca.mark()
@@ -511,6 +515,25 @@ def game_environment():
     return env
 
 
+def other_orcas():
+    """Orca processes of this user, by the name Orca gives its process; the
+    lock does not see those of another root (a chroot shares the machine's
+    processes, and Orca counts them too)."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                name = comm.read().strip()
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except OSError:
+            continue
+        if name == "orca" and owner == os.getuid():
+            found.append(int(entry))
+    return found
+
+
 def main():
     for program, package in (("orca", "orca"), ("speech-dispatcher", "speech-dispatcher")):
         if not shutil.which(program):
@@ -528,6 +551,14 @@ def main():
                 if time.monotonic() > deadline:
                     fail("another Orca check held the machine for ten minutes")
                 time.sleep(1)
+        # Another Orca check's game takes about a minute; a reader left
+        # running for longer is the user's own, and is named.
+        patience = time.monotonic() + 150
+        while other_orcas():
+            if time.monotonic() > patience:
+                fail(f"another Orca of this user is running (pid {', '.join(map(str, other_orcas()))}); "
+                     "Orca will not start beside it")
+            time.sleep(1)
         orca = Orca(home)
         game = None
         transcript = Transcript(orca)

@@ -2,16 +2,28 @@
 
 Orca writes one line per step of its work, each led by the time; what it
 hands to the speech server is a "SPEECH OUTPUT" line, whose text may run on
-over indented lines, and each event it handles is framed by "vvvvv PROCESS
-..." and "^^^^^ PROCESS ..." lines. A stop of the speech server (whatever it
-was saying is cut off) is logged as "Interrupting presentation".
+over indented lines, followed by the voice it was spoken with, and each event
+it handles is framed by "vvvvv ... vvvvv" and "^^^^^ ... ^^^^^" lines. A stop
+of the speech server (whatever it was saying is cut off) is logged as
+"Interrupting presentation".
+
+The lines differ between Orca's releases, and both forms are read:
+- the voice: Orca 43 writes a flat dict, sometimes after " voice=NAME";
+  Orca 47 on writes the whole resolved voice, whose "family" is a dict
+  inside the dict;
+- an event's frame: "vvvvv PROCESS OBJECT EVENT object:... vvvvv" in Orca 43,
+  "vvvvv START PRIORITY-N OBJECT EVENT OBJECT:... (queue size: N) vvvvv" from
+  Orca 47 on; a key's frame is "vvvvv PROCESS KEY_PRESSED_EVENT ..." in 43
+  and "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: ..." later.
 """
 import re
 from dataclasses import dataclass
 
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
-SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s?\{[^{}]*\}$", re.S)
-BLOCK = re.compile(r"^vvvvv PROCESS (.*?) vvvvv$")
+# The voice: a dict whose values may be dicts themselves (one level deep).
+VOICE = r"\{(?:[^{}]|\{[^{}]*\})*\}"
+SPEECH = re.compile(rf"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s?{VOICE}$", re.S)
+BLOCK = re.compile(r"^vvvvv (?:PROCESS |START PRIORITY-\d+ )(.*?)(?: \(queue size: \d+\))? vvvvv$")
 # Continuation lines of a multi-line entry carry this indent.
 INDENT = " " * 18
 
