@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
   std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
   sf_readf_short(file, samples.data(), info.frames);
   sf_close(file);
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(info.samplerate),
-                            static_cast<uint8_t>(info.channels)};
+  const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, static_cast<uint32_t>(info.samplerate),
+                                    static_cast<uint8_t>(info.channels)};
   int error = 0;
   pa_simple* stream =
-      pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "clip", &spec, nullptr, nullptr, &error);
+      pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "clip", &sampleFormat, nullptr, nullptr, &error);
   if (!stream) return 1;
   pa_simple_write(stream, samples.data(), samples.size() * sizeof(short), &error);
   pa_simple_drain(stream, &error);

@@ -122,15 +122,15 @@ class TPulseSink final : public TSink {
     // Refused (no server listens), or failed on the way.
     if (contextState() != PA_CONTEXT_READY) return TResult::Refused;
 
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(FFormat.rate),
-                              static_cast<std::uint8_t>(FFormat.channels)};
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(FFormat.rate),
+                                      static_cast<std::uint8_t>(FFormat.channels)};
     pa_channel_map map{};
     // The speakers in the order a WAV file gives its channels.
     FPa.pa_channel_map_init_extend(&map, static_cast<unsigned>(FFormat.channels), PA_CHANNEL_MAP_WAVEEX);
     pa_proplist* what = FPa.pa_proplist_new();
     FPa.pa_proplist_sets(what, PA_PROP_MEDIA_ROLE, "game");
     FPa.pa_proplist_sets(what, PA_PROP_MEDIA_NAME, "Sound effects");
-    FStream = FPa.pa_stream_new_with_proplist(FContext, "Sound effects", &spec, &map, what);
+    FStream = FPa.pa_stream_new_with_proplist(FContext, "Sound effects", &sampleFormat, &map, what);
     FPa.pa_proplist_free(what);
     if (!FStream) return TResult::Failed;
     // Playback starts with the first frame, so that a click shorter than the

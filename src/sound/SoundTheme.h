@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The desktop's own sounds, looked up as freedesktop.org's sound theme
-// specification says: the theme's folders under $XDG_DATA_HOME/sounds and
+// The desktop's own sounds, looked up as freedesktop.org's sound themes
+// are laid out: the theme's folders under $XDG_DATA_HOME/sounds and
 // each of $XDG_DATA_DIRS/sounds, its stereo sounds, the names it inherits,
 // and the "freedesktop" theme last.
 namespace sound {

@@ -88,12 +88,12 @@ constexpr std::size_t kBlockFrames = PulseServer::kRate / 200;
 }  // namespace
 
 SinkRecorder::SinkRecorder(const PulseServer& server) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, PulseServer::kRate, 2};
+  const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, PulseServer::kRate, 2};
   const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), 0, 0, 0, static_cast<std::uint32_t>(kBlockFrames * 4)};
   const QByteArray address = server.Address().toLocal8Bit();
   int error = 0;
   pa_simple* stream = pa_simple_new(address.constData(), "quintaro-tests", PA_STREAM_RECORD, "quintaro.monitor",
-                                    "what the sink plays", &spec, nullptr, &buffer, &error);
+                                    "what the sink plays", &sampleFormat, nullptr, &buffer, &error);
   if (!stream) return;
   FOpen = true;
   FStarted = TClock::now();
