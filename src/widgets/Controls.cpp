@@ -144,10 +144,13 @@ void TLinedLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     return;
   }
+  PaintLines(text().split(QLatin1Char('\n')), 0);
+}
+
+void TLinedLabel::PaintLines(const QStringList& lines, int flags) {
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  const QStringList lines = text().split(QLatin1Char('\n'));
   const QRect box = contentsRect();
   const int height = int(lines.size()) * FLinePitch;
   int top = box.top();
@@ -156,7 +159,7 @@ void TLinedLabel::paintEvent(QPaintEvent* event) {
   const int horizontal = int(alignment() & Qt::AlignHorizontal_Mask);
   for (int i = 0; i < lines.size(); ++i)
     painter.drawText(QRect(box.left(), top + i * FLinePitch, box.width(), FLinePitch),
-                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
+                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine | flags, lines[i]);
 }
 
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}

@@ -125,6 +125,9 @@ class TLinedLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Draws these lines at the pitch, placed as the alignment says; `flags`
+  // are added to each line's drawing.
+  void PaintLines(const QStringList& lines, int flags);
 
  private:
   int FLinePitch = 0;  // 0: the font's own

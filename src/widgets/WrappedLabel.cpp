@@ -6,12 +6,7 @@
 
 namespace widgets {
 
-TWrappedLabel::TWrappedLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
-
-void TWrappedLabel::SetLinePitch(int pitch) {
-  FLinePitch = pitch;
-  update();
-}
+TWrappedLabel::TWrappedLabel(QWidget* parent) : TLinedLabel(parent) { setWordWrap(true); }
 
 QStringList TWrappedLabel::WrapLines(const QFont& font, const QString& text, int width) {
   QStringList lines;
@@ -31,23 +26,13 @@ QStringList TWrappedLabel::WrapLines(const QFont& font, const QString& text, int
 }
 
 void TWrappedLabel::paintEvent(QPaintEvent* event) {
-  if (FLinePitch <= 0) {
+  if (LinePitch() <= 0) {
     QLabel::paintEvent(event);
     return;
   }
-  QPainter painter(this);
-  painter.setFont(font());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  const QRect box = contentsRect();
-  const QStringList lines = WrapLines(font(), text(), box.width());
-  const int height = int(lines.size()) * FLinePitch;
-  int top = box.top();
-  if (alignment() & Qt::AlignVCenter) top += (box.height() - height) / 2;
-  else if (alignment() & Qt::AlignBottom) top += box.height() - height;
-  const int horizontal = int(alignment() & Qt::AlignHorizontal_Mask);
-  for (int i = 0; i < lines.size(); ++i)
-    painter.drawText(QRect(box.left(), top + i * FLinePitch, box.width(), FLinePitch),
-                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
+  // A face taller than the one the pitch was taken from reaches past each
+  // line's box: its ink is drawn whole rather than cut there.
+  PaintLines(WrapLines(font(), text(), contentsRect().width()), Qt::TextDontClip);
 }
 
 }  // namespace widgets
