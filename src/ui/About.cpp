@@ -36,7 +36,8 @@ TClickLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& box, c
 TfrmAbout::TfrmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Quintaro - About"));
+  //: window caption of the about box
+  setWindowTitle(tr("Quintaro - About"));
   setFixedSize(319, 177);
   widgets::SetColor(this, QPalette::Window, widgets::clBtnFace());
   setFont(LayoutFont(widgets::kTahoma, 11));
@@ -50,8 +51,9 @@ TfrmAbout::TfrmAbout(QWidget* owner)
                                  widgets::clWindowText());
   title->setAlignment(Qt::AlignCenter);
 
-  Label2 = MakeLabel(this, QStringLiteral("Proudly Presented By"), QRect(79, 71, 159, 18),
-                     LayoutFont(kArialBlack, 13, true), widgets::clWindowText());
+  //: line in the about box above the maker's name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)
+  Label2 = MakeLabel(this, tr("Proudly Presented By"), QRect(79, 71, 159, 18), LayoutFont(kArialBlack, 13, true),
+                     widgets::clWindowText());
   Label2->setWordWrap(true);
   Label3 = MakeLabel(this, QStringLiteral("Korvel52"), QRect(124, 98, 67, 22),
                      LayoutFont(widgets::kArialRounded, 19, true), widgets::clNavy);
@@ -61,13 +63,17 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   Label4 = MakeLabel(this, QString::fromLatin1(kMakerAddress), QRect(79, 126, 159, 18),
                      LayoutFont(kArialBlack, 13, true), widgets::clWindowText());
   Label4->setWordWrap(true);
-  Label5 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(79, 157, 159, 14),
+  Label5 = MakeLabel(this,
+                     //: about box's last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)
+                     tr("Version: %1").arg(QLatin1String(quintaro::kVersion)), QRect(79, 157, 159, 14),
                      LayoutFont(kArial, 12), widgets::clWindowText());
   Label5->setWordWrap(true);
 
   for (TClickLabel* label : {title, Label2, Label3, Label4, Label5}) {
     connect(label, &TClickLabel::clicked, this, &TfrmAbout::Label1Click);
-    label->setAccessibleDescription(QStringLiteral("A click opens ") + QString::fromLatin1(kMakerAddress));
+    label->setAccessibleDescription(
+        //: screen reader description of the about box's texts; %1 is the maker's web address
+        tr("A click opens %1").arg(QString::fromLatin1(kMakerAddress)));
   }
   widgets::FitTexts(this);
   widgets::RefuseWindowStates(this, false);

@@ -1,10 +1,12 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "Version.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -20,19 +22,20 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-}  // namespace
-
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
+// Parses `arguments`; says what the program must do, and prints it only
+// where `print` is set.
+std::optional<int> Handle(const QStringList& arguments, bool print) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("A dice game for one player or two who share a screen. Without options, the game starts."));
+      //: first line of quintaro --help, in a terminal
+      QCoreApplication::translate(
+          "CommandLine", "A dice game for one player or two who share a screen. Without options, the game starts."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                //: quintaro --help: what -h, --help does
+                                QCoreApplication::translate("CommandLine", "Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
+                                   //: quintaro --help: what -v, --version does
+                                   QCoreApplication::translate("CommandLine", "Show the version and exit."));
   parser.addOption(help);
   parser.addOption(version);
   // The options every Qt program takes (a session manager restarts it with
@@ -51,26 +54,49 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);
   }
-  // With no application object the parser cannot know the program's name.
-  const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(kProgram));
+  // The parser names the program by the path it was started with, or, with
+  // no application object, not at all: either way it is named as typed.
+  QString usage = parser.helpText();
+  const QString started =
+      QCoreApplication::instance() ? QCoreApplication::arguments().value(0) : QStringLiteral("<executable_name>");
+  if (const qsizetype at = started.isEmpty() ? -1 : usage.indexOf(started); at >= 0)
+    usage.replace(at, started.size(), QLatin1String(kProgram));
 
   QString error;
   if (!parser.parse(arguments)) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    //: quintaro's refusal of a word it does not take, in a terminal; %1 is that word
+    error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                .arg(parser.positionalArguments().constFirst());
   }
   if (!error.isEmpty()) {
-    Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(QLatin1String(kProgram), error, usage));
+    if (print) Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(QLatin1String(kProgram), error, usage));
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    Print(stdout, usage);
+    if (print) Print(stdout, usage);
     return 0;
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(quintaro::kVersion)));
+    if (print) Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(quintaro::kVersion)));
     return 0;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!Handle(arguments, false)) return std::nullopt;
+  // Only a command line that prints needs the player's language, and a
+  // core application object to hold it (Qt's own words of the parser, "Usage:"
+  // and its errors, come through that object's translators too). The game's
+  // start takes none of this.
+  std::optional<QCoreApplication> texts;
+  if (!QCoreApplication::instance()) texts.emplace(argc, argv);
+  const TInstalledTranslations installed = InstallTranslations();
+  return Handle(arguments, true);
 }

@@ -105,7 +105,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& box) 
 TfrmHighScores::TfrmHighScores(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Quintaro - High Scores"));
+  //: window caption of the high-scores window
+  setWindowTitle(tr("Quintaro - High Scores"));
   resize(519, 493);
   setAutoFillBackground(true);
   widgets::SetColor(this, QPalette::Window, widgets::kFormGrey);
@@ -115,15 +116,18 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   pnlPlayerScore->setGeometry(8, 8, 404, 49);
   pnlPlayerScore->setFont(LayoutFont(kTahoma, 24, true));
   widgets::SetColor(pnlPlayerScore, QPalette::WindowText, widgets::clNavy);
-  pnlPlayerScore->SetCaption(QStringLiteral("The Top 10"));
+  //: caption of the high-scores window's top panel, Tahoma 24 px bold, 404 px wide
+  pnlPlayerScore->SetCaption(tr("The Top 10"));
 
   Panel1 = new widgets::TPanel(this);
   Panel1->setGeometry(8, 62, 404, 423);
   const QFont heading = LayoutFont(kTahoma, 19, true);
-  MakeLabel(Panel1, QStringLiteral("Name"), QRect(45, 14, 55, 23), heading, widgets::clNavy);
-  MakeLabel(Panel1, QStringLiteral("Score"), QRect(182, 14, 53, 23), heading, widgets::clNavy,
-            Qt::AlignRight | Qt::AlignTop);
-  MakeLabel(Panel1, QStringLiteral("Date"), QRect(274, 14, 44, 23), heading, widgets::clNavy);
+  //: column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)
+  MakeLabel(Panel1, tr("Name"), QRect(45, 14, 55, 23), heading, widgets::clNavy);
+  //: column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters
+  MakeLabel(Panel1, tr("Score"), QRect(182, 14, 53, 23), heading, widgets::clNavy, Qt::AlignRight | Qt::AlignTop);
+  //: column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)
+  MakeLabel(Panel1, tr("Date"), QRect(274, 14, 44, 23), heading, widgets::clNavy);
 
   Label1 = new TRankColumn(Panel1);
   widgets::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"
@@ -144,8 +148,10 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
     }
   }
 
-  btnNewGame = MakeButton(this, QStringLiteral("&New Game"), QRect(419, 15, 92, 33));
-  btnClose = MakeButton(this, QStringLiteral("&Close"), QRect(418, 63, 94, 33));
+  //: button, 92 px wide, about 11 characters; & marks the Alt+ key, keep one & on a letter of the text
+  btnNewGame = MakeButton(this, tr("&New Game"), QRect(419, 15, 92, 33));
+  //: button, 94 px wide, about 11 characters; & marks the Alt+ key, keep one & on a letter other than New Game's
+  btnClose = MakeButton(this, tr("&Close"), QRect(418, 63, 94, 33));
   btnClose->hide();
   setTabOrder(btnNewGame, btnClose);
 
@@ -263,7 +269,8 @@ void TfrmHighScores::FormShow() {
 // A screen reader reads each row in one: place, name, score and date, and
 // whether it is the entry just made; the rank column alone says nothing.
 void TfrmHighScores::NameRows() {
-  widgets::SetAccessibleName(Label1, QStringLiteral("Places 1 to 10"));
+  //: screen reader name of the column of place numbers
+  widgets::SetAccessibleName(Label1, tr("Places 1 to 10"));
   for (int row = 1; row <= kHighScoreRows; ++row) {
     QLabel* name = FindRowLabel(kRowLabelPrefixes[0], row);
     QLabel* score = FindRowLabel(kRowLabelPrefixes[1], row);
@@ -271,11 +278,15 @@ void TfrmHighScores::NameRows() {
     if (!name || !score || !date || name->isHidden()) continue;
     // A name shortened on screen is whole in its tooltip.
     const QString whole = name->toolTip().isEmpty() ? name->text() : name->toolTip();
-    QString text = QStringLiteral("Place %1: %2, %3 points, %4").arg(row).arg(whole, score->text(), date->text());
-    if (row == NewTopScorePlace) text += QStringLiteral(", new entry");
+    //: screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date
+    QString text = tr("Place %1: %2, %3 points, %4").arg(row).arg(whole, score->text(), date->text());
+    //: screen reader, after a row's name when it is the entry just made
+    if (row == NewTopScorePlace) text += tr(", new entry");
     widgets::SetAccessibleName(name, text);
-    widgets::SetAccessibleName(score, QStringLiteral("Place %1 score: %2").arg(row).arg(score->text()));
-    widgets::SetAccessibleName(date, QStringLiteral("Place %1 date: %2").arg(row).arg(date->text()));
+    //: screen reader name of a score in the top ten; %1 the place 1-10, %2 the score
+    widgets::SetAccessibleName(score, tr("Place %1 score: %2").arg(row).arg(score->text()));
+    //: screen reader name of a date in the top ten; %1 the place 1-10, %2 the date
+    widgets::SetAccessibleName(date, tr("Place %1 date: %2").arg(row).arg(date->text()));
   }
 }
 

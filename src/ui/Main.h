@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "rules/Categories.h"
+#include "widgets/Names.h"
 
 struct TMainControls;  // ui/mainwindow/Controls.h
 namespace play {
@@ -72,6 +73,7 @@ class TfrmMain : public QWidget, private TMainSession {
   int GrandTotal(int Player) const;
   QString PlayerName(int Player) const;
   QString PlayerSummary(int Player) const;
+  widgets::TNamedText NamedSummary(int Player) const;
   void RefreshScoreSheet();
 
   // --- games and turns (turns.cpp) ---

@@ -75,7 +75,8 @@ QRadioButton* MakeModeButton(QWidget* parent, const QString& text, const QRect& 
 }  // namespace
 
 TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("Quintaro - New Game"));
+  //: window caption of the new-game dialog
+  setWindowTitle(tr("Quintaro - New Game"));
   setFixedSize(749, 536);
   SetColor(this, QPalette::Window, widgets::clBtnFace());
   setFont(LayoutFont(kTahoma, 11));
@@ -84,28 +85,45 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
   Image1->setGeometry(0, 0, 750, 285);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/banner.jpg"), devicePixelRatioF()));
 
-  Label3 = MakeLabel(this, QStringLiteral("Version: ") + QLatin1String(quintaro::kVersion), QRect(673, 515, 68, 13),
+  Label3 = MakeLabel(this,
+                     //: small grey text at the dialog's bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is
+                     //: the version number (1.0.0)
+                     tr("Version: %1").arg(QLatin1String(quintaro::kVersion)), QRect(673, 515, 68, 13),
                      LayoutFont(kTahoma, 11));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
   // A wider stand-in face may take more room to the left, under the group box.
   widgets::SetTextRoom(Label3, 741 - 621);
   SetColor(Label3, QPalette::WindowText, widgets::clGrayText());
 
-  GroupBox1 = new widgets::TGroupBox(QStringLiteral(" Player "), this);
+  GroupBox1 = new widgets::TGroupBox(
+      //: title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout's, keep them
+      tr(" Player "), this);
   GroupBox1->setGeometry(80, 312, 441, 201);
   GroupBox1->setFont(LayoutFont(kTahoma, 13, true));
 
-  rdoPlayer1 = MakeModeButton(GroupBox1, QStringLiteral("Play Solo"), QRect(45, 40, 97, 17));
+  rdoPlayer1 = MakeModeButton(
+      GroupBox1,
+      //: radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)
+      tr("Play Solo"), QRect(45, 40, 97, 17));
   rdoPlayer1->setChecked(true);
-  Label1 = MakeLabel(GroupBox1, QStringLiteral("Player 1"), QRect(181, 40, 48, 16), LayoutFont(kArial, 13));
+  Label1 = MakeLabel(GroupBox1,
+                     //: label above the first name field, Arial 13 px, about 12 characters
+                     tr("Player 1"), QRect(181, 40, 48, 16), LayoutFont(kArial, 13));
   edtPlayer1 = MakeNameEdit(GroupBox1, QRect(173, 62, 241, 25));
-  rdoPlayer2 = MakeModeButton(GroupBox1, QStringLiteral("With Friend"), QRect(45, 119, 97, 17));
-  Label2 = MakeLabel(GroupBox1, QStringLiteral("Player 2"), QRect(181, 118, 48, 16), LayoutFont(kArial, 13));
+  rdoPlayer2 = MakeModeButton(
+      GroupBox1,
+      //: radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)
+      tr("With Friend"), QRect(45, 119, 97, 17));
+  Label2 = MakeLabel(GroupBox1,
+                     //: label above the second name field, Arial 13 px, about 12 characters
+                     tr("Player 2"), QRect(181, 118, 48, 16), LayoutFont(kArial, 13));
   edtPlayer2 = MakeNameEdit(GroupBox1, QRect(173, 140, 241, 25));
   edtPlayer2->setEnabled(false);
   SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
 
-  btnOK = new TStartButton(QStringLiteral("Start"), this);
+  btnOK = new TStartButton(
+      //: the dialog's default button, Tahoma 13 px bold, 137 px wide, about 14 characters
+      tr("Start"), this);
   btnOK->setGeometry(569, 335, 137, 33);
   btnOK->setFont(LayoutFont(kTahoma, 13, true));
   btnOK->setCursor(Qt::PointingHandCursor);
@@ -114,11 +132,14 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
 
   // For screen readers: the labels name their edits, not the group box.
   widgets::SetAccessibleRole(Image1, QAccessible::Graphic);
-  widgets::SetAccessibleName(Image1, QStringLiteral("Quintaro"));
+  //: screen reader name of the banner picture, the game's name
+  widgets::SetAccessibleName(Image1, tr("Quintaro"));
   Label1->setBuddy(edtPlayer1);
   Label2->setBuddy(edtPlayer2);
-  widgets::SetAccessibleName(edtPlayer1, QStringLiteral("Player 1 name"));
-  widgets::SetAccessibleName(edtPlayer2, QStringLiteral("Player 2 name"));
+  //: screen reader name of the first name field
+  widgets::SetAccessibleName(edtPlayer1, tr("Player 1 name"));
+  //: screen reader name of the second name field
+  widgets::SetAccessibleName(edtPlayer2, tr("Player 2 name"));
 
   setTabOrder(rdoPlayer1, rdoPlayer2);
   setTabOrder(rdoPlayer2, edtPlayer1);
@@ -177,12 +198,14 @@ void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!TrimBlanks(edtPlayer1->tex
 void TfrmNew::btnOKClick() {
   if (TrimBlanks(edtPlayer1->text()).isEmpty()) {
     edtPlayer1->setFocus(Qt::OtherFocusReason);
-    widgets::ShowMessage(QStringLiteral("Require a name for Player 1"));
+    //: message box when Start is pressed without a first name
+    widgets::ShowMessage(tr("Require a name for Player 1"));
     return;
   }
   if (rdoPlayer2->isChecked() && TrimBlanks(edtPlayer2->text()).isEmpty()) {
     edtPlayer2->setFocus(Qt::OtherFocusReason);
-    widgets::ShowMessage(QStringLiteral("Require a name for Player 2"));
+    //: message box when Start is pressed with a friend but without a second name
+    widgets::ShowMessage(tr("Require a name for Player 2"));
     return;
   }
   frmMain->DiceClickSound(true);

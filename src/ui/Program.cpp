@@ -99,7 +99,8 @@ void SetUpApplication() {
   widgets::ApplyGamePalette();
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
   widgets::RegisterFonts();
-  platform::SetApplicationTitle(QStringLiteral("Quintaro"));
+  //: the game's name, caption of its message boxes
+  platform::SetApplicationTitle(QCoreApplication::translate("TfrmMain", "Quintaro"));
   QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));
   // Decoding the icon and handing it to the display server, for the first
   // window and the hidden main window it belongs to, would hold up the

@@ -26,9 +26,11 @@ TfrmQuintaro::TfrmQuintaro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
   Image1->setGeometry(0, 0, 649, 272);
   Image1->SetPicture(media::ReadPixmap(QStringLiteral(":/pictures/celebration.jpg"), devicePixelRatioF()));
   // The window has no title to read out; the picture says it all.
-  widgets::SetAccessibleName(this, QStringLiteral("Five of a kind"));
+  //: screen reader name of the celebration window shown on five of a kind
+  widgets::SetAccessibleName(this, tr("Five of a kind"));
   widgets::SetAccessibleRole(Image1, QAccessible::Graphic);
-  widgets::SetAccessibleName(Image1, QStringLiteral("Quintaro! Five of a kind"));
+  //: screen reader name of the celebration picture; Quintaro is the game's name
+  widgets::SetAccessibleName(Image1, tr("Quintaro! Five of a kind"));
 
   // Both count from the window's creation, not from its showing.
   Timer1 = new QTimer(this);

@@ -10,6 +10,7 @@
 #include "ui/Main.h"
 #include "ui/Placement.h"
 #include "ui/Program.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   // Before the application object, which needs a display: --help and
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   std::optional<TDisplayOpenGuard> opening(std::in_place);
   QApplication app(argc, argv);
   opening.reset();
+  // Before any text is made: every window and box takes its words from here.
+  const TInstalledTranslations translations = InstallTranslations();
   SetUpApplication();
   // Decoded on another thread while the main window is built. Started only
   // now: alongside the font database's first filling it would slow that down

@@ -1,6 +1,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -44,7 +45,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
 void SetDialogResponder(TDialogResponder* responder) { gResponder = responder; }
 
 bool ConfirmYesNo(const QString& text) {
-  return Run({TBoxKind::Confirmation, text, QStringLiteral("Confirm"), std::nullopt}) == TBoxAnswer::Yes;
+  //: caption of the yes/no confirmation boxes
+  return Run({TBoxKind::Confirmation, text, QCoreApplication::translate("Dialogs", "Confirm"), std::nullopt}) ==
+         TBoxAnswer::Yes;
 }
 
 void CustomMessageAt(const QString& text, const QPoint& topLeft) {

@@ -42,6 +42,26 @@ QString ElideName(const QString& name, const QFontMetrics& metrics, int room) {
   return fitting.isEmpty() ? kEllipsis : fitting;
 }
 
+TNamedText PlaceName(const QString& pattern, const QString& name) {
+  qsizetype at = -1;
+  qsizetype markerLength = 0;
+  int lowest = 100;
+  for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != QLatin1Char('%') || !pattern[i + 1].isDigit()) continue;
+    qsizetype end = i + 1;
+    int number = 0;
+    while (end < pattern.size() && pattern[end].isDigit() && end - i <= 2)
+      number = number * 10 + pattern[end++].digitValue();
+    if (number >= 1 && number < lowest) {
+      lowest = number;
+      at = i;
+      markerLength = end - i;
+    }
+  }
+  if (at < 0) return {pattern + name, pattern.size(), name.size()};
+  return {pattern.left(at) + name + pattern.mid(at + markerLength), at, name.size()};
+}
+
 void SetNameCaption(QLabel* label, const QString& text, qsizetype nameStart, qsizetype nameLength) {
   const QString before = DisplayText(text.left(nameStart));
   const QString name = text.mid(nameStart, nameLength);

@@ -20,4 +20,21 @@ QString ElideName(const QString& name, const QFontMetrics& metrics, int room);
 // label's tooltip and accessible name. Nothing of the text itself changes.
 void SetNameCaption(QLabel* label, const QString& text, qsizetype nameStart, qsizetype nameLength);
 
+// A text with a player's name in it, and where the name stands.
+struct TNamedText {
+  QString text;
+  qsizetype nameStart = 0;
+  qsizetype nameLength = 0;
+};
+
+// `pattern` (a translated text whose other placeholders are already filled)
+// with `name` in place of its lowest-numbered placeholder left, "%2" in
+// "Player 1 - %2". The name goes in as it is: a "%1" in it stays text, and a
+// translation may put the name anywhere.
+TNamedText PlaceName(const QString& pattern, const QString& name);
+
+inline void SetNameCaption(QLabel* label, const TNamedText& named) {
+  SetNameCaption(label, named.text, named.nameStart, named.nameLength);
+}
+
 }  // namespace widgets

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Application.h"
 #include "sound/Sound.h"
 #include "ui/Program.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QUINTARO_AUDIO_DRIVER")) setenv("QUINTARO_AUDIO_DRIVER", "dummy", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // In the language the environment asks for, as the game itself would be:
+  // the test runner asks for C (English) but where a language's tests say otherwise.
+  platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
+  const TInstalledTranslations translations = InstallTranslations();
+  platform::SetExeDirOverride(QString());
   SetUpApplication();
   alarm(0);
   std::signal(SIGALRM, SIG_DFL);

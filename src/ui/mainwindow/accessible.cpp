@@ -2,6 +2,7 @@
 // names that say what the screen shows (the faces, the holds, what a cell
 // holds or would score), kept in step with the game so that every change is
 // announced where it happens.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -22,32 +23,34 @@ using widgets::SetAccessibleText;
 namespace {
 // A total as its cell shows it: empty until its section has an entry.
 QString TotalName(const QString& label, const TEdit* cell) {
-  return label + QStringLiteral(": ") + (cell->text().isEmpty() ? QStringLiteral("none") : cell->text());
+  //: screen reader name of a total on the sheet; %1 is its name ("Upper total"), %2 its value or "none"
+  return QCoreApplication::translate("TfrmMain", "%1: %2")
+      .arg(label, cell->text().isEmpty()
+                      //: screen reader: a total with nothing in it yet
+                      ? QCoreApplication::translate("TfrmMain", "none")
+                      : cell->text());
 }
 }  // namespace
 
 void TfrmMain::NameControls() {
   SetAccessibleRole(this, QAccessible::Window);
-  const std::pair<widgets::TPanel*, const char*> panels[] = {
-      {FUi->Panel1, "Current player"}, {FUi->pnlOtherPlayer, "Other player"}, {FUi->Panel5, "Rolls"},
-      {FUi->Panel2, "Upper section"},  {FUi->Panel3, "Lower section"},        {FUi->pnlDice, "Dice"}};
+  //: screen reader names of the main window's groups
+  const std::pair<widgets::TPanel*, QString> panels[] = {
+      {FUi->Panel1, tr("Current player")}, {FUi->pnlOtherPlayer, tr("Other player")}, {FUi->Panel5, tr("Rolls")},
+      {FUi->Panel2, tr("Upper section")},  {FUi->Panel3, tr("Lower section")},        {FUi->pnlDice, tr("Dice")}};
   for (const auto& [panel, name] : panels) {
     SetAccessibleRole(panel, QAccessible::Grouping);
-    SetAccessibleName(panel, QString::fromLatin1(name));
+    SetAccessibleName(panel, name);
   }
 
   // The cells are displays the player presses to choose a category; the
   // totals are read only.
   for (TEdit* cell : FUi->FCells) SetAccessibleRole(cell, QAccessible::Button);
-  for (int c = 0; c < kUpperCount; ++c) {
-    const std::string_view description = kUpperDescriptions[static_cast<std::size_t>(c)];
-    FUi->FCells[c]->setAccessibleDescription(
-        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
-  }
+  for (int c = 0; c < kUpperCount; ++c) FUi->FCells[c]->setAccessibleDescription(UpperDescription(c));
   for (TEdit* total : {FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUTotal, FUi->edtUpperTotal, FUi->edtLowerTotal,
                        FUi->edtGrandTotal})
     SetAccessibleRole(total, QAccessible::StaticText);
-  FUi->edtUBonus->setAccessibleDescription(QStringLiteral("If total score is 63 or higher"));
+  FUi->edtUBonus->setAccessibleDescription(tr("If total score is 63 or higher"));
 
   SetAccessibleRole(FUi->imgDiceRoll, QAccessible::Button);
   widgets::SetAccessibleKey(FUi->imgDiceRoll, QStringLiteral("R"));
@@ -67,7 +70,8 @@ void TfrmMain::RefreshAccessibleNames() {
   if (!FUi->FCells[0]) return;  // the controls are not wired yet
   RefreshDiceNames();
   RefreshSheetNames();
-  const QString sound = pMute ? QStringLiteral("Sound is off") : QStringLiteral("Sound is on");
+  //: screen reader: the state of the sound button, also said (with a full stop) when it changes
+  const QString sound = pMute ? tr("Sound is off") : tr("Sound is on");
   // The switch is said wherever the focus is, once it has been told at all.
   QPushButton* mute = FUi->btnMute;
   if (!mute->accessibleDescription().isEmpty() && mute->accessibleDescription() != sound)
@@ -81,21 +85,32 @@ void TfrmMain::RefreshDiceNames() {
   for (int i = 1; i <= kDiceCount; ++i) {
     const bool held = game.Held(i);
     QString state;
-    if (game.Rolling() && FUi->FDiceTimers[i]->isActive()) state = QStringLiteral("rolling");
-    else if (game.RollsTaken() == 0 && !game.Rolling()) state = QStringLiteral("not rolled");
+    //: screen reader: the state of a die, in "Die %1: %2"
+    if (game.Rolling() && FUi->FDiceTimers[i]->isActive()) state = tr("rolling");
+    //: screen reader: the state of a die before the turn's first roll, in "Die %1: %2"
+    else if (game.RollsTaken() == 0 && !game.Rolling()) state = tr("not rolled");
     else state = FaceWord(game.Face(i));
-    SetAccessibleName(FUi->FDiceImages[i], QStringLiteral("Die %1: ").arg(i) + state);
+    //: screen reader name of a die; %1 is a die number 1-5, %2 a face word ("four") or the die's state ("rolling")
+    SetAccessibleName(FUi->FDiceImages[i], tr("Die %1: %2").arg(QString::number(i), state));
     widgets::SetAccessibleChecked(FUi->FDiceImages[i], held);
-    SetAccessibleName(FUi->FHoldButtons[i],
-                      (held ? QStringLiteral("Release die %1") : QStringLiteral("Hold die %1")).arg(i));
+    SetAccessibleName(FUi->FHoldButtons[i], held
+                                                //: screen reader name of the button under a die; %1 is a die number 1-5
+                                                ? tr("Release die %1").arg(i)
+                                                //: screen reader name of the button under a die; %1 is a die number 1-5
+                                                : tr("Hold die %1").arg(i));
   }
 
   QString next;
-  if (game.GameOver()) next = QStringLiteral("Game over");
-  else if (game.Rolling()) next = QStringLiteral("The dice are rolling");
-  else if (game.RollsTaken() >= play::kRollsPerTurn) next = QStringLiteral("No roll left this turn");
-  else next = QStringLiteral("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
-  SetAccessibleText(FUi->imgDiceRoll, QStringLiteral("Roll dice"), next);
+  //: screen reader description of the ROLL picture
+  if (game.GameOver()) next = tr("Game over");
+  //: screen reader description of the ROLL picture
+  else if (game.Rolling()) next = tr("The dice are rolling");
+  //: screen reader description of the ROLL picture
+  else if (game.RollsTaken() >= play::kRollsPerTurn) next = tr("No roll left this turn");
+  //: screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)
+  else next = tr("Roll %1 of %2 comes next").arg(game.RollsTaken() + 1).arg(play::kRollsPerTurn);
+  //: screen reader name of the ROLL picture, a button
+  SetAccessibleText(FUi->imgDiceRoll, tr("Roll dice"), next);
 }
 
 void TfrmMain::RefreshSheetNames() {
@@ -107,17 +122,23 @@ void TfrmMain::RefreshSheetNames() {
   for (int c = 0; c < kCategoryCount; ++c) {
     QString state;
     if (column[c] > 0) state = QString::number(column[c]);
-    else if (column[c] == 0) state = QStringLiteral("0, scratched");
-    else if (game.Hints()[c] >= 0) state = QStringLiteral("open, would score %1").arg(game.Hints()[c]);
-    else if (settled) state = QStringLiteral("open, would score 0");
-    else state = QStringLiteral("open");
-    SetAccessibleName(FUi->FCells[c], CategoryLabel(c) + QStringLiteral(": ") + state);
+    //: screen reader: a category cell's state, in "Fives: 0, scratched"
+    else if (column[c] == 0) state = tr("0, scratched");
+    //: screen reader: a category cell's state, in "Fives: open, would score 15"; %1 the points
+    else if (game.Hints()[c] >= 0) state = tr("open, would score %1").arg(game.Hints()[c]);
+    //: screen reader: a category cell's state after a roll that scores nothing there
+    else if (settled) state = tr("open, would score 0");
+    //: screen reader: a category cell's state before the turn's first roll
+    else state = tr("open");
+    //: screen reader name of a category cell; %1 is its label ("Fives"), %2 its state or points
+    SetAccessibleName(FUi->FCells[c], tr("%1: %2").arg(CategoryLabel(c), state));
   }
-  SetAccessibleName(FUi->edtUTotalScore, TotalName(QStringLiteral("Upper section total"), FUi->edtUTotalScore));
-  SetAccessibleName(FUi->edtUBonus, TotalName(QStringLiteral("Bonus"), FUi->edtUBonus));
-  SetAccessibleName(FUi->edtUTotal, TotalName(QStringLiteral("Upper total"), FUi->edtUTotal));
-  SetAccessibleName(FUi->edtUpperTotal, TotalName(QStringLiteral("Upper total, repeated"), FUi->edtUpperTotal));
-  SetAccessibleName(FUi->edtLowerTotal, TotalName(QStringLiteral("Lower total"), FUi->edtLowerTotal));
-  SetAccessibleName(FUi->edtGrandTotal, TotalName(QStringLiteral("Grand total"), FUi->edtGrandTotal));
+  //: screen reader names of the sheet's totals, in "Upper total: 23"
+  SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), FUi->edtUTotalScore));
+  SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), FUi->edtUBonus));
+  SetAccessibleName(FUi->edtUTotal, TotalName(tr("Upper total"), FUi->edtUTotal));
+  SetAccessibleName(FUi->edtUpperTotal, TotalName(tr("Upper total, repeated"), FUi->edtUpperTotal));
+  SetAccessibleName(FUi->edtLowerTotal, TotalName(tr("Lower total"), FUi->edtLowerTotal));
+  SetAccessibleName(FUi->edtGrandTotal, TotalName(tr("Grand total"), FUi->edtGrandTotal));
   PlaceCategoryCursor();
 }

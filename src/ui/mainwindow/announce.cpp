@@ -2,6 +2,7 @@
 // faces of each roll, a hold, an entry with the new total, whose turn it is,
 // the final totals. The names of the controls (accessible.cpp) say the same
 // to a player who goes looking; these are said without looking.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,13 +17,21 @@
 #include "widgets/Controls.h"
 
 namespace {
+// Between the items of a spoken list: the faces of a roll, the held dice.
+QString ListSeparator() {
+  //: screen reader: between the items of a spoken list ("four, four, two"); a comma and a space in most languages
+  return QCoreApplication::translate("TfrmMain", ", ");
+}
+
 // "die 2", "dice 1 and 2", "dice 1, 3 and 4".
 QString DiceList(const QList<int>& dice) {
   QStringList numbers;
   for (int die : dice) numbers.append(QString::number(die));
   const QString last = numbers.takeLast();
-  if (numbers.isEmpty()) return QStringLiteral("die ") + last;
-  return QStringLiteral("dice ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  //: screen reader, in "Held: die 2."; %1 is a die number 1-5
+  if (numbers.isEmpty()) return QCoreApplication::translate("TfrmMain", "die %1").arg(last);
+  //: screen reader, in "Held: dice 1, 3 and 4."; %1 is a list of die numbers ("1, 3"), %2 the last one
+  return QCoreApplication::translate("TfrmMain", "dice %1 and %2").arg(numbers.join(ListSeparator()), last);
 }
 }  // namespace
 
@@ -34,9 +43,10 @@ void TfrmMain::AnnounceRoll() {
     faces.append(FaceWord(game.Face(i)));
     if (game.Held(i)) held.append(i);
   }
-  QString text =
-      QStringLiteral("Roll %1: ").arg(game.RollsTaken()) + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
-  if (!held.isEmpty()) text += QStringLiteral(" Held: ") + DiceList(held) + QLatin1Char('.');
+  //: screen reader after a roll; %1 is the roll's number 1-3, %2 the five faces as words ("four, four, two, six, one")
+  QString text = tr("Roll %1: %2.").arg(QString::number(game.RollsTaken()), faces.join(ListSeparator()));
+  //: screen reader, after "Roll 2: ..."; %1 is "die 2" or "dice 1 and 2"
+  if (!held.isEmpty()) text += QLatin1Char(' ') + tr("Held: %1.").arg(DiceList(held));
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
   if (play::QuintaroEntersItself(game)) widgets::AnnounceWithNext(this, text);
@@ -47,26 +57,42 @@ void TfrmMain::AnnounceHold(QObject* Sender) {
   for (int i = 1; i <= kDiceCount; ++i) {
     if (FUi->FHoldButtons[i] != Sender) continue;
     const bool held = FGame->Held(i);
-    QString text = QStringLiteral("Die %1 ").arg(i) + (held ? QStringLiteral("held") : QStringLiteral("released"));
     // A die still tumbling has no face to tell yet.
-    if (!FUi->FDiceTimers[i]->isActive()) text += QStringLiteral(", ") + FaceWord(FGame->Face(i));
-    widgets::Announce(this, text + QLatin1Char('.'));
+    const bool tumbling = FUi->FDiceTimers[i]->isActive();
+    QString text;
+    //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
+    if (held && !tumbling) text = tr("Die %1 held, %2.").arg(QString::number(i), FaceWord(FGame->Face(i)));
+    //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
+    else if (!tumbling) text = tr("Die %1 released, %2.").arg(QString::number(i), FaceWord(FGame->Face(i)));
+    //: screen reader, while the die still tumbles; %1 is a die number 1-5
+    else if (held) text = tr("Die %1 held.").arg(i);
+    //: screen reader, while the die still tumbles; %1 is a die number 1-5
+    else text = tr("Die %1 released.").arg(i);
+    widgets::Announce(this, text);
   }
 }
 
 void TfrmMain::AnnounceHoldsCleared() {
   // Only the player's own press, as with its sound; a new turn clears the
   // holds without a word.
-  if (FUi->btnClearHolds->hasFocus()) widgets::Announce(this, QStringLiteral("All holds cleared."));
+  if (FUi->btnClearHolds->hasFocus())
+    widgets::Announce(this,
+                      //: screen reader, after Clear All Holds
+                      tr("All holds cleared."));
 }
 
 void TfrmMain::AnnounceEntry(std::uint8_t Category, int Value) {
   const int p = FGame->CurrentPlayer();
-  QString text = CategoryLabel(Category) + QStringLiteral(": ") +
-                 (Value == 0 ? QStringLiteral("0, scratched") : QString::number(Value)) + QLatin1Char('.');
+  QString text = Value == 0
+                     //: screen reader after an entry of 0; %1 is a category label ("Ones")
+                     ? tr("%1: 0, scratched.").arg(CategoryLabel(Category))
+                     //: screen reader after an entry; %1 is a category label ("Threes"), %2 the points entered
+                     : tr("%1: %2.").arg(CategoryLabel(Category), QString::number(Value));
   if (Category < kUpperCount && UpperBonus(p) > 0 && UpperSum(p) - Value < kBonusThreshold)
-    text += QStringLiteral(" Upper bonus %1.").arg(UpperBonus(p));
-  text += QStringLiteral(" Grand total %1.").arg(GrandTotal(p));
+    //: screen reader, when an entry earns the bonus; %1 is the bonus's points
+    text += QLatin1Char(' ') + tr("Upper bonus %1.").arg(UpperBonus(p));
+  //: screen reader after an entry; %1 is the player's grand total
+  text += QLatin1Char(' ') + tr("Grand total %1.").arg(GrandTotal(p));
   widgets::Announce(this, text);
 }
 
@@ -77,21 +103,29 @@ void TfrmMain::AnnounceTurn() {
     const play::TGame& game = *FGame;
     if (game.GameOver() || game.TurnNumber() < 1 || game.TurnNumber() > game.MaxTurns()) return QString();
     if (!play::TwoPlayers(game))
-      return QStringLiteral("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
-    return PlayerName(game.CurrentPlayer()) +
-           QStringLiteral("'s turn, %1 of %2.").arg((game.TurnNumber() + 1) / 2).arg(play::kTurnsPerPlayer);
+      //: screen reader at a turn's start; %1 is the turn 1-13, %2 the number of turns (13)
+      return tr("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
+    //: screen reader at a turn's start in a game for two; %1 is the player's name, %2 the turn 1-13, %3 the number of
+    //: turns (13)
+    return tr("%1's turn, %2 of %3.")
+        .arg(PlayerName(game.CurrentPlayer()), QString::number((game.TurnNumber() + 1) / 2),
+             QString::number(play::kTurnsPerPlayer));
   });
 }
 
 void TfrmMain::AnnouncePlayerFinished() {
   const int p = FGame->CurrentPlayer();
-  const QString total = PlayerName(p) + QStringLiteral("'s final total: %1.").arg(GrandTotal(p));
+  auto finalTotal = [this](int player) {
+    //: screen reader at a player's end; %1 is the player's name, %2 the total
+    return tr("%1's final total: %2.").arg(PlayerName(player), QString::number(GrandTotal(player)));
+  };
+  const QString total = finalTotal(p);
   if (!AllPlayersFinished()) {
     widgets::Announce(this, total);
     return;
   }
-  QString text = QStringLiteral("Game over. ") + total;
-  if (play::TwoPlayers(*FGame))
-    text += QLatin1Char(' ') + PlayerName(1 - p) + QStringLiteral("'s final total: %1.").arg(GrandTotal(1 - p));
+  //: screen reader at the game's end, before "Ann's final total: 187."
+  QString text = tr("Game over.") + QLatin1Char(' ') + total;
+  if (play::TwoPlayers(*FGame)) text += QLatin1Char(' ') + finalTotal(1 - p);
   widgets::Announce(this, text);
 }

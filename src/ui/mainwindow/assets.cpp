@@ -42,5 +42,6 @@ void TfrmMain::LoadAssets() {
   LoadAsset(FRollPicPressed, media::kRollPressedFile);
   FUi->imgDiceRoll->SetPicture(FRollPic);
   if (!FMissingAssets.isEmpty())
-    widgets::ShowMessage(QStringLiteral("Some game files are missing or could not be read:") + FMissingAssets);
+    //: message box at start; a list of file paths follows on its own lines
+    widgets::ShowMessage(tr("Some game files are missing or could not be read:") + FMissingAssets);
 }

@@ -24,12 +24,15 @@ bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(*FG
 
 bool TfrmMain::ConfirmEarlyFinish() {
   return widgets::ConfirmYesNo(
-      QStringLiteral("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
+      //: confirmation box before the third roll; keep the two line breaks
+      tr("You still have more rolls.\r\rAre you sure you want to finish your turn?"));
 }
 
 bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {
   if (Question == play::TQuestion::EarlyFinish) return ConfirmEarlyFinish();
-  return widgets::ConfirmYesNo(QStringLiteral("Enter 0 for your ") + CategoryLabel(Category) + QStringLiteral("?"));
+  return widgets::ConfirmYesNo(
+      //: confirmation box; %1 is a category label as the sheet shows it ("Full House")
+      tr("Enter 0 for your %1?").arg(CategoryLabel(Category)));
 }
 
 void TfrmMain::TakeCategory(std::uint8_t Category) {

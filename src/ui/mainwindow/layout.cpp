@@ -77,7 +77,8 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
                           Qt::WindowCloseButtonHint),
       FUi(std::make_unique<TMainControls>()),
       FGame(std::make_unique<play::TGame>()) {
-  setWindowTitle(QStringLiteral("Quintaro"));
+  //: main window caption, the game's name
+  setWindowTitle(tr("Quintaro"));
   setFixedSize(925, 470);
   widgets::RefuseWindowStates(this, true);  // minimised, yes; maximised, never
   setAutoFillBackground(true);
@@ -145,22 +146,25 @@ void TfrmMain::BuildCaptionRow() {
   FUi->Panel1 = new TPanel(this);
   FUi->Panel1->setGeometry(8, 8, 440, 41);
   FUi->lblPlayerName =
-      MakeLabel(FUi->Panel1, QStringLiteral("Player -"), QRect(12, 2, 415, 37), big, widgets::clNavy, Qt::AlignCenter);
+      MakeLabel(FUi->Panel1,
+                //: caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px
+                tr("Player -"), QRect(12, 2, 415, 37), big, widgets::clNavy, Qt::AlignCenter);
 
   FUi->pnlOtherPlayer = new TPanel(this);
   FUi->pnlOtherPlayer->setGeometry(454, 8, 133, 41);
   FUi->pnlOtherPlayer->hide();
   // Its two lines stand as far apart as Tahoma sets them, whichever face draws them.
-  auto* otherPlayer =
-      MakeLabel<widgets::TLinedLabel>(FUi->pnlOtherPlayer, QStringLiteral("Player 2"), QRect(3, 3, 127, 35),
-                                      LayoutFont(kTahoma, 13, true), widgets::clNavy, Qt::AlignCenter);
+  auto* otherPlayer = MakeLabel<widgets::TLinedLabel>(
+      FUi->pnlOtherPlayer,
+      //: side panel of a game for two before its first turn, Tahoma 13 px bold in 127 px
+      tr("Player 2"), QRect(3, 3, 127, 35), LayoutFont(kTahoma, 13, true), widgets::clNavy, Qt::AlignCenter);
   otherPlayer->SetLinePitch(widgets::TahomaLineSpacing(13));
   FUi->lblOtherPlayer = otherPlayer;
 
   FUi->Panel5 = new TPanel(this);
   FUi->Panel5->setGeometry(593, 8, 185, 41);
-  FUi->lblRoll =
-      MakeLabel(FUi->Panel5, QStringLiteral("Roll 1"), QRect(4, 3, 177, 35), big, widgets::clNavy, Qt::AlignCenter);
+  FUi->lblRoll = MakeLabel(FUi->Panel5, QCoreApplication::translate("Rolls", "Roll 1"), QRect(4, 3, 177, 35), big,
+                           widgets::clNavy, Qt::AlignCenter);
 }
 
 void TfrmMain::BuildScoreSheet() {
@@ -177,10 +181,10 @@ void TfrmMain::BuildScoreSheet() {
   (new TShape(FUi->Panel2, widgets::clGray, widgets::clGray))->setGeometry(33, 284, 145, 1);
   (new TShape(FUi->Panel3, widgets::clGray, widgets::clGray))->setGeometry(33, 285, 145, 1);
 
-  FUi->Label1 =
-      MakeLabel(FUi->Panel2, QStringLiteral("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
-  FUi->Label2 =
-      MakeLabel(FUi->Panel3, QStringLiteral("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
+  //: heading of the score sheet's left half, Tahoma 17 px bold, 122 px wide, about 13 characters
+  FUi->Label1 = MakeLabel(FUi->Panel2, tr("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
+  //: heading of the score sheet's right half, Tahoma 17 px bold, 122 px wide, about 13 characters
+  FUi->Label2 = MakeLabel(FUi->Panel3, tr("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
 
   auto cell = [](QWidget* parent, int top, int height = 27) {
     auto* edit = new TEdit(parent);
@@ -198,17 +202,21 @@ void TfrmMain::BuildScoreSheet() {
                         {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
   for (const TRow& row : upper) {
     MakeRowName(FUi->Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
-    MakeDescription(FUi->Panel2, QString::fromUtf8(kUpperDescriptions[row.category].data()),
-                    QRect(75, row.cellTop, 73, 27));
+    MakeDescription(FUi->Panel2, UpperDescription(row.category), QRect(75, row.cellTop, 73, 27));
     *row.edit = cell(FUi->Panel2, row.cellTop);
   }
-  MakeRowName(FUi->Panel2, QStringLiteral("Total"), 301, rowFont);
+  //: score sheet row name (upper section's sum), Arial 16 px bold, about 9 characters (75 px)
+  MakeRowName(FUi->Panel2, tr("Total"), 301, rowFont);
   FUi->edtUTotalScore = cell(FUi->Panel2, 298);
-  MakeRowName(FUi->Panel2, QStringLiteral("Bonus"), 334, rowFont, kUpToDescription);
-  MakeDescription(FUi->Panel2, QStringLiteral("If total score is 63 or higher"), QRect(75, 331, 73, 27));
+  //: score sheet row name, Arial 16 px bold, about 8 characters (about 65 px)
+  MakeRowName(FUi->Panel2, tr("Bonus"), 334, rowFont, kUpToDescription);
+  //: small description beside "Bonus", 73 x 27 px, two short lines of about 12 characters each
+  MakeDescription(FUi->Panel2, tr("If total score is 63 or higher"), QRect(75, 331, 73, 27));
   FUi->edtUBonus = cell(FUi->Panel2, 331);
-  MakeRowName(FUi->Panel2, QStringLiteral("Upper Total"), 369, rowFont);
-  MakeDescription(FUi->Panel2, QStringLiteral("of Upper Section"), QRect(75, 365, 73, 27))->hide();
+  //: score sheet row name, Arial 16 px bold, about 12 characters (may wrap)
+  MakeRowName(FUi->Panel2, tr("Upper Total"), 369, rowFont);
+  //: hidden description, 73 x 27 px, two short lines
+  MakeDescription(FUi->Panel2, tr("of Upper Section"), QRect(75, 365, 73, 27))->hide();
   FUi->edtUTotal = cell(FUi->Panel2, 365, 31);
 
   const TRow lower[] = {{6, &FUi->edtThreeofKind, 51, 48},      {7, &FUi->edtFourofKind, 84, 81},
@@ -219,14 +227,16 @@ void TfrmMain::BuildScoreSheet() {
     MakeRowName(FUi->Panel3, CategoryLabel(row.category), row.nameTop, rowFont);
     *row.edit = cell(FUi->Panel3, row.cellTop);
   }
-  MakeRowName(FUi->Panel3, QStringLiteral("Total"), 301, rowFont)->hide();
+  MakeRowName(FUi->Panel3, tr("Total"), 301, rowFont)->hide();
   FUi->edtUpperTotal = cell(FUi->Panel3, 298);
   FUi->edtUpperTotal->hide();
-  MakeDescription(FUi->Panel3, QStringLiteral("Upper Section"), QRect(75, 304, 73, 18))->hide();
-  MakeDescription(FUi->Panel3, QStringLiteral("Lower Section"), QRect(75, 336, 73, 18))->hide();
-  MakeRowName(FUi->Panel3, QStringLiteral("Lower Total"), 334, rowFont);
+  MakeDescription(FUi->Panel3, tr("Upper Section"), QRect(75, 304, 73, 18))->hide();
+  MakeDescription(FUi->Panel3, tr("Lower Section"), QRect(75, 336, 73, 18))->hide();
+  //: score sheet row name, Arial 16 px bold, about 12 characters (may wrap)
+  MakeRowName(FUi->Panel3, tr("Lower Total"), 334, rowFont);
   FUi->edtLowerTotal = cell(FUi->Panel3, 331);
-  MakeRowName(FUi->Panel3, QStringLiteral("Grand Total "), 368, LayoutFont(kArial, 19, true));
+  //: score sheet's last row, Arial 19 px bold, about 12 characters; the trailing space is the layout's, keep it
+  MakeRowName(FUi->Panel3, tr("Grand Total "), 368, LayoutFont(kArial, 19, true));
   FUi->edtGrandTotal = cell(FUi->Panel3, 366, 28);
 
   for (TEdit* edit : {FUi->edtOne, FUi->edtTwo, FUi->edtThree, FUi->edtFour, FUi->edtFive, FUi->edtSix,
@@ -264,7 +274,8 @@ void TfrmMain::BuildDiceArea() {
     (*shapes[i])->hide();
 
     *buttons[i] = new TSpeedButton(FUi->pnlDice);
-    (*buttons[i])->setText(QStringLiteral("Hold"));
+    //: button under a die, 59 px wide, about 8 characters
+    (*buttons[i])->setText(tr("Hold"));
     (*buttons[i])->setGeometry(buttonLefts[i], 137, 65, 27);
     (*buttons[i])->setCursor(Qt::PointingHandCursor);
     (*buttons[i])->setEnabled(false);
@@ -274,7 +285,9 @@ void TfrmMain::BuildDiceArea() {
   FUi->imgDiceRoll->setGeometry(195, 224, 76, 76);
   FUi->imgDiceRoll->setCursor(Qt::PointingHandCursor);
 
-  FUi->btnClearHolds = new QPushButton(QStringLiteral("Clear All Holds"), FUi->pnlDice);
+  FUi->btnClearHolds = new QPushButton(
+      //: button below the dice, 129 px wide, about 16 characters
+      tr("Clear All Holds"), FUi->pnlDice);
   FUi->btnClearHolds->setGeometry(24, 224, 129, 30);
   FUi->btnClearHolds->setCursor(Qt::PointingHandCursor);
   FUi->btnClearHolds->setEnabled(false);
@@ -288,18 +301,24 @@ void TfrmMain::BuildBottomRow() {
     b->setToolTip(hint);
     return b;
   };
-  FUi->btnNew = button(613, 147, QStringLiteral("Start New Game"));
-  FUi->btnNew->setText(QStringLiteral("New Game"));
+  //: tooltip of the New Game button
+  FUi->btnNew = button(613, 147, tr("Start New Game"));
+  //: button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters
+  FUi->btnNew->setText(tr("New Game"));
   FUi->btnNew->setFont(LayoutFont(kTahoma, 13, true));
 
-  FUi->btnUndo = button(736, 41, QStringLiteral("Undo"));
+  //: tooltip and screen-reader name of a picture button
+  FUi->btnUndo = button(736, 41, tr("Undo"));
   FUi->btnUndo->setEnabled(false);
   FUi->btnUndo->hide();
   FUi->btnNew->raise();  // the undo button lies partly under it
 
-  FUi->btnHighScores = button(783, 41, QStringLiteral("View High Scores"));
-  FUi->btnMute = button(830, 41, QStringLiteral("Sound On/Off"));
-  FUi->btnAbout = button(876, 41, QStringLiteral("About"));
+  //: tooltip and screen-reader name of the trophy button
+  FUi->btnHighScores = button(783, 41, tr("View High Scores"));
+  //: tooltip and screen-reader name of the speaker button
+  FUi->btnMute = button(830, 41, tr("Sound On/Off"));
+  //: tooltip and screen-reader name of the about button
+  FUi->btnAbout = button(876, 41, tr("About"));
 }
 
 void TfrmMain::SetButtonGlyphs() {

@@ -7,6 +7,7 @@
 #include "play/Roll.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
@@ -15,7 +16,7 @@ using widgets::TSpeedButton;
 
 void TfrmMain::UpdateRollCaption() {
   const std::string_view caption = play::RollCaption(*FGame);
-  widgets::SetCaption(FUi->lblRoll, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  widgets::SetCaption(FUi->lblRoll, GameText("Rolls", caption));
   RefreshAccessibleNames();
 }
 
@@ -27,7 +28,11 @@ void TfrmMain::RefreshHolds() {
     const bool held = FGame->Held(i);
     FUi->FHoldButtons[i]->SetDown(held);
     FUi->FHoldShapes[i]->setVisible(held);
-    FUi->FHoldButtons[i]->setText(held ? QStringLiteral("Release") : QStringLiteral("Hold"));
+    FUi->FHoldButtons[i]->setText(held ?
+                                       //: button under a held die, 59 px wide, about 8 characters
+                                      tr("Release")
+                                       //: button under a die, 59 px wide, about 8 characters
+                                       : tr("Hold"));
   }
   FUi->btnClearHolds->setEnabled(AnyDieHeld());
   RefreshDiceNames();
@@ -83,7 +88,8 @@ void TfrmMain::btnClearHoldsClick() {
 void TfrmMain::imgDiceRollClick() {
   if (!play::RollAllowed(*FGame)) return;
   if (AllDiceHeld()) {
-    widgets::ShowMessage(QStringLiteral("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
+    //: message box when every die is held; keep the two line breaks
+    widgets::ShowMessage(tr("You have all your dice on hold.\r\rRemove at least one hold and roll again."));
     return;
   }
 

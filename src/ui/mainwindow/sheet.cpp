@@ -9,6 +9,7 @@
 #include "ui/mainwindow/Edit.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
+#include "widgets/Names.h"
 
 namespace {
 void PaintCell(TEdit* cell, const QString& text, const QColor& textColor, const QColor& background,
@@ -38,10 +39,16 @@ int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Colum
 
 QString TfrmMain::PlayerName(int Player) const { return Player == 0 ? pPlayer1 : pPlayer2; }
 
-QString TfrmMain::PlayerSummary(int Player) const {
-  // Joined, not formatted: a name is the player's text, and "%1" in it is no placeholder.
-  return QStringLiteral("Player ") + QString::number(Player + 1) + QStringLiteral("\r") + PlayerName(Player) +
-         QStringLiteral(" - ") + QString::number(GrandTotal(Player));
+QString TfrmMain::PlayerSummary(int Player) const { return NamedSummary(Player).text; }
+
+widgets::TNamedText TfrmMain::NamedSummary(int Player) const {
+  // The name goes in last and as it is: a "%1" in it is no placeholder.
+  return widgets::PlaceName(
+      //: side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player's
+      //: number, %2 the name (shortened when long), %3 the total
+      tr("Player %1\r%2 - %3")
+          .arg(QString::number(Player + 1), QStringLiteral("%2"), QString::number(GrandTotal(Player))),
+      PlayerName(Player));
 }
 
 void TfrmMain::RefreshScoreSheet() {

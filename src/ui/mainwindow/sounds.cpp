@@ -38,6 +38,6 @@ void TfrmMain::btnMuteClick() {
     const QIcon glyph = media::LoadGlyphIcon(glyphFile);
     if (!glyph.isNull()) FUi->btnMute->setIcon(glyph);
   }
-  FUi->btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+  FUi->btnMute->setToolTip(tr("Sound On/Off"));
   RefreshAccessibleNames();
 }

@@ -1,5 +1,6 @@
 // Games and turns on screen: the new-game dialog, the captions that name the
 // player, the hand-over between players and the end of a player's game.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,13 +20,11 @@
 namespace {
 
 // The caption row's "Player n - " and the name, which gives way where it is long.
-void ShowPlayerCaption(QLabel* label, const QString& prefix, const QString& name) {
-  widgets::SetNameCaption(label, prefix + name, prefix.size(), name.size());
-}
-
-// The side panel's summary holds the name at the start of its second line.
-void ShowSummary(QLabel* label, const QString& summary, const QString& name) {
-  widgets::SetNameCaption(label, summary, summary.indexOf(QLatin1Char('\r')) + 1, name.size());
+void ShowPlayerCaption(QLabel* label, int player, const QString& name) {
+  widgets::SetNameCaption(label, widgets::PlaceName(
+                                     //: caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player's
+                                     //: number 1 or 2, %2 the player's name (shortened with … when long)
+                                     QCoreApplication::translate("TfrmMain", "Player %1 - %2").arg(player + 1), name));
 }
 
 }  // namespace
@@ -36,14 +35,15 @@ void TfrmMain::NewGame() {
 
   pPlayer1 = CutToUnits(TrimBlanks(pPlayer1), kMaxNameLength);
   pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
-  if (pPlayer1.isEmpty()) pPlayer1 = QStringLiteral("Player 1");
+  //: the first player's name when none was typed
+  if (pPlayer1.isEmpty()) pPlayer1 = tr("Player 1");
   const bool twoPlayers = !pPlayer2.isEmpty();
   FUi->pnlOtherPlayer->setVisible(twoPlayers);
 
   play::NewGame(*FGame, twoPlayers);
 
-  ShowPlayerCaption(FUi->lblPlayerName, QStringLiteral("Player 1 - "), pPlayer1);
-  ShowSummary(FUi->lblOtherPlayer, PlayerSummary(1), pPlayer2);
+  ShowPlayerCaption(FUi->lblPlayerName, 0, pPlayer1);
+  widgets::SetNameCaption(FUi->lblOtherPlayer, NamedSummary(1));
   StartTurn();
   // Nothing can be held before the turn's first roll.
   DisableDice();
@@ -77,7 +77,7 @@ void TfrmMain::AdvanceTurn() {
 void TfrmMain::SwitchPlayer() {
   if (!play::SwitchPlayer(*FGame)) return;
   const int player = FGame->CurrentPlayer();
-  ShowPlayerCaption(FUi->lblPlayerName, QStringLiteral("Player %1 - ").arg(player + 1), PlayerName(player));
+  ShowPlayerCaption(FUi->lblPlayerName, player, PlayerName(player));
   RefreshScoreSheet();
 }
 
@@ -95,8 +95,9 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(FUi->pnlDice->x() + 20, FUi->pnlDice->y() + qRound(FUi->pnlDice->height() / 3.0));
     widgets::CustomMessageAt(
-        QStringLiteral("Player %1 - ").arg(next + 1) + PlayerName(next) + QStringLiteral("'s Turn"), at);
-    ShowSummary(FUi->lblOtherPlayer, PlayerSummary(FGame->CurrentPlayer()), PlayerName(FGame->CurrentPlayer()));
+        //: message box between turns of a game for two; %1 is the player's number 1 or 2, %2 the name
+        tr("Player %1 - %2's Turn").arg(QString::number(next + 1), PlayerName(next)), at);
+    widgets::SetNameCaption(FUi->lblOtherPlayer, NamedSummary(FGame->CurrentPlayer()));
   }
 
   DisableDice();
@@ -127,8 +128,11 @@ void TfrmMain::PlayerFinished() {
         scores.btnNewGame->hide();
         scores.SetOuterWidth(TfrmHighScores::kNarrowWidth);
       }
-      scores.pnlPlayerScore->SetNameCaption(name + QStringLiteral("'s Score ") + QString::number(total), 0,
-                                            name.size());
+      const widgets::TNamedText caption = widgets::PlaceName(
+          //: caption of the high-scores window's top panel, about 30 characters in 284 px; %1 is the total, %2 the
+          //: player's name (shortened when long)
+          tr("%2's Score %1").arg(total), name);
+      scores.pnlPlayerScore->SetNameCaption(caption.text, caption.nameStart, caption.nameLength);
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
       scores.btnClose->show();
     });
@@ -137,18 +141,22 @@ void TfrmMain::PlayerFinished() {
   if (!AllPlayersFinished()) return;
 
   // Player 2's total stands on the sheet; the panel keeps player 1's in view.
-  if (twoPlayers) ShowSummary(FUi->lblOtherPlayer, PlayerSummary(0), PlayerName(0));
+  if (twoPlayers) widgets::SetNameCaption(FUi->lblOtherPlayer, NamedSummary(0));
 
   const bool again = place > 0 ? isStartNewGame
-                               : widgets::QuestionYesNo(QStringLiteral("Would you like to play again?"),
-                                                        QStringLiteral("Play again?"));
+                               : widgets::QuestionYesNo(
+                                     //: question box at the end of a game
+                                     tr("Would you like to play again?"),
+                                     //: caption of that question box
+                                     tr("Play again?"));
   if (again) NewGame();
   else close();
 }
 
 void TfrmMain::btnNewClick() {
-  if (FGame->MaxTurns() < FGame->TurnNumber() ||
-      widgets::ConfirmYesNo(QStringLiteral("Do you really want to quit the current game?")))
+  if (FGame->MaxTurns() < FGame->TurnNumber() || widgets::ConfirmYesNo(
+                                                     //: confirmation box on New Game during a game
+                                                     tr("Do you really want to quit the current game?")))
     NewGame();
   FUi->btnNew->repaint();
 }

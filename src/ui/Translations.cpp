@@ -1,0 +1,52 @@
+#include "ui/Translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "platform/Application.h"
+
+QString TranslationsDir() { return platform::ExeDir() + QStringLiteral("translations"); }
+
+QString TranslationFor(const QString& uiLanguage, const QString& dir) {
+  QString asked = uiLanguage;
+  asked.replace(QLatin1Char('-'), QLatin1Char('_'));
+  const QLocale locale(asked);
+  if (asked.isEmpty() || asked == QLatin1String("C") || asked == QLatin1String("POSIX") ||
+      locale.language() == QLocale::English || locale.language() == QLocale::C)
+    return QString();
+  // The asked form first ("pt_BR"), then the locale's own name for it
+  // ("zh_Hans_CN" is "zh_CN"), then the language alone ("de_AT" takes "de").
+  const QString names[] = {asked, locale.name(), QLocale::languageToCode(locale.language())};
+  for (const QString& name : names) {
+    if (QFileInfo(dir + QStringLiteral("/quintaro_") + name + QStringLiteral(".qm")).isFile()) return name;
+  }
+  return QString();
+}
+
+TInstalledTranslations InstallTranslations() {
+  TInstalledTranslations installed;
+  const QString dir = TranslationsDir();
+  for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
+    QString asked = uiLanguage;
+    asked.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QLocale locale(asked);
+    // The first language the game speaks wins; English is its own.
+    if (asked == QLatin1String("C") || asked == QLatin1String("POSIX") || locale.language() == QLocale::English) break;
+    const QString language = TranslationFor(uiLanguage, dir);
+    if (language.isEmpty()) continue;
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(QStringLiteral("quintaro_") + language, dir)) continue;
+    QCoreApplication::installTranslator(game.get());
+    installed.game = std::move(game);
+    installed.language = language;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(qt.get());
+      installed.qt = std::move(qt);
+    }
+    break;
+  }
+  return installed;
+}

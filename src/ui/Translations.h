@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+// The player's language, as the desktop's locale asks for it (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG, as Qt reads them). The game's texts are English
+// in the code; a translation beside the program, translations/quintaro_xx.qm,
+// replaces them, and Qt's own (qtbase_xx.qm) then gives the standard buttons
+// in the same language. Without a translation of the game, nothing is
+// installed: Qt's buttons stay English with the game's texts.
+struct TInstalledTranslations {
+  std::unique_ptr<QTranslator> game;
+  std::unique_ptr<QTranslator> qt;
+  QString language;  // "de", "pt_BR"; empty for the game's own English
+};
+
+// The folder the game's translations are looked for in, beside the program.
+QString TranslationsDir();
+
+// The translation file's language for one of the locale's UI languages
+// ("de-DE" -> "de", "zh-Hans-CN" -> "zh_CN"), or nothing where the game has
+// none; English and C are the game's own texts.
+QString TranslationFor(const QString& uiLanguage, const QString& dir);
+
+// Installs on the application object, which must exist, and removes them
+// again once the result is destroyed.
+TInstalledTranslations InstallTranslations();
