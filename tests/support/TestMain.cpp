@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("QUINTARO_AUDIO_DRIVER")) setenv("QUINTARO_AUDIO_DRIVER", "dummy", 1);
   ::testing::InitGoogleTest(&argc, argv);
+  // The game's own English whatever the desktop's language, or the language
+  // a test run names, asked for as a desktop asks (LANGUAGE comes first
+  // where Qt looks).
+  const char* language = std::getenv("QUINTARO_TEST_LANGUAGE");
+  setenv("LANGUAGE", language && *language ? language : "C", 1);
   QApplication app(argc, argv);
-  // In the language the environment asks for, as the game itself would be:
-  // the test runner asks for C (English) but where a language's tests say otherwise.
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   const TInstalledTranslations translations = InstallTranslations();
   platform::SetExeDirOverride(QString());

@@ -4,6 +4,7 @@
 // (tests/CMakeLists.txt); here the Tahoma twin is kept out on demand.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "mainwindow/test_game_fixture.h"
 #include "store/PlayerNames.h"
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
@@ -146,8 +149,11 @@ TEST_P(TextsFit, EveryFixedTextOfEveryWindowFitsItsBox) {
   w = MakeMainWindow();
   w->EnsureRegistryDefaults();
   Ui(w).pnlOtherPlayer->show();
-  widgets::SetCaption(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\rBob - 187"));
-  widgets::SetCaption(Ui(w).lblRoll, QStringLiteral("Roll 3"));
+  // As the game words them, in the language the tests run in ("Player 2\rBob - 187").
+  widgets::SetCaption(Ui(w).lblOtherPlayer,
+                      QCoreApplication::translate("TfrmMain", "Player %1\r%2 - %3")
+                          .arg(QStringLiteral("2"), QStringLiteral("Bob"), QStringLiteral("187")));
+  widgets::SetCaption(Ui(w).lblRoll, QCoreApplication::translate("Rolls", "Roll 3"));
   ExpectTextsFit(w.get());
   w->show();
   Keep(w.get(), "main");
@@ -175,6 +181,58 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextsFit, ::testing::Values(Twins::Installed, Tw
                          [](const auto& info) {
                            return info.param == Twins::Installed ? "AsInstalled" : "WithoutTheTahomaTwin";
                          });
+
+// The texts a game puts up as it goes, in whatever language the test
+// program runs in (tests/CMakeLists.txt runs these once per shipped
+// language): a game for two in its middle, with dice held, the other
+// player's panel, the hints; then the captions of a game's end. The window
+// and the new-game dialog are kept as pictures, named by the language.
+class MidGameTextsFit : public GameTest {
+ protected:
+  static void Keep(QWidget* window, const QString& name) {
+    const QByteArray dir = qgetenv("QUINTARO_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QString language = QString::fromLocal8Bit(qgetenv("QUINTARO_TEST_LANGUAGE"));
+    if (language.isEmpty()) language = QStringLiteral("C");
+    window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(language + QLatin1Char('-') + name + ".png"));
+  }
+};
+
+TEST_F(MidGameTextsFit, AGameForTwoInItsMiddleAndAtItsEnd) {
+  SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  TfrmNew dialog(w.get());
+  dialog.rdoPlayer2->setChecked(true);
+  dialog.show();
+  ExpectTextsFit(&dialog);
+  Keep(&dialog, QStringLiteral("new-game"));
+  dialog.hide();
+
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Scene(w).FScores[0][catSixes] = 18;
+  Scene(w).FScores[1][catFullHouse] = 25;
+  w->imgDiceRollClick();
+  while (Game(w).Rolling())
+    for (int i = 1; i <= 5; ++i)
+      if (Ui(w).FDiceTimers[i]->isActive()) w->TumbleTick(i);
+  w->imgDice2Click();
+  w->imgDice4Click();
+  ASSERT_TRUE(Game(w).Held(2));
+  w->RefreshScoreSheet();
+  ExpectTextsFit(w.get());
+  Keep(w.get(), QStringLiteral("main-midgame"));
+
+  // Every caption the dice's panel takes, the game's end among them.
+  for (const char* caption : {"Roll Dice", "Roll 1", "Roll 2", "Roll 3", "Game Over"}) {
+    widgets::SetCaption(Ui(w).lblRoll, QCoreApplication::translate("Rolls", caption));
+    ExpectTextsFit(w.get());
+  }
+  // The buttons under the dice, all released and all held.
+  for (const char* hold : {"Hold", "Release"}) {
+    for (int i = 1; i <= 5; ++i) Ui(w).FHoldButtons[i]->setText(QCoreApplication::translate("TfrmMain", hold));
+    ExpectTextsFit(w.get());
+  }
+}
 
 TEST(TahomaLines, StandAsFarApartAsInTahomaItself) {
   EXPECT_EQ(widgets::TahomaLineSpacing(13), 16);  // the side panel's two lines

@@ -208,7 +208,11 @@ def problems_of(source, translation):
     if source.startswith("&") or re.search(r"&\w", source):
         if len(re.findall(r"&(?!&)", translation)) != 1:
             found.append("needs exactly one & before its Alt+ letter")
-    if source.startswith(" ") != translation.startswith(" ") or source.endswith(" ") != translation.endswith(" "):
+    # The layout's spaces around a word stay; a separator (", ") is the
+    # language's own.
+    words = any(c.isalnum() for c in source)
+    if words and (source.startswith(" ") != translation.startswith(" ") or
+                  source.endswith(" ") != translation.endswith(" ")):
         found.append("leading or trailing space differs")
     return found
 
