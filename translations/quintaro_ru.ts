@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>Sixes</source>
-        <translation>Шестёрки</translation>
+        <translation>Шестёр.</translation>
     </message>
     <message>
         <source>Three of a Kind</source>

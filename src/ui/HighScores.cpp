@@ -123,11 +123,15 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
   Panel1->setGeometry(8, 62, 404, 423);
   const QFont heading = LayoutFont(kTahoma, 19, true);
   //: column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)
-  MakeLabel(Panel1, tr("Name"), QRect(45, 14, 55, 23), heading, widgets::clNavy);
+  QLabel* nameHeading = MakeLabel(Panel1, tr("Name"), QRect(45, 14, 55, 23), heading, widgets::clNavy);
   //: column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters
   MakeLabel(Panel1, tr("Score"), QRect(182, 14, 53, 23), heading, widgets::clNavy, Qt::AlignRight | Qt::AlignTop);
   //: column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)
-  MakeLabel(Panel1, tr("Date"), QRect(274, 14, 44, 23), heading, widgets::clNavy);
+  QLabel* dateHeading = MakeLabel(Panel1, tr("Date"), QRect(274, 14, 44, 23), heading, widgets::clNavy);
+  // A longer word may run on over its column: the name's up to the scores'
+  // heading, the date's up to the panel's edge.
+  widgets::SetTextRoom(nameHeading, 175 - 45);
+  widgets::SetTextRoom(dateHeading, 396 - 274);
 
   Label1 = new TRankColumn(Panel1);
   widgets::SetCaption(Label1, QStringLiteral("1.\r\n\r\n2.\r\n\r\n3.\r\n\r\n4.\r\n\r\n5.\r\n\r\n6.\r\n\r\n7.\r\n\r\n"

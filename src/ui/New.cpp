@@ -118,6 +118,8 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
                      //: label above the second name field, Arial 13 px, about 12 characters
                      tr("Player 2"), QRect(181, 118, 48, 16), LayoutFont(kArial, 13));
   edtPlayer2 = MakeNameEdit(GroupBox1, QRect(173, 140, 241, 25));
+  // A longer word for "Player" may run on above its name's field.
+  for (QLabel* label : {Label1, Label2}) widgets::SetTextRoom(label, 414 - 181);
   edtPlayer2->setEnabled(false);
   SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
 

@@ -138,7 +138,21 @@ void TfrmMain::SettleLooks() {
     edit->setFont(LayoutFont(kSegoeSemibold, 16, true));
   FUi->edtUTotal->setFont(LayoutFont(kSegoeSemibold, 19, true));
   FUi->edtGrandTotal->setFont(LayoutFont(kArial, 19, true));
+  // The buttons under the dice say Hold or Release as the dice are held: they
+  // are fitted to the wider of the two, which some languages need.
+  const QString hold = tr("Hold");
+  const QString release = tr("Release");
+  const std::array<TSpeedButton*, kDiceCount> holdButtons{FUi->spdDice1, FUi->spdDice2, FUi->spdDice3,
+                                                          FUi->spdDice4, FUi->spdDice5};
+  const QFontMetrics metrics(holdButtons[0]->font());
+  const QString wider = metrics.horizontalAdvance(release) > metrics.horizontalAdvance(hold) ? release : hold;
+  std::array<QString, kDiceCount> shown;
+  for (std::size_t i = 0; i < holdButtons.size(); ++i) {
+    shown[i] = holdButtons[i]->text();
+    holdButtons[i]->setText(wider);
+  }
   widgets::FitTexts(this);
+  for (std::size_t i = 0; i < holdButtons.size(); ++i) holdButtons[i]->setText(shown[i]);
 }
 
 void TfrmMain::BuildCaptionRow() {
