@@ -47,8 +47,10 @@ endfunction()
 quintaro_package_of(libpulse.so.0 libpulse0 quintaro_pulse_package)
 quintaro_package_of(libsndfile.so.1 libsndfile1 quintaro_sndfile_package)
 quintaro_package_of(libasound.so.2 libasound2 quintaro_alsa_package)
+# Qt's own translations give the standard buttons in the player's language;
+# the CJK font draws Japanese and Chinese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-wine, ${quintaro_sndfile_package}, ${quintaro_pulse_package}, ${quintaro_alsa_package}")
+    "fonts-wine, ${quintaro_sndfile_package}, ${quintaro_pulse_package}, ${quintaro_alsa_package}, qt6-translations-l10n, fonts-noto-cjk")
 # install() puts the link in bin/ for every other prefix; the package moves it.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageGamesLink.cmake ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_QUINTARO_BINDIR ${CMAKE_INSTALL_BINDIR})

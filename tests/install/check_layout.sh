@@ -28,8 +28,19 @@ done
 for f in DiceRattle1.wav DiceRattle2.wav Hold.wav Release.wav Select.wav Quintaro.wav; do
   [ -s "$appdir/Sounds/$f" ] || fail "missing Sounds/$f"
 done
+# A translation for every language the sources ship, and the installed
+# program speaking it: its help in German.
+for ts in "$(dirname "$0")"/../../translations/quintaro_*.ts; do
+  qm=$(basename "${ts%.ts}").qm
+  [ -s "$appdir/translations/$qm" ] || fail "missing translations/$qm"
+done
+if [ -s "$appdir/translations/quintaro_de.qm" ]; then
+  helped=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL LANGUAGE=de "$program" --help) ||
+    fail "quintaro --help under LANGUAGE=de failed"
+  grep -q 'Würfelspiel' <<<"$helped" || fail "quintaro --help under LANGUAGE=de is not German: $helped"
+fi
 # ... and nothing the build made is left behind.
-for folder in Images Sounds; do
+for folder in Images Sounds translations; do
   if ! diff -r "$build/game/$folder" "$appdir/$folder" >/dev/null; then
     fail "installed $folder/ differs from the build's"
   fi

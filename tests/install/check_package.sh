@@ -91,7 +91,7 @@ if [ -x "$link" ]; then
 fi
 [ ! -e "$root/usr/bin" ] || fail "the package has a /usr/bin besides /usr/games"
 [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
-for f in Images/Dice1.jpg Images/DiceRoll.jpg Sounds/Quintaro.wav; do
+for f in Images/Dice1.jpg Images/DiceRoll.jpg Sounds/Quintaro.wav translations/quintaro_de.qm; do
   [ -s "$root/usr/lib/quintaro/$f" ] || fail "missing /usr/lib/quintaro/$f"
 done
 for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
