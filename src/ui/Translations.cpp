@@ -25,28 +25,33 @@ QString TranslationFor(const QString& uiLanguage, const QString& dir) {
   return QString();
 }
 
+QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
+  for (const QString& uiLanguage : uiLanguages) {
+    QString asked = uiLanguage;
+    asked.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // The first language the game speaks wins; English is its own.
+    if (asked == QLatin1String("C") || asked == QLatin1String("POSIX") || QLocale(asked).language() == QLocale::English)
+      return QString();
+    const QString language = TranslationFor(uiLanguage, dir);
+    if (!language.isEmpty()) return language;
+  }
+  return QString();
+}
+
 TInstalledTranslations InstallTranslations() {
   TInstalledTranslations installed;
   const QString dir = TranslationsDir();
-  for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
-    QString asked = uiLanguage;
-    asked.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const QLocale locale(asked);
-    // The first language the game speaks wins; English is its own.
-    if (asked == QLatin1String("C") || asked == QLatin1String("POSIX") || locale.language() == QLocale::English) break;
-    const QString language = TranslationFor(uiLanguage, dir);
-    if (language.isEmpty()) continue;
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral("quintaro_") + language, dir)) continue;
-    QCoreApplication::installTranslator(game.get());
-    installed.game = std::move(game);
-    installed.language = language;
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      QCoreApplication::installTranslator(qt.get());
-      installed.qt = std::move(qt);
-    }
-    break;
+  const QString language = ChooseTranslation(QLocale::system().uiLanguages(), dir);
+  if (language.isEmpty()) return installed;
+  auto game = std::make_unique<QTranslator>();
+  if (!game->load(QStringLiteral("quintaro_") + language, dir)) return installed;
+  QCoreApplication::installTranslator(game.get());
+  installed.game = std::move(game);
+  installed.language = language;
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    installed.qt = std::move(qt);
   }
   return installed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 
@@ -22,6 +23,11 @@ QString TranslationsDir();
 // ("de-DE" -> "de", "zh-Hans-CN" -> "zh_CN"), or nothing where the game has
 // none; English and C are the game's own texts.
 QString TranslationFor(const QString& uiLanguage, const QString& dir);
+
+// The translation for the first of the locale's UI languages the game
+// speaks, in their order; nothing where English, C or POSIX comes first, or
+// where none has a translation.
+QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir);
 
 // Installs on the application object, which must exist, and removes them
 // again once the result is destroyed.
