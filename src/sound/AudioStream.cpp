@@ -34,7 +34,7 @@ struct TShared {
   TClock::time_point retryAt{};  // under lock
   std::unique_ptr<TSink> sink;   // the thread's while it runs, else the caller's
 
-  bool TStopAsked() {
+  bool StopAsked() {
     std::lock_guard guard(lock);
     return stop;
   }
@@ -66,10 +66,10 @@ void Finish(TShared& shared) {
 void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::time_point asked) {
   if (shared.sink && shared.sink->Format() != clip.format) shared.sink.reset();
   if (!shared.sink) {
-    TOpened opened = open(clip.format, [&shared] { return shared.TStopAsked(); });
+    TOpened opened = open(clip.format, [&shared] { return shared.StopAsked(); });
     shared.sink = std::move(opened.sink);
     if (!shared.sink) {
-      if (!shared.TStopAsked()) shared.Failed();
+      if (!shared.StopAsked()) shared.Failed();
       return Finish(shared);
     }
     shared.Answer(true);
@@ -87,7 +87,7 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
   const std::size_t chunk = static_cast<std::size_t>(std::max(64, clip.format.rate / 50));
   const std::size_t frames = clip.Frames();
   bool failed = false;
-  for (std::size_t at = 0; at < frames && !failed && !shared.TStopAsked(); at += chunk)
+  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += chunk)
     failed = !sink.Write(clip.samples.data() + at * channels, std::min(chunk, frames - at));
   bool stopped = false;
   {

@@ -32,7 +32,7 @@ struct TChosen {
 };
 TChosen gChosen;
 
-audio::TOutput* TOutput() {
+audio::TOutput* Output() {
   if (!gChosen.made) {
     gChosen.made = true;
     gChosen.output = audio::OpenOutput(audio::DriversFor(std::getenv("QUINTARO_AUDIO_DRIVER")));
@@ -127,7 +127,7 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     Stop();
     return true;
   }
-  audio::TOutput* output = TOutput();
+  audio::TOutput* output = Output();
   // Without any output nothing needs reading.
   if (!output) return false;
 

@@ -77,11 +77,11 @@ class SoundPlayback : public testing::Test {
     // The first sound of a process chooses the output and sets it up, which
     // on a busy machine can take longer than any bound below: pay it here,
     // so that the timings measure only the play they name.
-    PlaySoundW(TClip("warm-up.wav", ToneWav(20)), SND_FILENAME | SND_NODEFAULT);
+    PlaySoundW(Clip("warm-up.wav", ToneWav(20)), SND_FILENAME | SND_NODEFAULT);
   }
   void TearDown() override { PlaySoundW(QString(), 0); }
 
-  QString TClip(const char* name, const QByteArray& contents) {
+  QString Clip(const char* name, const QByteArray& contents) {
     const QString path = FClips.filePath(QLatin1String(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -126,7 +126,7 @@ class SoundPlayback : public testing::Test {
 };
 
 TEST_F(SoundPlayback, BlockingPlayReturnsWhenTheClipHasEnded) {
-  const QString clip = TClip("tone.wav", ToneWav(300));
+  const QString clip = Clip("tone.wav", ToneWav(300));
   bool played = false;
   const qint64 ms = Timed(clip, SND_FILENAME | SND_NODEFAULT, &played);
   EXPECT_TRUE(played);
@@ -136,15 +136,15 @@ TEST_F(SoundPlayback, BlockingPlayReturnsWhenTheClipHasEnded) {
 }
 
 TEST_F(SoundPlayback, AsynchronousPlayReturnsAtOnceAndPlaysOn) {
-  const QString clip = TClip("tone.wav", ToneWav(400));
+  const QString clip = Clip("tone.wav", ToneWav(400));
   EXPECT_LT(Timed(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC), 250);
   EXPECT_TRUE(SoundPlaying());
   EXPECT_TRUE(StopsWithin(1000));
 }
 
 TEST_F(SoundPlayback, NewSoundCutsOffThePlayingOne) {
-  const QString longClip = TClip("long.wav", ToneWav(1500));
-  const QString shortClip = TClip("short.wav", ToneWav(100));
+  const QString longClip = Clip("long.wav", ToneWav(1500));
+  const QString shortClip = Clip("short.wav", ToneWav(100));
   PlaySoundW(longClip, SND_FILENAME | SND_ASYNC);
   ASSERT_TRUE(SoundPlaying());
   // Blocking on the second clip waits for it alone, not for the rest of the first.
@@ -153,7 +153,7 @@ TEST_F(SoundPlayback, NewSoundCutsOffThePlayingOne) {
 }
 
 TEST_F(SoundPlayback, EmptyNameStopsTheSound) {
-  PlaySoundW(TClip("long.wav", ToneWav(1500)), SND_FILENAME | SND_ASYNC);
+  PlaySoundW(Clip("long.wav", ToneWav(1500)), SND_FILENAME | SND_ASYNC);
   ASSERT_TRUE(SoundPlaying());
   bool result = false;
   EXPECT_LT(Timed(QString(), 0, &result), 250);
@@ -164,8 +164,8 @@ TEST_F(SoundPlayback, EmptyNameStopsTheSound) {
 // An open device keeps a thread waking every buffer, so an idle game must
 // hold none; the next sound opens it again.
 TEST_F(SoundPlayback, DeviceIsHeldOnlyWhileASoundPlays) {
-  const QString clip = TClip("tone.wav", ToneWav(150));
-  const QString longClip = TClip("long.wav", ToneWav(1500));
+  const QString clip = Clip("tone.wav", ToneWav(150));
+  const QString longClip = Clip("long.wav", ToneWav(1500));
   EXPECT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT));
   EXPECT_FALSE(SoundDeviceOpen()) << "after a blocking play";
 
@@ -208,7 +208,7 @@ TEST_F(SoundPlayback, UnplayableFileIsSilentWithNoDefaultAndBeepsWithout) {
   for (const BadClip& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = c.contents.isNull() ? QDir::temp().filePath(QStringLiteral("no-such-quintaro-clip.wav"))
-                                             : TClip(c.name, c.contents);
+                                             : Clip(c.name, c.contents);
     bool played = true;
     EXPECT_LT(Timed(path, SND_FILENAME | SND_NODEFAULT, &played), 250);
     EXPECT_FALSE(played);
@@ -243,7 +243,7 @@ TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
         {"one-hour.wav", WavHeader(1, 1, 4000, 8, 4000 * 3600, 4000 * 3600)},
         {"adpcm.wav", WavHeader(2, 1, 22050, 4, 4000, 4000)},
     };
-    for (const BadClip& c : cases) files.emplace_back(c.name, TClip(c.name, c.contents));
+    for (const BadClip& c : cases) files.emplace_back(c.name, Clip(c.name, c.contents));
   }
   const long peakBefore = PeakRssKb();
   for (const auto& [name, path] : files) {
@@ -277,7 +277,7 @@ TEST_F(SoundPlayback, HostileHeadersAndSpecialFilesAreMissingFiles) {
 // longer than the bound is refused rather than played in part.
 TEST_F(SoundPlayback, LongClipsPlayWholeAndTooLongOnesDoNot) {
   bool played = false;
-  EXPECT_LT(Timed(TClip("minute.wav", WavHeader(1, 1, 8000, 8, 8000 * 60, 8000 * 60)),
+  EXPECT_LT(Timed(Clip("minute.wav", WavHeader(1, 1, 8000, 8, 8000 * 60, 8000 * 60)),
                   SND_FILENAME | SND_NODEFAULT | SND_ASYNC, &played),
             250)
       << "waited for the clip";
@@ -286,7 +286,7 @@ TEST_F(SoundPlayback, LongClipsPlayWholeAndTooLongOnesDoNot) {
   EXPECT_TRUE(SoundPlaying());
   PlaySoundW(QString(), 0);
   const unsigned over = 8000 * (kMaxClipSeconds + 1);
-  EXPECT_FALSE(PlaySoundW(TClip("over-limit.wav", WavHeader(1, 1, 8000, 8, over, over)),
+  EXPECT_FALSE(PlaySoundW(Clip("over-limit.wav", WavHeader(1, 1, 8000, 8, over, over)),
                           SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
 }
 
@@ -308,7 +308,7 @@ TEST_F(SoundPlayback, ADataChunkCutShortPlaysWhatItHolds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bool played = false;
-    const qint64 ms = Timed(TClip(c.name, c.contents), SND_FILENAME | SND_NODEFAULT, &played);
+    const qint64 ms = Timed(Clip(c.name, c.contents), SND_FILENAME | SND_NODEFAULT, &played);
     EXPECT_TRUE(played);
     EXPECT_GE(ms, c.holdsMs - 20);
     EXPECT_LT(ms, c.holdsMs + 500);
@@ -318,14 +318,14 @@ TEST_F(SoundPlayback, ADataChunkCutShortPlaysWhatItHolds) {
 
 // Clips are kept between plays, but not past a change of the file.
 TEST_F(SoundPlayback, AFileThatChangesIsReadAgain) {
-  const QString path = TClip("changing.wav", ToneWav(100));
+  const QString path = Clip("changing.wav", ToneWav(100));
   EXPECT_TRUE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
   PlaySoundW(QString(), 0);
   ASSERT_TRUE(QFile::remove(path));
-  TClip("changing.wav", "no longer a sound");
+  Clip("changing.wav", "no longer a sound");
   EXPECT_FALSE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
   ASSERT_TRUE(QFile::remove(path));
-  TClip("changing.wav", ToneWav(120));
+  Clip("changing.wav", ToneWav(120));
   EXPECT_TRUE(PlaySoundW(path, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
 }
 
@@ -374,7 +374,7 @@ TEST_F(SoundPlayback, WithoutDeviceEverySoundIsSilentAndQuick) {
       {"alsa", "ALSA_CONFIG_PATH", noCards.constData()},
   };
   // Longer than any bound below, so that a wait for the clip shows.
-  const QString clip = TClip("tone.wav", ToneWav(2000));
+  const QString clip = Clip("tone.wav", ToneWav(2000));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.driver);
     DriverChoice choice(c.driver);
@@ -408,7 +408,7 @@ TEST_F(SoundPlayback, TheSoundCardIsGivenTheWholeClipInItsOwnFormat) {
   DriverChoice choice("alsa");
   choice.Set("ALSA_CONFIG_PATH", QFile::encodeName(config).constData());
 
-  ASSERT_TRUE(PlaySoundW(TClip("tone.wav", ToneWav(200)), SND_FILENAME | SND_NODEFAULT));
+  ASSERT_TRUE(PlaySoundW(Clip("tone.wav", ToneWav(200)), SND_FILENAME | SND_NODEFAULT));
   EXPECT_FALSE(SoundDeviceOpen());
   QFile heard(card);
   ASSERT_TRUE(heard.open(QIODevice::ReadOnly));
@@ -463,7 +463,7 @@ TEST(SoundDrivers, TheStandInOnlyWhenAskedForByName) {
 // A clip of N ms is heard for N ms: the game's pace with the stand-in is the
 // pace with a sound card.
 TEST_F(SoundPlayback, TheStandInPlaysEachClipForItsLength) {
-  const QString clip = TClip("tone.wav", ToneWav(600));
+  const QString clip = Clip("tone.wav", ToneWav(600));
   QElapsedTimer timer;
   timer.start();
   ASSERT_TRUE(PlaySoundW(clip, SND_FILENAME | SND_NODEFAULT | SND_ASYNC));
@@ -483,7 +483,7 @@ TEST_F(SoundPlayback, RecorderTakesEveryCallAndKeepsTheDeviceQuiet) {
   TSoundRecorder recorder;
   recorder.blockingMs = 150;
   SetSoundRecorder(&recorder);
-  const QString clip = TClip("tone.wav", ToneWav(300));
+  const QString clip = Clip("tone.wav", ToneWav(300));
   EXPECT_GE(Timed(clip, SND_FILENAME | SND_NODEFAULT), 140);  // blocking: held for blockingMs
   EXPECT_LT(Timed(clip, SND_FILENAME | SND_ASYNC), 150);
   EXPECT_LT(Timed(QString(), 0), 150);  // a stop never waits
