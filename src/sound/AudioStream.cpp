@@ -30,6 +30,7 @@ struct TShared {
   bool playing = false;          // under lock
   bool held = false;             // under lock
   bool answered = true;          // under lock: the thread knows whether it has a device
+  bool served = false;           // under lock: this clip has had a device, whether or not it still has
   bool finished = true;          // under lock: the thread is done with the device
   TClock::time_point retryAt{};  // under lock
   std::unique_ptr<TSink> sink;   // the thread's while it runs, else the caller's
@@ -42,6 +43,7 @@ struct TShared {
     {
       std::lock_guard guard(lock);
       held = device;
+      served = served || device;
       answered = true;
     }
     changed.notify_all();
@@ -72,11 +74,11 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
       if (!shared.StopAsked()) shared.Failed();
       return Finish(shared);
     }
-    shared.Answer(true);
     if (TClock::now() - asked > kLateBy) {
       shared.sink.reset();
       return Finish(shared);
     }
+    shared.Answer(true);
   } else {
     shared.Answer(true);
   }
@@ -125,12 +127,15 @@ class TStreamOutput final : public TOutput {
     FShared->stop = false;
     FShared->playing = true;
     FShared->answered = FShared->sink != nullptr;
+    FShared->served = FShared->answered;
     FShared->finished = false;
     FWorker = std::thread([shared = FShared, open = FOpen, clip = std::move(clip), asked = TClock::now()] {
       Feed(*shared, open, *clip, asked);
     });
     FShared->changed.wait_for(lock, kAnswerWithin, [this] { return FShared->answered; });
-    return FShared->held || !FShared->answered;
+    // A clip short enough, on a device quick enough, has been played whole
+    // and the device let go by the time this thread looks: served says so.
+    return FShared->served || !FShared->answered;
   }
 
   void Stop() override {

@@ -21,7 +21,7 @@ constexpr TClipFormat kFormat{kDeviceRate, 2};
 
 // What the devices saw, shared with the test.
 struct Card {
-  enum class Fault { None, OpenFails, OpenRefused, OpenLate, WriteFails, NeverPlays };
+  enum class Fault { None, OpenFails, OpenRefused, OpenLate, WriteFails, NeverPlays, HearsAtOnce };
   std::mutex lock;
   Fault fault = Fault::None;
   int opened = 0, open = 0, discards = 0, tries = 0;
@@ -56,6 +56,7 @@ class FakeSink final : public TSink {
     {
       std::lock_guard lock(FCard.lock);
       if (FCard.fault == Card::Fault::NeverPlays) return FQueued;
+      if (FCard.fault == Card::Fault::HearsAtOnce) return 0;
     }
     const auto heard = std::chrono::duration_cast<std::chrono::microseconds>(TClock::now() - FStart).count();
     return FQueued - heard * kDeviceRate / 1'000'000;
@@ -197,6 +198,22 @@ TEST_F(StreamOutputTest, AMissingDeviceIsTriedAgainAfterAWhile) {
   std::lock_guard lock(FCard.lock);
   EXPECT_EQ(FCard.tries, 2);
   EXPECT_EQ(FCard.written, 100 * kDeviceRate / 1000);
+}
+
+// A clip over before the caller has looked (a device that takes it all at
+// once, as a card writing to a file does) was heard all the same: the caller
+// is told whether the clip had a device, not whether it still has one.
+TEST_F(StreamOutputTest, AClipOverBeforeTheCallerLooksCountsAsHeard) {
+  FCard.fault = Card::Fault::HearsAtOnce;
+  auto output = Make();
+  int unheard = 0;
+  for (int i = 0; i < 200; ++i) {
+    if (!output->Play(ClipOf(1ms))) ++unheard;
+    ASSERT_TRUE(EndsWithin(*output, 500ms));
+  }
+  EXPECT_EQ(unheard, 0);
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.written, 200 * (kDeviceRate / 1000));
 }
 
 // A device that opens late does not play the clip late; the next is heard.
