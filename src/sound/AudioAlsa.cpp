@@ -117,7 +117,9 @@ class TAlsaSink final : public TSink {
 }  // namespace
 
 TOpened OpenAlsa(const TClipFormat& format, const TStopAsked& stop) {
+  const TClock::time_point loading = TClock::now();
   const TAlsa* alsa = Functions();
+  const TClock::duration loaded = TClock::now() - loading;
   if (!alsa) return {nullptr, true};
   snd_pcm_t* pcm = nullptr;
   if (alsa->snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return {nullptr, true};
@@ -128,7 +130,7 @@ TOpened OpenAlsa(const TClipFormat& format, const TStopAsked& stop) {
     alsa->snd_pcm_close(pcm);
     return {nullptr, true};
   }
-  return {std::make_unique<TAlsaSink>(*alsa, pcm, format, stop), false};
+  return {std::make_unique<TAlsaSink>(*alsa, pcm, format, stop), false, loaded};
 }
 
 }  // namespace sound::audio

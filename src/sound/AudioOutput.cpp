@@ -45,8 +45,11 @@ std::unique_ptr<TOutput> OpenOutput(const std::vector<TDriver>& drivers) {
   // that is late or hung does not, since the card's default device is then
   // most likely that same server.
   return MakeStreamOutput([openers](const TClipFormat& format, const TStopAsked& stop) -> TOpened {
+    TClock::duration loading{};
     for (const TSinkOpener& open : openers) {
       TOpened opened = open(format, stop);
+      loading += opened.loading;
+      opened.loading = loading;
       if (opened.sink || !opened.refused) return opened;
     }
     return {};

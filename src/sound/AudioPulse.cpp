@@ -255,11 +255,13 @@ class TPulseSink final : public TSink {
 }  // namespace
 
 TOpened OpenPulse(const TClipFormat& format, const TStopAsked& stop) {
+  const TClock::time_point loading = TClock::now();
   const TPulse* pa = Functions();
+  const TClock::duration loaded = TClock::now() - loading;
   if (!pa) return {nullptr, true};
   auto sink = std::make_unique<TPulseSink>(*pa, format, stop);
   switch (sink->Connect()) {
-    case TPulseSink::TResult::Ready: return {std::move(sink), false};
+    case TPulseSink::TResult::Ready: return {std::move(sink), false, loaded};
     case TPulseSink::TResult::Refused: return {nullptr, true};
     case TPulseSink::TResult::Failed: break;
   }

@@ -69,6 +69,7 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
   if (shared.sink && shared.sink->Format() != clip.format) shared.sink.reset();
   if (!shared.sink) {
     TOpened opened = open(clip.format, [&shared] { return shared.StopAsked(); });
+    asked += opened.loading;
     shared.sink = std::move(opened.sink);
     if (!shared.sink) {
       if (!shared.StopAsked()) shared.Failed();

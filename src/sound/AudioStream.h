@@ -46,6 +46,9 @@ class TSink {
 struct TOpened {
   std::unique_ptr<TSink> sink;  // null: no device
   bool refused = false;         // there is no such device (rather than a late one)
+  // Spent mapping the driver's library (at the first sound; on a busy machine
+  // tens of milliseconds): not the device's lateness, so it drops no clip.
+  TClock::duration loading{};
 };
 
 // Opens a device for the format within kOpenWithin, giving up when a stop is

@@ -21,7 +21,7 @@ constexpr TClipFormat kFormat{kDeviceRate, 2};
 
 // What the devices saw, shared with the test.
 struct Card {
-  enum class Fault { None, OpenFails, OpenRefused, OpenLate, WriteFails, NeverPlays, HearsAtOnce };
+  enum class Fault { None, OpenFails, OpenRefused, OpenLate, LoadsSlowly, WriteFails, NeverPlays, HearsAtOnce };
   std::mutex lock;
   Fault fault = Fault::None;
   int opened = 0, open = 0, discards = 0, tries = 0;
@@ -83,9 +83,12 @@ class StreamOutputTest : public testing::Test {
         ++FCard.tries;
         if (FCard.fault == Card::Fault::OpenFails) return {};
         if (FCard.fault == Card::Fault::OpenRefused) return {nullptr, true};
-        if (FCard.fault == Card::Fault::OpenLate) std::this_thread::sleep_for(kLateBy + 100ms);
+        if (FCard.fault == Card::Fault::OpenLate || FCard.fault == Card::Fault::LoadsSlowly)
+          std::this_thread::sleep_for(kLateBy + 100ms);
       }
-      return {std::make_unique<FakeSink>(FCard), false};
+      // Slow to load its library, the driver says how long that took.
+      const TClock::duration loading = FCard.fault == Card::Fault::LoadsSlowly ? kLateBy + 100ms : 0ms;
+      return {std::make_unique<FakeSink>(FCard), false, loading};
     });
   }
   static std::shared_ptr<const TClip> ClipOf(std::chrono::milliseconds length) {
@@ -228,6 +231,17 @@ TEST_F(StreamOutputTest, AClipWhoseDeviceComesLateIsDropped) {
     EXPECT_EQ(FCard.written, 0);
     FCard.fault = Card::Fault::None;
   }
+  EXPECT_TRUE(output->Play(ClipOf(100ms)));
+  EXPECT_TRUE(EndsWithin(*output, 1000ms));
+  std::lock_guard lock(FCard.lock);
+  EXPECT_EQ(FCard.written, 100 * kDeviceRate / 1000);
+}
+
+// The first sound maps the driver's library, which on a busy machine takes
+// as long as a late server: that sound is heard all the same.
+TEST_F(StreamOutputTest, AClipWaitingOnlyForItsLibraryIsHeard) {
+  FCard.fault = Card::Fault::LoadsSlowly;
+  auto output = Make();
   EXPECT_TRUE(output->Play(ClipOf(100ms)));
   EXPECT_TRUE(EndsWithin(*output, 1000ms));
   std::lock_guard lock(FCard.lock);
