@@ -162,8 +162,8 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
 }
 
 void TfrmNew::FormCreate() {
-  widgets::LimitNameEdit(edtPlayer1, kMaxNameLength);
-  widgets::LimitNameEdit(edtPlayer2, kMaxNameLength);
+  widgets::ConfineNameEdit(edtPlayer1, kMaxNameLength);
+  widgets::ConfineNameEdit(edtPlayer2, kMaxNameLength);
   LoadPlayerNames();
 }
 

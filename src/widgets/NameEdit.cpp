@@ -101,7 +101,7 @@ class TNameLimit : public QValidator {
 
 }  // namespace
 
-void LimitNameEdit(QLineEdit* edit, int maxUnits) {
+void ConfineNameEdit(QLineEdit* edit, int maxUnits) {
   // The validator keeps to the limit; Qt's own would cut first.
   edit->setMaxLength(32767);
   edit->setValidator(new TNameLimit(edit, maxUnits));

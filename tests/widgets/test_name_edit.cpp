@@ -40,7 +40,7 @@ TEST_F(NameEdit, KeepsOneLineOfPrintableTextWhereverTheCursorIs) {
   for (const OneLineCase& c : cases) {
     SCOPED_TRACE(c.what);
     QLineEdit edit;
-    widgets::LimitNameEdit(&edit, 30);
+    widgets::ConfineNameEdit(&edit, 30);
     if (c.way == Way::Set) {
       edit.setText(c.given);
     } else {
@@ -61,7 +61,7 @@ TEST_F(NameEdit, KeepsOneLineOfPrintableTextWhereverTheCursorIs) {
 
 TEST_F(NameEdit, SpacesFromLineBreaksCountTowardsTheLimit) {
   QLineEdit edit;
-  widgets::LimitNameEdit(&edit, 10);
+  widgets::ConfineNameEdit(&edit, 10);
   edit.insert("12345\r\n67890");
   EXPECT_EQ(edit.text(), "12345 6789");
 }
