@@ -162,9 +162,9 @@ class TAnnouncer : public QObject {
     if (host && !parts.isEmpty() && QAccessible::isActive()) Say(host, parts.join(QLatin1Char(' ')));
   }
 
-  // Readers present a notification that shows, wherever their focus is, and
-  // one in a status bar without naming its role. Neither is ever on screen.
-  // The window's own, not one of a box it owns.
+  // Said from a notification in a status bar: readers never pass over what
+  // a notification sends, wherever their focus is. Neither is ever on
+  // screen. The window's own, not one of a box it owns.
   static void Say(QWidget* window, const QString& text) {
     auto* bar = window->findChild<QWidget*>(QLatin1String(kNoticeBar), Qt::FindDirectChildrenOnly);
     if (!bar) {
@@ -175,8 +175,20 @@ class TAnnouncer : public QObject {
       SetAccessibleRole(new QWidget(bar), QAccessible::Notification);
     }
     auto* notice = bar->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement is read as the text alone; a notification that shows
+    // is introduced by its role's name ("notification") in newer readers.
+    // Polite: each message answers the player's own key, which it need not
+    // cut short.
+    QAccessibleAnnouncementEvent event(notice, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Readers present a notification that shows, and one in a status bar
+    // without naming its role.
     notice->setAccessibleName(text);
     Notify(notice, QAccessible::ObjectShow);
+#endif
   }
 
   std::vector<TMessage> FPending;
@@ -236,6 +248,17 @@ void AnnounceCurrent(QWidget* widget) {
 void SetAccessibleUnseen(QWidget* widget) {
   SetAccessibleRole(widget, QAccessible::Client);
   widget->setProperty(kUnseen, true);
+}
+
+bool DescriptionChangeIsHeard(const QWidget* widget) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // From 6.8 on the bridge hands readers the new text with the change (it
+  // used to hand them the control itself, which they could not read).
+  return widget->hasFocus();
+#else
+  (void)widget;
+  return false;
+#endif
 }
 
 void SetAccessibleName(QWidget* widget, const QString& name) {

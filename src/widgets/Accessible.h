@@ -35,6 +35,10 @@ void AnnounceCurrent(QWidget* widget);
 // reader announces, never showing.
 void SetAccessibleUnseen(QWidget* widget);
 
+// Whether readers say a change of the control's description by themselves:
+// they do for the control their focus is on, once told the new text.
+bool DescriptionChangeIsHeard(const QWidget* widget);
+
 // Sets name and description, announcing only what changed.
 void SetAccessibleText(QWidget* widget, const QString& name, const QString& description);
 void SetAccessibleName(QWidget* widget, const QString& name);

@@ -37,6 +37,9 @@ QUINTARO = 11
 # comes sooner than this after a text began cuts it off.
 SECONDS_PER_CHARACTER = 0.07
 SKIP = 77
+# How long after a message the check listens for it to be said again: Orca
+# says a second one within a few hundredths of a second of the first.
+SAID_ONCE_WAIT = 1.5
 # Orca says a button's role as AT-SPI names it: "push button" in Debian 12,
 # "button" from at-spi2-core 2.56 on.
 BUTTON = r"(?:push )?button"
@@ -443,10 +446,8 @@ class Player:
         for button in ("New Game", "View High Scores", "Sound On/Off"):
             self.expect(f"turn 1: Tab to {button}", f"{button} push button",
                         rf"^{re.escape(button)} {BUTTON}{STOP}$", lambda: self.screen.key(self.main, "Tab"))
-        self.announced("turn 1: Space on Sound On/Off", "Sound is off", r"^Sound is off\.$",
-                       lambda: self.screen.key(self.main, "space"))
-        self.announced("turn 1: Space again", "Sound is on", r"^Sound is on\.$",
-                       lambda: self.screen.key(self.main, "space"))
+        self.sound_switch("turn 1: Space on Sound On/Off", "off")
+        self.sound_switch("turn 1: Space again", "on")
         self.expect("turn 1: Tab to About", "About push button", rf"^About {BUTTON}{STOP}$",
                     lambda: self.screen.key(self.main, "Tab"))
         version = os.environ["QUINTARO_VERSION"]
@@ -460,6 +461,24 @@ class Player:
         self.screen.wait_gone(about)
         self.screen.focus(self.main)
         self.orca.wait_said("the main window", rf"^Quintaro frame{STOP}$", start, 20)
+
+    def sound_switch(self, moment, state):
+        """Space on the sound button: its new state is said, and only once.
+        Either as the game's message, "Sound is off.", or as Orca's reading
+        of the button's new description, "Sound is off", where the toolkit
+        hands Orca that text (Qt 6.8 on); never both."""
+        self.t.begin(moment, f"Sound is {state}, once")
+        start = self.orca.mark()
+        self.screen.key(self.main, "space")
+        utterance = self.orca.wait_said(f"\"Sound is {state}\" ({moment})", rf"^Sound is {state}\.?$", start, 30)
+        if not utterance.text.endswith(".") and "accessible-description" not in utterance.during.lower():
+            fail(f"Orca said \"{utterance.text}\" ({moment}), neither the game's message nor the button's "
+                 f"description (during {utterance.during})")
+        self.t.ours.append(utterance)
+        time.sleep(SAID_ONCE_WAIT)
+        said = [u.text for u in self.orca.said_since(start) if re.match(r"^Sound is (?:on|off)\.?$", u.text)]
+        if len(said) != 1:
+            fail(f"the sound switch was said {len(said)} times ({moment}): {said}")
 
     def play(self):
         dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
@@ -478,6 +497,16 @@ class Player:
         self.sound_and_about()
         for turn in range(1, 14):
             self.turn(turn)
+
+    def check_no_role_name(self):
+        """Every message of the game is heard as its text alone: Orca 48
+        says a notification's role as an utterance of its own before the
+        text of one that shows ("notification" / "Roll 1: ...")."""
+        said = self.orca.said_since(0)
+        for i, utterance in enumerate(said):
+            if re.match(r"^notification\b", utterance.text.strip(), re.I):
+                after = said[i + 1].text if i + 1 < len(said) else "nothing more"
+                fail(f"Orca said \"{utterance.text}\" before \"{after}\"")
 
     def check_nothing_cut(self):
         """No announcement of the game's is stopped by the game's own windows
@@ -569,6 +598,7 @@ def main():
                 game = subprocess.Popen([GAME], stdout=game_log, stderr=subprocess.STDOUT, env=game_environment())
                 player = Player(orca, game, Screen(game.pid), transcript)
                 player.play()
+                player.check_no_role_name()
                 player.check_nothing_cut()
             log(f"{len(transcript.moments)} moments checked, {len(orca.log.said)} utterances")
         except CheckFailed:

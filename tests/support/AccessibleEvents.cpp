@@ -36,11 +36,23 @@ void AccessibleEvents::Record(QAccessibleEvent* event) {
   if (event->type() == QAccessible::StateChanged)
     e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
   gRecorder->FEvents.push_back(e);
-  if (event->type() == QAccessible::ObjectShow) {
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (iface && iface->role() == QAccessible::Notification)
-      gRecorder->FAnnouncements.append(iface->text(QAccessible::Name));
-  }
+  if (!IsAnnouncement(e)) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  gRecorder->FAnnouncements.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+#else
+  gRecorder->FAnnouncements.append(event->accessibleInterface()->text(QAccessible::Name));
+#endif
+}
+
+bool AccessibleEvents::IsAnnouncement(const Event& e) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  constexpr QAccessible::Event said = QAccessible::Announcement;
+#else
+  constexpr QAccessible::Event said = QAccessible::ObjectShow;
+#endif
+  if (e.type != said || !e.object) return false;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.object);
+  return iface && iface->role() == QAccessible::Notification;
 }
 
 bool AccessibleEvents::WaitForAnnouncements(int count, int milliseconds) const {

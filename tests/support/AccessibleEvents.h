@@ -35,7 +35,10 @@ class AccessibleEvents {
     FEvents.clear();
     FAnnouncements.clear();
   }
-  // What readers were told without looking: the notifications shown, in order.
+  // Whether the event is one of the game's messages to readers: a
+  // notification's announcement (Qt 6.8 on) or its showing (before).
+  static bool IsAnnouncement(const Event& e);
+  // What readers were told without looking: the messages, in order.
   const QStringList& Announcements() const { return FAnnouncements; }
   // Waits, running the event loop, until there are `count` of them.
   bool WaitForAnnouncements(int count, int milliseconds = 5000) const;

@@ -128,9 +128,7 @@ TEST_F(AccessibleRoles, AnnouncementsAreSaidAsOneInTheWindowThePlayerIsIn) {
   const auto hostOf = [this](int n) {
     int seen = 0;
     for (const AccessibleEvents::Event& e : events.All()) {
-      if (e.type != QAccessible::ObjectShow || !e.object) continue;
-      QAccessibleInterface* iface = Accessible(e.object);
-      if (iface && iface->role() == QAccessible::Notification && ++seen == n)
+      if (AccessibleEvents::IsAnnouncement(e) && ++seen == n)
         return qobject_cast<QWidget*>(e.object.data())->window();
     }
     return static_cast<QWidget*>(nullptr);

@@ -72,9 +72,11 @@ void TfrmMain::RefreshAccessibleNames() {
   RefreshSheetNames();
   //: screen reader: the state of the sound button, also said (with a full stop) when it changes
   const QString sound = pMute ? tr("Sound is off") : tr("Sound is on");
-  // The switch is said wherever the focus is, once it has been told at all.
+  // The switch is said wherever the focus is, once it has been told at all,
+  // and once: on the button itself its new description may say it already.
   QPushButton* mute = FUi->btnMute;
-  if (!mute->accessibleDescription().isEmpty() && mute->accessibleDescription() != sound)
+  if (!mute->accessibleDescription().isEmpty() && mute->accessibleDescription() != sound &&
+      !widgets::DescriptionChangeIsHeard(mute))
     widgets::Announce(this, sound + QLatin1Char('.'));
   SetAccessibleText(mute, mute->toolTip(), sound);
 }

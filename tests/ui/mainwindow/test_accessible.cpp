@@ -212,6 +212,26 @@ TEST_F(MainWindowSpeech, TheSoundSwitchIsSaidWhereverTheFocusIs) {
   EXPECT_EQ(events.Announcements(), (QStringList{"Sound is off.", "Sound is on."}));
 }
 
+// On the button itself the reader is told its new description, which from
+// Qt 6.8 on carries the text it says: then the switch is not said again.
+TEST_F(MainWindowSpeech, OnItsButtonTheSoundSwitchIsSaidOnce) {
+  ShowActive();
+  QPushButton* mute = Ui(w).btnMute;
+  mute->setFocus();
+  ASSERT_TRUE(mute->hasFocus());
+  events.Clear();
+  w->btnMuteClick();
+  EXPECT_EQ(Description(mute), "Sound is off");
+  EXPECT_EQ(events.Count(mute, QAccessible::DescriptionChanged), 1);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QTest::qWait(400);
+  EXPECT_TRUE(events.Announcements().isEmpty()) << events.Announcements().join(" | ").toStdString();
+#else
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements(), QStringList{"Sound is off."});
+#endif
+}
+
 // A game in progress, as a reader hears its entries and its turns pass.
 class GameSpeech : public GameTest {
  protected:
