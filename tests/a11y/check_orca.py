@@ -13,7 +13,9 @@ main window, as a desktop does.
 
 The faces Orca reads out are checked against the pips on the screen, the
 values of the entries against the dice, the totals against the sum of the
-entries, and no announcement may be cut off by the game's own windows.
+entries; the sound switch must be said once, no message may come after the
+name of the role it was sent from, and no announcement may be cut off by
+the game's own windows.
 """
 import datetime
 import fcntl
