@@ -478,7 +478,9 @@ class Player:
                  f"description (during {utterance.during})")
         self.t.ours.append(utterance)
         time.sleep(SAID_ONCE_WAIT)
-        said = [u.text for u in self.orca.said_since(start) if re.match(r"^Sound is (?:on|off)\.?$", u.text)]
+        # Only the new state counts: Orca may still be reading the old one
+        # from the button's description as the Tab before landed on it.
+        said = [u.text for u in self.orca.said_since(start) if re.match(rf"^Sound is {state}\.?$", u.text)]
         if len(said) != 1:
             fail(f"the sound switch was said {len(said)} times ({moment}): {said}")
 
