@@ -35,12 +35,14 @@ struct TPulse {
   QUINTARO_FUNCTION(pa_stream_write);
   QUINTARO_FUNCTION(pa_stream_flush);
   QUINTARO_FUNCTION(pa_stream_cork);
+  QUINTARO_FUNCTION(pa_stream_drain);
   QUINTARO_FUNCTION(pa_stream_update_timing_info);
   QUINTARO_FUNCTION(pa_stream_get_latency);
   QUINTARO_FUNCTION(pa_stream_disconnect);
   QUINTARO_FUNCTION(pa_stream_unref);
   QUINTARO_FUNCTION(pa_operation_get_state);
   QUINTARO_FUNCTION(pa_operation_unref);
+  QUINTARO_FUNCTION(pa_operation_cancel);
 };
 
 // Loaded with the first sound that goes to a server; null when not installed.
@@ -60,9 +62,10 @@ const TPulse* Functions() {
         QUINTARO_GET(library, p, pa_stream_connect_playback) && QUINTARO_GET(library, p, pa_stream_get_state) &&
         QUINTARO_GET(library, p, pa_stream_writable_size) && QUINTARO_GET(library, p, pa_stream_write) &&
         QUINTARO_GET(library, p, pa_stream_flush) && QUINTARO_GET(library, p, pa_stream_cork) &&
-        QUINTARO_GET(library, p, pa_stream_update_timing_info) && QUINTARO_GET(library, p, pa_stream_get_latency) &&
-        QUINTARO_GET(library, p, pa_stream_disconnect) && QUINTARO_GET(library, p, pa_stream_unref) &&
-        QUINTARO_GET(library, p, pa_operation_get_state) && QUINTARO_GET(library, p, pa_operation_unref);
+        QUINTARO_GET(library, p, pa_stream_drain) && QUINTARO_GET(library, p, pa_stream_update_timing_info) &&
+        QUINTARO_GET(library, p, pa_stream_get_latency) && QUINTARO_GET(library, p, pa_stream_disconnect) &&
+        QUINTARO_GET(library, p, pa_stream_unref) && QUINTARO_GET(library, p, pa_operation_get_state) &&
+        QUINTARO_GET(library, p, pa_operation_unref) && QUINTARO_GET(library, p, pa_operation_cancel);
     return complete ? &p : nullptr;
   }();
   return functions;
@@ -86,6 +89,7 @@ class TPulseSink final : public TSink {
       : FPa(pa), FFormat(format), FStop(std::move(stop)), FLoop(pa.pa_mainloop_new()) {}
 
   ~TPulseSink() override {
+    ForgetDrain();
     // Closing the connection makes the server drop the stream with all it
     // holds, also one that stalls: nothing of it plays late.
     if (FStream) {
@@ -188,6 +192,11 @@ class TPulseSink final : public TSink {
   // The stream's latency, once the last of the clip has been written, says
   // when its last frame will be heard; once the stream has run dry it only
   // counts the sink's own, so it is read once, right after the writes.
+  // PipeWire's stand-in for the server (seen with 0.3.65) plays a clip's
+  // last part shorter than one of its periods only when drained, and leaves
+  // that part out of the latency: let go at the latency's end, a clip lost
+  // its last 5 to 12 ms. So the stream is drained as well, and the clip ends
+  // once both have said so.
   std::int64_t Pending() override {
     if (!FEndKnown) {
       FEndKnown = true;
@@ -201,13 +210,23 @@ class TPulseSink final : public TSink {
       int negative = 0;
       if (waited != TWait::Done || FPa.pa_stream_get_latency(FStream, &latency, &negative) < 0) return 0;
       if (!negative) FEnd += std::chrono::microseconds(latency);
+      FDrain = FPa.pa_stream_drain(FStream, nullptr, nullptr);
     }
     if (!Turn(std::chrono::milliseconds(0))) return 0;
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(FEnd - TClock::now()).count();
-    return left * FFormat.rate / 1'000'000;
+    const TClock::time_point now = TClock::now();
+    auto left = std::chrono::duration_cast<std::chrono::microseconds>(FEnd - now);
+    if (FDrain) {
+      // A server that never answers the drain costs the clip's end no more
+      // than a stalled device would.
+      if (FPa.pa_operation_get_state(FDrain) == PA_OPERATION_RUNNING && now < FEnd + kStallAfter)
+        left = std::max<std::chrono::microseconds>(left, kTurn);
+      else ForgetDrain();
+    }
+    return left.count() * FFormat.rate / 1'000'000;
   }
 
   void Discard() override {
+    ForgetDrain();
     if (pa_operation* pause = FPa.pa_stream_cork(FStream, 1, nullptr, nullptr)) FPa.pa_operation_unref(pause);
     if (pa_operation* flush = FPa.pa_stream_flush(FStream, nullptr, nullptr)) FPa.pa_operation_unref(flush);
     FPaused = true;
@@ -219,6 +238,13 @@ class TPulseSink final : public TSink {
   enum class TWait { Done, Late };
 
   std::size_t FrameBytes() const { return static_cast<std::size_t>(FFormat.channels) * sizeof(std::int16_t); }
+
+  void ForgetDrain() {
+    if (!FDrain) return;
+    if (FPa.pa_operation_get_state(FDrain) == PA_OPERATION_RUNNING) FPa.pa_operation_cancel(FDrain);
+    FPa.pa_operation_unref(FDrain);
+    FDrain = nullptr;
+  }
 
   bool Healthy() {
     return FPa.pa_context_get_state(FContext) == PA_CONTEXT_READY &&
@@ -250,6 +276,7 @@ class TPulseSink final : public TSink {
   bool FPaused = true;  // started paused; runs from its first write on
   bool FEndKnown = false;
   TClock::time_point FEnd{};
+  pa_operation* FDrain = nullptr;  // the server's playing out of the clip's last part
 };
 
 }  // namespace
