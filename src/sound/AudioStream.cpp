@@ -39,11 +39,12 @@ struct TShared {
     std::lock_guard guard(lock);
     return stop;
   }
-  void Answer(bool device) {
+  // The clip has its device, and the caller may hear so.
+  void Answer() {
     {
       std::lock_guard guard(lock);
-      held = device;
-      served = served || device;
+      held = true;
+      served = true;
       answered = true;
     }
     changed.notify_all();
@@ -79,10 +80,8 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
       shared.sink.reset();
       return Finish(shared);
     }
-    shared.Answer(true);
-  } else {
-    shared.Answer(true);
   }
+  shared.Answer();
   TSink& sink = *shared.sink;
   const TClock::time_point deadline = TClock::now() + clip.Length() + kGrace;
   const auto channels = static_cast<std::size_t>(clip.format.channels);

@@ -163,8 +163,8 @@ class TAnnouncer : public QObject {
   }
 
   // Said from a notification in a status bar: readers never pass over what
-  // a notification sends, wherever their focus is. Neither is ever on
-  // screen. The window's own, not one of a box it owns.
+  // a notification sends, wherever their focus is. Bar and notification
+  // never show. The window's own, not one of a box it owns.
   static void Say(QWidget* window, const QString& text) {
     auto* bar = window->findChild<QWidget*>(QLatin1String(kNoticeBar), Qt::FindDirectChildrenOnly);
     if (!bar) {
