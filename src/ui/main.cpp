@@ -5,6 +5,7 @@
 #include "media/GameFiles.h"
 #include "media/Pictures.h"
 #include "platform/Application.h"
+#include "platform/Locale.h"
 #include "sound/Sound.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
@@ -13,6 +14,7 @@
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+  platform::QuietenUtf8LocaleSwitch();
   // Before the application object, which needs a display: --help and
   // --version must work in a terminal without one.
   if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
+#include "platform/Locale.h"
 #include "sound/Sound.h"
 
 int main(int argc, char** argv) {
+  platform::QuietenUtf8LocaleSwitch();
   testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
   const int result = RUN_ALL_TESTS();

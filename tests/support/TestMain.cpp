@@ -2,11 +2,14 @@
 #include <unistd.h>
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/Application.h"
+#include "platform/Locale.h"
 #include "sound/Sound.h"
+#include "support/FontSet.h"
 #include "ui/Program.h"
 #include "ui/Translations.h"
 
@@ -34,6 +37,7 @@ void StartHung(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::QuietenUtf8LocaleSwitch();
   NeverAutolaunchASessionBus();
   std::signal(SIGALRM, &StartHung);
   alarm(kStartLimitSeconds);
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
   const char* language = std::getenv("QUINTARO_TEST_LANGUAGE");
   setenv("LANGUAGE", language && *language ? language : "C", 1);
   QApplication app(argc, argv);
+  if (const QString problem = EmptyFontSetProblem(); !problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return 1;
+  }
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   const TInstalledTranslations translations = InstallTranslations();
   platform::SetExeDirOverride(QString());
