@@ -59,7 +59,7 @@ start_window_manager() {
   wm=$!
   local until=$((SECONDS + 20))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+    kill -0 "$wm" 2>/dev/null || { tail -n 30 "$work/openbox.log" >&2; fail "openbox did not start (its last lines above)"; }
     [ "$SECONDS" -le "$until" ] || fail "openbox did not manage the screen within 20s"
     sleep 0.1
   done

@@ -54,7 +54,7 @@ weston --backend=x11-backend.so --socket=quintaro-wayland --width=1100 --height=
 weston=$!
 until=$((SECONDS + 30))
 until [ -S "$XDG_RUNTIME_DIR/quintaro-wayland" ]; do
-  kill -0 "$weston" 2>/dev/null || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+  kill -0 "$weston" 2>/dev/null || { tail -n 30 "$work/weston.log" >&2; fail "weston did not start (its last lines above)"; }
   [ "$SECONDS" -le "$until" ] || fail "weston opened no socket within 30s"
   sleep 0.1
 done

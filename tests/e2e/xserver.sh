@@ -13,7 +13,7 @@ start_xserver() {
   # machine only waits longer, it never races the first client.
   local until=$((SECONDS + 20))
   until grep -q . "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    kill -0 "$xvfb" 2>/dev/null || { tail -n 30 "$work/xvfb.log" >&2; fail "Xvfb did not start (its last lines above)"; }
     [ "$SECONDS" -le "$until" ] || fail "Xvfb gave no display number within 20s"
     sleep 0.1
   done
