@@ -1,7 +1,7 @@
 # Sourced by the end-to-end games and the accessibility check: a private X
 # server for the game, and an environment in which the game meets nothing of
-# the desktop it runs on (no scaling, theme or style of the user's, no
-# Wayland, no profile of the user's).
+# the desktop it runs on (no scaling, theme, style or language of the user's,
+# no Wayland, no profile of the user's).
 #
 # The caller has made the folder `work` and defined `fail`; start_xserver
 # sets `xvfb` to the server's process, which the caller ends.
@@ -21,6 +21,9 @@ start_xserver() {
   export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb QUINTARO_AUDIO_DRIVER=dummy
   export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE WAYLAND_DISPLAY
+  # The game, and the screen reader that reads it, in the game's own English
+  # whatever the desktop's language; a check of another language asks for it.
+  export LANGUAGE=C
   # Under AddressSanitizer: libxkbcommon-x11, which the X11 platform plugin
   # loads, strndup()s a counted buffer without a terminating null, which
   # strict_string_checks reports although strndup never reads past the count.

@@ -8,6 +8,9 @@ set -uo pipefail
 build=$1 allowed=$2
 shift 2
 
+# The compiler's messages are read below: in English, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=
+
 failures=0
 log=$(mktemp "${TMPDIR:-/tmp}/quintaro-layering.XXXXXX")
 trap 'rm -f "$log"' EXIT
