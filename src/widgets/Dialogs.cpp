@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,7 +26,10 @@ constexpr int kOwnDecorationAllowance = 2 * (3 * 38 + 11);
 
 // Qt sizes a box to its text and allows a title bar only 50 px beside its
 // caption; where Qt draws the title bar itself, the box is widened once Qt has
-// sized it, before its window is mapped.
+// sized it, before its window is mapped. Qt sizes a shown box again from its
+// layout (on Wayland it does so once the window is up, which took a plain
+// resize back), so the text's label takes the extra width as its minimum and
+// every later sizing keeps it.
 class TMessageBox : public QMessageBox {
  public:
   TMessageBox(QWidget* parent, int captionWidth) : QMessageBox(parent), FCaptionWidth(captionWidth) {}
@@ -33,7 +37,11 @@ class TMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    if (width() < FCaptionWidth) setFixedSize(FCaptionWidth, height());
+    const int missing = FCaptionWidth - width();
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (missing <= 0 || !label) return;
+    label->setMinimumWidth(label->width() + missing);
+    setFixedSize(FCaptionWidth, height());
   }
 
  private:

@@ -121,6 +121,10 @@ TEST_F(BoxWindows, WhereQtDrawsTheTitleBarTheTurnBoxIsWideEnoughForItsCaption) {
   const int captionWidth = QFontMetrics(title).horizontalAdvance(QStringLiteral("Quintaro"));
   EXPECT_LT(plain->width(), captionWidth + allowance) << "the box this mends was narrower than its caption needs";
   EXPECT_GE(own->width(), captionWidth + allowance);
+  // Qt sizes a shown box again from its layout (on Wayland as its window
+  // reaches the screen); the width must survive that.
+  own->setText(own->text());
+  EXPECT_GE(own->width(), captionWidth + allowance) << "Qt's own sizing took the width back";
   EXPECT_EQ(own->height(), plain->height()) << "only wider: the text and the button stay as they were";
   EXPECT_EQ(own->text(), plain->text());
 
