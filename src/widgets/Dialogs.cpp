@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
@@ -11,18 +16,79 @@
 namespace widgets {
 namespace {
 TDialogResponder* gResponder = nullptr;
+QPointer<QWidget> gLastOwner;
+
+// Qt's decorations centre the caption between the window's icon and its three
+// buttons and cut it to the room left there. The widest of them (Qt 6.8's
+// Adwaita look) takes 38 px a button and 11 px of border on either side, so a
+// centred caption needs that much on both sides of it.
+constexpr int kOwnDecorationAllowance = 2 * (3 * 38 + 11);
+
+// Qt sizes a box to its text and allows a title bar only 50 px beside its
+// caption; where Qt draws the title bar itself, the box is widened once Qt has
+// sized it, before its window is mapped. Qt sizes a shown box again from its
+// layout (on Wayland it does so once the window is up, which took a plain
+// resize back), so the text's label takes the extra width as its minimum and
+// every later sizing keeps it.
+class TMessageBox : public QMessageBox {
+ public:
+  TMessageBox(QWidget* parent, int captionWidth) : QMessageBox(parent), FCaptionWidth(captionWidth) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const int missing = FCaptionWidth - width();
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (missing <= 0 || !label) return;
+    label->setMinimumWidth(label->width() + missing);
+    setFixedSize(FCaptionWidth, height());
+  }
+
+ private:
+  int FCaptionWidth;
+};
+
+// The window the player is at. Right after one box has closed, no window is
+// active until the desktop hands the focus back, which on Wayland comes a
+// round trip later: a box opened then (the turn box after a question) would
+// belong to no window, and the compositor would put it anywhere.
+QWidget* BoxOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (gLastOwner && gLastOwner->isVisible()) return gLastOwner;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowType() == Qt::Window) return top;
+  return nullptr;
+}
 
 TBoxAnswer Run(const TBoxRequest& request) {
   if (gResponder) return gResponder->Respond(request);
-  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+  QWidget* owner = BoxOwner();
+  if (owner) gLastOwner = owner;
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, owner);
   const int result = box->exec();
   if (box->standardButtons() == QMessageBox::Ok) return TBoxAnswer::Ok;
   return result == QMessageBox::Yes ? TBoxAnswer::Yes : TBoxAnswer::No;
 }
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(parent);
+int TitleBarAllowance() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? kOwnDecorationAllowance : 0;
+}
+
+int CaptionFitWidth(const QString& caption, int allowance) {
+  if (allowance <= 0) return 0;
+  // Decorations draw their captions bold in the title font; measuring it so
+  // is never too narrow.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + allowance;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent, int titleBarAllowance) {
+  // Qt makes the owner's window the box's transient parent, which is what
+  // lets a compositor place the box over it.
+  auto box = std::make_unique<TMessageBox>(parent, CaptionFitWidth(request.caption, titleBarAllowance));
   box->setWindowTitle(request.caption);
   // Player names reach these texts: never let a name turn into markup.
   box->setTextFormat(Qt::PlainText);

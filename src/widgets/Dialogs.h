@@ -33,8 +33,18 @@ class TDialogResponder {
   virtual TBoxAnswer Respond(const TBoxRequest& request) = 0;
 };
 
-// The box that a request shows when no responder answers, not yet shown.
-std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent);
+// What a title bar needs beside its caption where Qt draws the window's
+// decoration itself (on Wayland); 0 where a window manager draws it.
+int TitleBarAllowance();
+// The narrowest box whose title bar shows the whole caption, given that
+// allowance; 0 (no bound) for an allowance of 0.
+int CaptionFitWidth(const QString& caption, int allowance);
+
+// The box that a request shows when no responder answers, not yet shown. Its
+// window is transient for the parent's; once shown it is at least
+// CaptionFitWidth wide.
+std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget* parent,
+                                            int titleBarAllowance = TitleBarAllowance());
 
 // nullptr restores the real boxes.
 void SetDialogResponder(TDialogResponder* responder);
