@@ -25,6 +25,23 @@ QString TranslationFor(const QString& uiLanguage, const QString& dir) {
   return QString();
 }
 
+QStringList WrittenLanguages() {
+  QStringList written;
+  const QString list = qEnvironmentVariable("LANGUAGE");
+  if (!list.isEmpty()) written = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const QString locale = qEnvironmentVariable(name);
+      if (locale.isEmpty()) continue;
+      written << locale;
+      break;
+    }
+  // "de_AT.UTF-8@euro" asks for "de_AT".
+  for (QString& language : written) language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  written.removeAll(QString());
+  return written;
+}
+
 QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
   for (const QString& uiLanguage : uiLanguages) {
     QString asked = uiLanguage;
@@ -41,7 +58,9 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
 TInstalledTranslations InstallTranslations() {
   TInstalledTranslations installed;
   const QString dir = TranslationsDir();
-  const QString language = ChooseTranslation(QLocale::system().uiLanguages(), dir);
+  // Not Qt's list of the UI languages: it puts a "C" after each language it
+  // does not know, and leaves out the "C" a player wrote.
+  const QString language = ChooseTranslation(WrittenLanguages(), dir);
   if (language.isEmpty()) return installed;
   auto game = std::make_unique<QTranslator>();
   if (!game->load(QStringLiteral("quintaro_") + language, dir)) return installed;

@@ -5,7 +5,7 @@
 #include <memory>
 
 // The player's language, as the desktop's locale asks for it (LANGUAGE,
-// LC_ALL, LC_MESSAGES, LANG, as Qt reads them). The game's texts are English
+// else LC_ALL, LC_MESSAGES or LANG, as Qt reads them). The game's texts are English
 // in the code; a translation beside the program, translations/quintaro_xx.qm,
 // replaces them, and Qt's own (qtbase_xx.qm) then gives the standard buttons
 // in the same language. Without a translation of the game, nothing is
@@ -24,9 +24,15 @@ QString TranslationsDir();
 // none; English and C are the game's own texts.
 QString TranslationFor(const QString& uiLanguage, const QString& dir);
 
-// The translation for the first of the locale's UI languages the game
-// speaks, in their order; nothing where English, C or POSIX comes first, or
-// where none has a translation.
+// The languages the player's environment names, in its order: LANGUAGE's
+// list, else the one locale of LC_ALL, LC_MESSAGES or LANG, each without its
+// codeset and modifier ("de_AT", "ht", "C").
+QStringList WrittenLanguages();
+
+// The translation for the first of these languages the game speaks, in
+// their order, passing over every language without one (one Qt does not
+// know included); nothing where English, C or POSIX comes first, or where
+// none has a translation.
 QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir);
 
 // Installs on the application object, which must exist, and removes them

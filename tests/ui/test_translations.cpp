@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <optional>
+
 #include "support/Fixture.h"
 #include "ui/Translations.h"
 
@@ -27,6 +29,13 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
       {{"zh-Hans-CN"}, "zh_CN"},
       {{"zh-CN"}, "zh_CN"},
       {{"sv-SE", "nl-NL"}, "nl"},  // a language without a translation is passed over
+      // and so is one Qt does not know
+      {{"ht", "fr"}, "fr"},
+      {{"li", "nl"}, "nl"},
+      {{"crh", "ru"}, "ru"},
+      {{"pap", "es"}, "es"},
+      {{"fr", "ht"}, "fr"},
+      {{"ht", "C", "fr"}, ""},  // only a C of the player's own ends the search
       {{"en-GB", "de-DE"}, ""},    // English first: the game's own
       {{"C"}, ""},
       {{"POSIX", "fr"}, ""},
@@ -38,6 +47,39 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
   }
   EXPECT_EQ(ChooseTranslation({QStringLiteral("de-DE")}, QDir::tempPath() + QStringLiteral("/no-such-folder")),
             QString());
+}
+
+// The languages as the player wrote them, never as Qt lists them: Qt's
+// list has a "C" after "ht" and none where the player wrote one.
+TEST(Translations, TheEnvironmentsLanguagesAreThePlayersOwn) {
+  const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  struct TCase {
+    const char* values[4];
+    QStringList written;
+    QString chosen;
+  } const cases[] = {
+      {{"ht:fr", "", "", "C.UTF-8"}, {"ht", "fr"}, "fr"},
+      {{"li:nl", "", "", "C.UTF-8"}, {"li", "nl"}, "nl"},
+      {{"de:C:fr", "", "", "C.UTF-8"}, {"de", "C", "fr"}, "de"},
+      {{"ht:C:fr", "", "", "C.UTF-8"}, {"ht", "C", "fr"}, ""},
+      {{"::pap::es:", "", "", ""}, {"pap", "es"}, "es"},
+      {{"", "", "", "de_AT.UTF-8@euro"}, {"de_AT"}, "de"},
+      {{"", "", "fr_FR.UTF-8", "de_DE.UTF-8"}, {"fr_FR"}, "fr"},
+      {{"", "C", "fr_FR.UTF-8", "de_DE.UTF-8"}, {"C"}, ""},
+      {{"", "", "", ""}, {}, ""},
+  };
+  std::optional<QByteArray> saved[4];
+  for (int i = 0; i < 4; ++i)
+    if (qEnvironmentVariableIsSet(names[i])) saved[i] = qgetenv(names[i]);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.written.join(u',').toStdString());
+    for (int i = 0; i < 4; ++i) qputenv(names[i], c.values[i]);
+    EXPECT_EQ(WrittenLanguages(), c.written);
+    EXPECT_EQ(ChooseTranslation(WrittenLanguages(), Shipped()), c.chosen);
+  }
+  for (int i = 0; i < 4; ++i)
+    if (saved[i]) qputenv(names[i], *saved[i]);
+    else qunsetenv(names[i]);
 }
 
 TEST(Translations, EachShippedFileLoadsAndSpeaksItsLanguage) {
