@@ -12,6 +12,7 @@
 
 #include "Version.h"
 #include "platform/Application.h"
+#include "sound/Sound.h"
 #include "widgets/FirstPaint.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
@@ -106,6 +107,12 @@ void SetUpApplication() {
   // window and the hidden main window it belongs to, would hold up the
   // first picture by milliseconds; every window shows it once it is set.
   widgets::AfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // A blocking sound (the rattle, the fanfare) holds the game where it is,
+  // but not the windows: they repaint and answer a screen reader meanwhile.
+  // The player's input and the timers (the tumble's ticks, the celebration's
+  // close) wait until the sound has ended, as the game's order needs.
+  sound::SetWhileBlocked(
+      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers); });
 }
 
 QIcon ApplicationIcon() {
