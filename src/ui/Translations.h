@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 // The player's language, as the desktop's locale asks for it (LANGUAGE,
 // else LC_ALL, LC_MESSAGES or LANG, as Qt reads them). The game's texts are English
@@ -11,6 +12,9 @@
 // in the same language. Without a translation of the game, nothing is
 // installed: Qt's buttons stay English with the game's texts.
 struct TInstalledTranslations {
+  // The files' bytes, which a translator loaded from memory reads for as
+  // long as it lives: declared before the translators, destroyed after them.
+  QByteArray gameFile, qtFile;
   std::unique_ptr<QTranslator> game;
   std::unique_ptr<QTranslator> qt;
   QString language;  // "de", "pt_BR"; empty for the game's own English
@@ -35,6 +39,13 @@ QStringList WrittenLanguages();
 // none has a translation.
 QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir);
 
+// Loads the translation at path when it proves sound: read within a bound,
+// and matching the SHA-256 the build wrote beside it (path + ".sha256"),
+// since Qt's loader trusts what the file says of itself. Its bytes, which must
+// outlive the translator; nothing, with one line on stderr naming the file,
+// for a file that is damaged, has no check or cannot be read.
+std::optional<QByteArray> LoadTranslation(QTranslator& translator, const QString& path);
+
 // Installs on the application object, which must exist, and removes them
 // again once the result is destroyed.
-TInstalledTranslations InstallTranslations();
+TInstalledTranslations InstallTranslations(const QString& dir = TranslationsDir());
