@@ -1,6 +1,6 @@
 // A blocking sound far longer than any of the game's own (a rattle of ten
 // minutes, a desktop bell of one) holds the game only up to the bound, and
-// the window repaints all the while.
+// the window repaints all the while; the timers still wait for its end.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -178,7 +179,15 @@ TEST_F(BlockingSound, ALongRattleOrThemeBellHoldsOnlyUpToTheBoundAndTheWindowRep
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
+    // A tumble's tick, due all the while, waits for the sound to end.
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start();
     const THeld held = PlayWhileRepainting(c.play);
+    EXPECT_EQ(ticks, 0) << "a timer fired while the sound held the game";
+    tick.stop();
     std::cout << "[ held     ] " << c.what << ": " << held.held.count() << " ms, the longest repaint waited "
               << held.longestWait.count() << " ms of " << held.asked << " asked\n";
     EXPECT_GE(held.held, sound::kLongestBlocking);
