@@ -439,17 +439,28 @@ TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
                              GameSound("DiceRattle1.wav"),
                              GameSound("DiceRattle2.wav"),
                              GameSound("Quintaro.wav")};
+  // Played blocking as the game plays them, whose window is served while
+  // it waits: the wait still ends as the clip does.
+  int served = 0;
+  SetWhileBlocked([&] { ++served; });
+  const struct TUnset {
+    ~TUnset() { SetWhileBlocked(nullptr); }
+  } unset;
   for (const QString& effect : effects) {
     SCOPED_TRACE(effect.toStdString());
     const std::vector<std::int16_t> clip = FirstChannel(effect);
     ASSERT_FALSE(clip.empty());
     auto recorder = Record();
+    served = 0;
     ASSERT_TRUE(PlaySoundW(effect, SND_FILENAME | SND_NODEFAULT));
+    const TClock::time_point returned = TClock::now();
     std::this_thread::sleep_for(200ms);
     recorder->Finish();
     const std::vector<std::int16_t> heard = recorder->Samples();
     const Found found = Locate(heard, clip);
     ASSERT_EQ(found.mismatches, 0u);
+    EXPECT_GT(served, 0);
+    EXPECT_LT(Ms(returned - recorder->ArrivalOf(found.start + clip.size() - 1)), 30) << "dead time after the clip";
     std::size_t differ = 0, first = clip.size();
     for (std::size_t i = 0; i < clip.size(); ++i)
       if (heard[found.start + i] != clip[i]) {

@@ -156,6 +156,10 @@ class BlockingSound : public MainWindowTest {
 TEST_F(BlockingSound, ALongRattleOrThemeBellHoldsOnlyUpToTheBoundAndTheWindowRepaints) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  // What the program queued behind its first paint (the icon, and Qt's own
+  // round trip to the display, which runs the whole event loop once) runs
+  // now, as it does long before a game's first roll.
+  QTest::qWait(200);
   // A rattle of ten minutes beside the game, as the roll plays it.
   WriteLongWav(File(QStringLiteral("game/Sounds/DiceRattle1.wav")), 600);
   // A bell of a minute in the desktop's theme, heard for a fanfare that is missing.
