@@ -24,3 +24,19 @@ if(QUINTARO_TS_FILES)
   qt_add_lrelease(quintaro TS_FILES ${QUINTARO_TS_FILES} OPTIONS -silent QM_FILES_OUTPUT_VARIABLE QUINTARO_QM_FILES)
   install(FILES ${QUINTARO_QM_FILES} DESTINATION ${QUINTARO_INSTALL_APPDIR}/translations)
 endif()
+
+# Beside each .qm, the SHA-256 of what the build wrote: the game loads a
+# translation only when its bytes still match, since Qt's loader trusts the
+# file's inner offsets and a damaged one can crash it.
+if(QUINTARO_QM_FILES)
+  set(quintaro_qm_checks)
+  foreach(qm ${QUINTARO_QM_FILES})
+    add_custom_command(OUTPUT ${qm}.sha256
+      COMMAND ${CMAKE_COMMAND} -DQM=${qm} -P ${CMAKE_SOURCE_DIR}/cmake/TranslationCheck.cmake
+      DEPENDS ${qm} ${CMAKE_SOURCE_DIR}/cmake/TranslationCheck.cmake VERBATIM)
+    list(APPEND quintaro_qm_checks ${qm}.sha256)
+  endforeach()
+  add_custom_target(quintaro_translation_checks ALL DEPENDS ${quintaro_qm_checks})
+  add_dependencies(quintaro quintaro_translation_checks)
+  install(FILES ${quintaro_qm_checks} DESTINATION ${QUINTARO_INSTALL_APPDIR}/translations)
+endif()

@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Punkte und Spielernamen können nicht gespeichert werden: Die Spieldaten lassen sich nicht schreiben.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Machen Sie den Ordner %1 und die Dateien darin beschreibbar, damit Punkte und Namen gespeichert werden, oder verschieben Sie den Ordner, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Die Datei %1 neben den Spieldaten stammt nicht vom Spiel, daher bleiben beide unverändert. Verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Die Spieldaten %1 sind beschädigt oder gehören zu einem anderen Programm; sie bleiben unverändert. Verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Eine andere Kopie des Spiels hält die Spieldaten %1 fest. Schließen Sie diese Kopie und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Für die Spieldaten %1 gibt es keinen Platz. Stellen Sie sicher, dass Ihr Persönlicher Ordner existiert und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Die Spieldaten liegen in %1. Wenn dies wieder geschieht, verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

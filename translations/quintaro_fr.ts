@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Impossible d&apos;enregistrer les scores et les noms des joueurs : les données du jeu ne peuvent pas être écrites.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Rendez le dossier %1 et ses fichiers accessibles en écriture pour conserver les scores et les noms, ou déplacez le dossier pour repartir de zéro.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Le fichier %1, à côté des données du jeu, n&apos;a pas été écrit par le jeu : les deux ont été laissés tels quels. Déplacez le dossier %2 pour repartir de zéro.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Les données du jeu %1 sont endommagées ou appartiennent à un autre programme ; elles ont été laissées telles quelles. Déplacez le dossier %2 pour repartir de zéro.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Une autre copie du jeu utilise ses données %1. Fermez cette copie, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Il n&apos;y a pas de place pour les données du jeu %1. Vérifiez que votre dossier personnel existe et qu&apos;il est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Les données du jeu se trouvent dans %1. Si cela se reproduit, déplacez le dossier %2 pour repartir de zéro.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

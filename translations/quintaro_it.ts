@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Impossibile salvare punteggi e nomi dei giocatori: non si riesce a scrivere nei dati del gioco.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Rendi scrivibili la cartella %1 e i file che contiene per conservare punteggi e nomi, oppure sposta la cartella altrove per ricominciare da capo.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Il file %1 accanto ai dati del gioco non è stato scritto dal gioco, quindi entrambi sono stati lasciati come sono. Sposta altrove la cartella %2 per ricominciare da capo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>I dati del gioco %1 sono danneggiati o appartengono a un altro programma; sono stati lasciati come sono. Sposta altrove la cartella %2 per ricominciare da capo.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Un&apos;altra copia del gioco sta usando i suoi dati %1. Chiudi quella copia, poi riprova.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Non c&apos;è posto per i dati del gioco %1. Assicurati che la tua cartella personale esista e sia scrivibile.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>I dati del gioco si trovano in %1. Se succede di nuovo, sposta altrove la cartella %2 per ricominciare da capo.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>ゲームの保存データに書き込めないため、得点とプレイヤー名を保存できません。<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>得点と名前を保存するには、フォルダー %1 とその中のファイルを書き込み可能にしてください。最初からやり直すには、フォルダーを別の場所へ移動してください。</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>ゲームの保存データの隣にあるファイル %1 はゲームが書いたものではないため、どちらもそのままにしてあります。最初からやり直すには、フォルダー %2 を別の場所へ移動してください。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>ゲームの保存データ %1 は壊れているか、別のプログラムのものです。そのままにしてあります。最初からやり直すには、フォルダー %2 を別の場所へ移動してください。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>ゲームの別のコピーが保存データ %1 を使用しています。そのコピーを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>ゲームの保存データ %1 を置く場所がありません。ホームフォルダーが存在し、書き込み可能であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>ゲームの保存データは %1 にあります。再び起きる場合は、フォルダー %2 を別の場所へ移動して最初からやり直してください。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

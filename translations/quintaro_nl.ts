@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Scores en spelersnamen kunnen niet worden opgeslagen: de gegevens van het spel kunnen niet worden geschreven.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Maak de map %1 en de bestanden daarin schrijfbaar om scores en namen te bewaren, of zet de map opzij om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Het bestand %1 naast de gegevens van het spel is niet door het spel geschreven, dus beide zijn gelaten zoals ze zijn. Zet de map %2 opzij om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>De gegevens van het spel %1 zijn beschadigd of horen bij een ander programma; ze zijn gelaten zoals ze zijn. Zet de map %2 opzij om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Een andere kopie van het spel houdt de gegevens %1 vast. Sluit die kopie en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Er is geen plaats voor de gegevens van het spel %1. Controleer of uw persoonlijke map bestaat en schrijfbaar is.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>De gegevens van het spel staan in %1. Gebeurt dit opnieuw, zet dan de map %2 opzij om opnieuw te beginnen.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Nie można zapisać wyników ani imion graczy: plik danych gry nie przyjmuje zapisu.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Nadaj folderowi %1 i plikom w nim prawo zapisu, aby zachować wyniki i imiona, albo przenieś folder w inne miejsce, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Plik %1 obok pliku danych gry nie został zapisany przez grę, więc oba pozostawiono bez zmian. Przenieś folder %2 w inne miejsce, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Plik danych gry %1 jest uszkodzony lub należy do innego programu; pozostawiono go bez zmian. Przenieś folder %2 w inne miejsce, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Inna kopia gry używa jej pliku danych %1. Zamknij tamtą kopię, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Nie ma miejsca na plik danych gry %1. Upewnij się, że folder domowy istnieje i można w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Plik danych gry to %1. Jeśli to się powtórzy, przenieś folder %2 w inne miejsce, aby zacząć od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

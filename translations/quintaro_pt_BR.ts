@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Não é possível salvar as pontuações nem os nomes dos jogadores: os dados do jogo não podem ser gravados.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Permita a gravação na pasta %1 e nos arquivos dela para manter as pontuações e os nomes, ou mova a pasta para outro lugar para recomeçar do zero.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>O arquivo %1, ao lado dos dados do jogo, não foi gravado pelo jogo, por isso os dois foram deixados como estavam. Mova a pasta %2 para outro lugar para recomeçar do zero.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Os dados do jogo %1 estão danificados ou pertencem a outro programa; foram deixados como estavam. Mova a pasta %2 para outro lugar para recomeçar do zero.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Outra cópia do jogo está usando os dados %1. Feche essa cópia e tente novamente.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Não há lugar para os dados do jogo %1. Verifique se a sua pasta pessoal existe e se pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Os dados do jogo estão em %1. Se isso voltar a acontecer, mova a pasta %2 para outro lugar para recomeçar do zero.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

@@ -251,6 +251,30 @@
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
         <translation>Невозможно сохранить очки и имена игроков: файл данных игры недоступен для записи.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Разрешите запись в папку %1 и её файлы, чтобы сохранять очки и имена, или переместите папку в другое место, чтобы начать заново.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Файл %1 рядом с файлом данных игры записан не игрой, поэтому оба оставлены как есть. Переместите папку %2 в другое место, чтобы начать заново.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Файл данных игры %1 повреждён или принадлежит другой программе; он оставлен как есть. Переместите папку %2 в другое место, чтобы начать заново.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Файл данных игры %1 занят другой копией игры. Закройте её и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Для файла данных игры %1 нет места. Убедитесь, что ваша домашняя папка существует и доступна для записи.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Файл данных игры: %1. Если это повторится, переместите папку %2 в другое место, чтобы начать заново.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -591,9 +615,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>main window caption, the game&apos;s name
+        <extracomment>the game&apos;s name, caption of its message boxes
 ----------
-the game&apos;s name, caption of its message boxes</extracomment>
+main window caption, the game&apos;s name</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>

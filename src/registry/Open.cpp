@@ -6,11 +6,14 @@
 #include "registry/Creation.h"
 #include "registry/Header.h"
 #include "registry/Proof.h"
+#include "registry/Sidecars.h"
 #include "registry/Statement.h"
 
 namespace registry {
 
 TConnected ConnectStore(const QString& file, bool writable, bool canCreate, int busyTimeoutMs) {
+  // Before any connection: SQLite would replay, reset or delete it.
+  if (ForeignSidecar(file)) return {nullptr, TRegFailure::Foreign};
   const THeader header = ReadHeader(file);
   switch (header) {
     case THeader::Unreadable: return {nullptr, TRegFailure::Unavailable};

@@ -76,7 +76,12 @@ TRegFailure CheckOurFile(const QString& file, int busyTimeoutMs) {
     if (!HasSidecar(file, "-wal") && !HasSidecar(file, "-journal")) {
       failure = CheckThrough(file, TConnection::Immutable, busyTimeoutMs);
     } else {
-      // A hot journal is not rolled back here: the reader refuses it.
+      // Nothing here rolls back a hot journal or folds in a log: a read-only
+      // connection that finds a hot journal refuses the store with
+      // SQLITE_READONLY_ROLLBACK, and the file alone is then read. The
+      // writable connection opened after the proof does roll the journal
+      // back and takes in the log, as SQLite does for any journal of its
+      // store: the store's own, since ConnectStore has refused any other.
       failure = CheckThrough(file, TConnection::ReadOnly, busyTimeoutMs);
       if (failure == TRegFailure::ReadOnly) failure = CheckThrough(file, TConnection::Immutable, busyTimeoutMs);
     }

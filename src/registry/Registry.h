@@ -72,6 +72,7 @@ enum class TRegFailure {
   Busy,         // another process held the store for longer than the object waits
   ReadOnly,     // the store is readable but its file or folder cannot be written
   Damaged,      // the file is damaged or somebody else's: it is left exactly as it is
+  Foreign,      // a file beside the store is not its own journal: both are left as they are
   Unavailable,  // no place for a store (no home folder, a file where the folder goes)
 };
 

@@ -15,6 +15,7 @@ namespace {
 struct TSndFile {
   QUINTARO_FUNCTION(sf_open_virtual);
   QUINTARO_FUNCTION(sf_readf_float);
+  QUINTARO_FUNCTION(sf_readf_short);
   QUINTARO_FUNCTION(sf_command);
   QUINTARO_FUNCTION(sf_close);
 };
@@ -25,6 +26,7 @@ const TSndFile* Functions() {
     static TLibrary library("libsndfile.so.1");
     static TSndFile f;
     const bool complete = QUINTARO_GET(library, f, sf_open_virtual) && QUINTARO_GET(library, f, sf_readf_float) &&
+                          QUINTARO_GET(library, f, sf_readf_short) &&
                           QUINTARO_GET(library, f, sf_command) && QUINTARO_GET(library, f, sf_close);
     return complete ? &f : nullptr;
   }();
@@ -61,6 +63,24 @@ sf_count_t Read(void* out, sf_count_t count, void* user) {
 sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 sf_count_t Tell(void* user) { return static_cast<TMemory*>(user)->at; }
 
+// Whether the file's samples are integers (or decode to them, as the
+// companded and ADPCM codings do): all but the floating-point codings and the
+// compressed formats that decode to floats.
+bool IntegerCoding(int format) {
+  switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+    case SF_FORMAT_VORBIS:
+    case SF_FORMAT_OPUS:
+    case SF_FORMAT_MPEG_LAYER_I:
+    case SF_FORMAT_MPEG_LAYER_II:
+    case SF_FORMAT_MPEG_LAYER_III:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 bool DecoderAvailable() { return Functions() != nullptr; }
@@ -91,20 +111,31 @@ std::optional<TClip> DecodeSound(const QByteArray& file) {
         std::min<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0, maxFrames);
     TClip decoded{{info.samplerate, info.channels}, {}};
     decoded.samples.reserve(guess * channels);
-    // Read as floats on the scale -1..1, whatever the coding: libsndfile's
-    // own reading of a float file into integers either takes the floats as
-    // integers or scales them to the file's loudest sample. Samples past
-    // full scale are clipped here, not wrapped round into the other sign.
+    // Integer and companded codings are read as 16-bit integers, which
+    // libsndfile gives unscaled for 16-bit PCM (wider ones lose their low
+    // bits): through floats, a full-scale sample would come back one step
+    // off, as libsndfile divides by 32768 and no single factor undoes that
+    // for both signs. Floating-point codings are read as floats on the scale
+    // -1..1: libsndfile's own reading of them into integers either takes the
+    // floats as integers or scales them to the file's loudest sample.
+    // Samples past full scale are clipped here, not wrapped round.
+    const bool integers = IntegerCoding(info.format);
     constexpr std::size_t kChunkFrames = 4096;
-    std::vector<float> chunk(kChunkFrames * channels);
+    std::vector<float> floats(integers ? 0 : kChunkFrames * channels);
+    std::vector<std::int16_t> shorts(integers ? kChunkFrames * channels : 0);
     std::size_t frames = 0;
     while (frames <= maxFrames) {
-      const sf_count_t got = sf->sf_readf_float(handle, chunk.data(), static_cast<sf_count_t>(kChunkFrames));
+      const sf_count_t got =
+          integers ? sf->sf_readf_short(handle, shorts.data(), static_cast<sf_count_t>(kChunkFrames))
+                   : sf->sf_readf_float(handle, floats.data(), static_cast<sf_count_t>(kChunkFrames));
       if (got <= 0) break;
       frames += static_cast<std::size_t>(got);
       if (frames > maxFrames) break;
-      for (std::size_t i = 0; i < static_cast<std::size_t>(got) * channels; ++i)
-        decoded.samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(chunk[i], -1.0f, 1.0f) * 32767.0f)));
+      const std::size_t count = static_cast<std::size_t>(got) * channels;
+      if (integers) decoded.samples.insert(decoded.samples.end(), shorts.begin(), shorts.begin() + static_cast<long>(count));
+      else
+        for (std::size_t i = 0; i < count; ++i)
+          decoded.samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(floats[i], -1.0f, 1.0f) * 32767.0f)));
     }
     if (frames > 0 && frames <= maxFrames) {
       decoded.samples.shrink_to_fit();

@@ -113,6 +113,26 @@ std::shared_ptr<const TClip> DefaultClip() {
 // this past the clip's own length.
 constexpr auto kGrace = std::chrono::milliseconds(150);
 
+std::function<void()> gWhileBlocked;
+bool gServing = false;
+
+// Waits for the clip to be heard, or until the deadline, answering the
+// program's service in between; a sound that the service starts (and so
+// cuts this one) ends the wait.
+void WaitServing(audio::TOutput& output, TClock::time_point deadline) {
+  constexpr auto kSlice = std::chrono::milliseconds(10);
+  if (!gWhileBlocked || gServing) {
+    output.WaitUntilEnded(deadline);
+    return;
+  }
+  while (output.Playing() && TClock::now() < deadline) {
+    output.WaitUntilEnded(std::min(deadline, TClock::now() + kSlice));
+    gServing = true;
+    gWhileBlocked();
+    gServing = false;
+  }
+}
+
 }  // namespace
 
 bool PlaySoundW(const QString& fileName, unsigned flags) {
@@ -140,10 +160,11 @@ bool PlaySoundW(const QString& fileName, unsigned flags) {
     }
     clip = DefaultClip();
   }
-  const TClock::time_point deadline = TClock::now() + clip->Length() + kGrace;
+  const TClock::time_point deadline =
+      TClock::now() + std::min<TClock::duration>(clip->Length(), kLongestBlocking) + kGrace;
   const bool heard = output->Play(clip);
   if (!async) {
-    output->WaitUntilEnded(deadline);
+    WaitServing(*output, deadline);
     output->Stop();
   }
   return loaded && heard;
@@ -161,6 +182,8 @@ std::vector<QString> TSoundRecorder::Files() const {
 }
 
 void SetSoundRecorder(TSoundRecorder* recorder) { gRecorder = recorder; }
+
+void SetWhileBlocked(std::function<void()> service) { gWhileBlocked = std::move(service); }
 
 void ShutdownSound() {
   gChosen = TChosen{};

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 // Sound effects as the game asks for them: a file name and a few flags.
@@ -20,8 +22,21 @@ inline constexpr qint64 kMaxSoundFileBytes = 32 * 1024 * 1024;
 // Without SND_NODEFAULT a file that cannot be played gives the default sound:
 // the desktop's own where a sound theme is installed, else a chirp of ours.
 // No sound device means silence, never an error, and a blocking sound then
-// returns within a fraction of a second of the clip's own length.
+// returns within a fraction of a second of the clip's own length, and never
+// after kLongestBlocking.
 bool PlaySoundW(const QString& fileName, unsigned flags);
+
+// The longest clip a blocking sound holds its caller for (and a fraction of a
+// second more): twice the game's own fanfare, so that a fanfare of six
+// seconds still keeps the celebration open for its length. What a longer
+// clip has left then is cut off.
+inline constexpr std::chrono::milliseconds kLongestBlocking{6000};
+
+// Called every few milliseconds while a blocking sound holds the caller, so
+// that the program can answer what must not wait (a window's repaint, a
+// screen reader's question). Not called again from within itself. Null: the
+// caller only waits.
+void SetWhileBlocked(std::function<void()> service);
 
 // Whether the device still has sound queued to play (false while recording).
 bool SoundPlaying();

@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
+
+#include "sound/ThemeIndex.h"
 
 namespace sound {
 namespace {
@@ -58,13 +59,12 @@ QString ThemeSoundFile(const QString& name, const QString& theme) {
     QStringList folders, inherits;
     for (const QString& base : bases) {
       const QString root = base + QLatin1Char('/') + themes[t];
-      const QString index = root + QStringLiteral("/index.theme");
-      if (!QFileInfo(index).isFile()) continue;
-      QSettings settings(index, QSettings::IniFormat);
-      inherits << settings.value(QStringLiteral("Sound Theme/Inherits")).toStringList();
-      for (const QString& dir : settings.value(QStringLiteral("Sound Theme/Directories")).toStringList()) {
-        const QString profile =
-            settings.value(dir + QStringLiteral("/OutputProfile"), QStringLiteral("stereo")).toString();
+      const std::optional<TThemeIndex> index = TThemeIndex::Read(root + QStringLiteral("/index.theme"));
+      if (!index) continue;
+      const QString theme = QStringLiteral("Sound Theme");
+      inherits << index->List(theme, QStringLiteral("Inherits"));
+      for (const QString& dir : index->List(theme, QStringLiteral("Directories"))) {
+        const QString profile = index->Value(dir, QStringLiteral("OutputProfile"), QStringLiteral("stereo"));
         if (profile == QLatin1String("stereo")) folders << root + QLatin1Char('/') + dir;
       }
     }

@@ -29,7 +29,7 @@ TStoreReports EnsureStoreDefaults() {
       EnsureStringValue(Registry, kPlayer2Value);
       Registry.CloseKey();
     } else if (!ReportedReadOnly(Registry, Reports)) {
-      Reports.push_back({TStoreFailure::CurPlayerNotCreated, {}});
+      Reports.push_back(OpenFailure(TStoreFailure::CurPlayerNotCreated, Registry));
     }
     if (Registry.OpenKey(kHighScoresKey, true)) {
       for (int Row = 1; Row <= kHighScoreRows; ++Row) {
@@ -40,7 +40,7 @@ TStoreReports EnsureStoreDefaults() {
       Registry.CloseKey();
     } else if (!ReportedReadOnly(Registry, Reports)) {
       // A store that can only be read has been explained once, above.
-      Reports.push_back({TStoreFailure::HighScoresNotCreated, {}});
+      Reports.push_back(OpenFailure(TStoreFailure::HighScoresNotCreated, Registry));
     }
   } catch (const registry::ERegistryException& E) {
     // Freeing the object keeps the values written before the failure.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "registry/Location.h"
+#include "registry/Sidecars.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ std::function<void()>& StoreWaitDone() {
 }
 
 }  // namespace
+
+TStoreReport OpenFailure(TStoreFailure Failure, const registry::TRegistry& Registry) {
+  const QString store = registry::RegistryFilePath();
+  const registry::TRegFailure cause = Registry.LastFailure();
+  QString file = store;
+  if (cause == registry::TRegFailure::Foreign) file = registry::ForeignSidecar(store).value_or(store);
+  return {Failure, file, cause};
+}
 
 QString ReadOnlyNotice() { return StoreMessage({TStoreFailure::ReadOnly, registry::RegistryFilePath()}); }
 

@@ -11,6 +11,8 @@
 // written, answers true, and the first time in a run adds the report that
 // tells the player so: the operation's own report would only repeat it.
 bool ReportedReadOnly(const registry::TRegistry& Registry, TStoreReports& Reports);
+// The report of a key that did not open, with the file and the reason.
+TStoreReport OpenFailure(TStoreFailure Failure, const registry::TRegistry& Registry);
 // The message of that report for the store's place as it is now.
 QString ReadOnlyNotice();
 

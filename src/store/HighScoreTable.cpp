@@ -51,7 +51,7 @@ std::optional<THighScoreTable> LoadHighScoreTable(TStoreReports& Reports) {
   } catch (const registry::ERegistryException&) {
     // A store that fails a read shows no rows, like one that does not open.
   }
-  if (!Table) Reports.push_back({TStoreFailure::HighScoresNotOpened, {}});
+  if (!Table) Reports.push_back(OpenFailure(TStoreFailure::HighScoresNotOpened, Registry));
   return Table;
 }
 
@@ -73,7 +73,8 @@ int InsertHighScoreEntry(const QString& EntryName, int Total, TStoreReports& Rep
   // A finished game is worth waiting for: another copy of the game may be
   // writing its own score at this very moment.
   if (!OpenKeyWaitingWhileBusy(Registry, kHighScoresKey)) {
-    if (!ReportedReadOnly(Registry, Reports)) Reports.push_back({TStoreFailure::HighScoresNotOpened, {}});
+    if (!ReportedReadOnly(Registry, Reports))
+      Reports.push_back(OpenFailure(TStoreFailure::HighScoresNotOpened, Registry));
     return 0;
   }
   try {

@@ -30,7 +30,7 @@ TStoreReports SavePlayerNames(const QString& Player1Text, const QString& Player2
   Registry.RootKey = registry::HKEY_CURRENT_USER;
   try {
     if (!Registry.OpenKey(kCurPlayerKey, true)) {
-      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back({TStoreFailure::NamesNotSaved, {}});
+      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back(OpenFailure(TStoreFailure::NamesNotSaved, Registry));
       return Reports;
     }
     Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));

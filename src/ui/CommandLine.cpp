@@ -43,13 +43,17 @@ std::optional<int> Handle(const QStringList& arguments, bool print) {
   // application object, which reads them itself; they stay out of the help.
   // Qt spells them with one dash, so single-dash words are long options here.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // As Qt documents them for QGuiApplication and QApplication, with the X11
+  // ones its platform plugin reads (-display, -geometry, -title, -icon,
+  // -name, -visual); -qmljsdebugger is only ever written with its "=".
   for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                           "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"}) {
+                           "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
+                           "visual", "style", "stylesheet", "qmljsdebugger"}) {
     QCommandLineOption qtOption(QLatin1String(name), QString(), QStringLiteral("value"));
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);
   }
-  for (const char* name : {"reverse", "widgetcount"}) {
+  for (const char* name : {"reverse", "widgetcount", "testability"}) {
     QCommandLineOption qtOption{QLatin1String(name)};
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);

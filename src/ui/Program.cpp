@@ -12,6 +12,7 @@
 
 #include "Version.h"
 #include "platform/Application.h"
+#include "sound/Sound.h"
 #include "widgets/FirstPaint.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
@@ -61,15 +62,33 @@ void PassOnHeld() {
   gHeld.clear();
 }
 
+// As Qt's X11 and Wayland plugins say that the display they were given is not there.
+bool DisplayDidNotAnswer() {
+  for (const THeldMessage& held : gHeld)
+    if (held.Text.contains(QLatin1String("could not connect to display")) ||
+        held.Text.contains(QLatin1String("Failed to create wl_display")))
+      return true;
+  return false;
+}
+
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     gHeld.push_back({type, context.category ? context.category : "", text});
     return;
   }
-  // Qt's words for a platform that found nothing to open; any other fatal
-  // error is Qt's own to report.
+  // Qt's words for a platform that could not start. Only where the reason
+  // it gave first is a display that does not answer is that the player's to
+  // hear as "no display"; any other (a platform Qt does not have, a plugin it
+  // cannot load) is said in Qt's own words, without the abort. Any other
+  // fatal error is Qt's own to report.
   if (text.contains(QLatin1String("platform plugin"))) {
-    std::fputs(kNoDisplayLine, stderr);
+    if (DisplayDidNotAnswer()) {
+      std::fputs(kNoDisplayLine, stderr);
+    } else {
+      std::fputs("quintaro: the window system could not be started; Qt says:\n", stderr);
+      for (const THeldMessage& held : gHeld) std::fprintf(stderr, "%s\n", held.Text.toLocal8Bit().constData());
+      std::fprintf(stderr, "%s\n", text.trimmed().toLocal8Bit().constData());
+    }
     std::_Exit(1);
   }
   PassOnHeld();
@@ -106,6 +125,12 @@ void SetUpApplication() {
   // window and the hidden main window it belongs to, would hold up the
   // first picture by milliseconds; every window shows it once it is set.
   widgets::AfterFirstPaint([] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // A blocking sound (the rattle, the fanfare) holds the game where it is,
+  // but not the windows: they repaint and answer a screen reader meanwhile.
+  // The player's input and the timers (the tumble's ticks, the celebration's
+  // close) wait until the sound has ended, as the game's order needs.
+  sound::SetWhileBlocked(
+      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers); });
 }
 
 QIcon ApplicationIcon() {

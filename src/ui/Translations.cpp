@@ -1,11 +1,16 @@
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <cstdio>
+
 #include "platform/Application.h"
+#include "platform/Files.h"
 
 QString TranslationsDir() { return platform::ExeDir() + QStringLiteral("translations"); }
 
@@ -25,6 +30,23 @@ QString TranslationFor(const QString& uiLanguage, const QString& dir) {
   return QString();
 }
 
+QStringList WrittenLanguages() {
+  QStringList written;
+  const QString list = qEnvironmentVariable("LANGUAGE");
+  if (!list.isEmpty()) written = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const QString locale = qEnvironmentVariable(name);
+      if (locale.isEmpty()) continue;
+      written << locale;
+      break;
+    }
+  // "de_AT.UTF-8@euro" asks for "de_AT".
+  for (QString& language : written) language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  written.removeAll(QString());
+  return written;
+}
+
 QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
   for (const QString& uiLanguage : uiLanguages) {
     QString asked = uiLanguage;
@@ -38,20 +60,59 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
   return QString();
 }
 
-TInstalledTranslations InstallTranslations() {
+namespace {
+
+// Far more than a translation of the game's few hundred texts, or of Qt's own.
+constexpr qint64 kMaxTranslationBytes = 8 * 1024 * 1024;
+
+// The file's bytes when the check the build wrote beside it still matches.
+std::optional<QByteArray> ReadProvenTranslation(const QString& path) {
+  const std::optional<QByteArray> file = platform::ReadRegularFile(path, kMaxTranslationBytes);
+  const std::optional<QByteArray> check = platform::ReadRegularFile(path + QStringLiteral(".sha256"), 256);
+  if (!file || !check) return std::nullopt;
+  const QByteArray hash = QCryptographicHash::hash(*file, QCryptographicHash::Sha256).toHex();
+  if (check->trimmed().toLower() != hash) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+std::optional<QByteArray> LoadTranslation(QTranslator& translator, const QString& path) {
+  std::optional<QByteArray> file = ReadProvenTranslation(path);
+  if (!file || !translator.load(reinterpret_cast<const uchar*>(file->constData()), static_cast<int>(file->size()))) {
+    std::fprintf(stderr,
+                 "quintaro: the translation %s is damaged or incomplete, so the game starts in English; "
+                 "reinstall the game to repair it\n",
+                 QFile::encodeName(path).constData());
+    return std::nullopt;
+  }
+  return file;
+}
+
+TInstalledTranslations InstallTranslations(const QString& dir) {
   TInstalledTranslations installed;
-  const QString dir = TranslationsDir();
-  const QString language = ChooseTranslation(QLocale::system().uiLanguages(), dir);
+  // Not Qt's list of the UI languages: it puts a "C" after each language it
+  // does not know, and leaves out the "C" a player wrote.
+  const QString language = ChooseTranslation(WrittenLanguages(), dir);
   if (language.isEmpty()) return installed;
   auto game = std::make_unique<QTranslator>();
-  if (!game->load(QStringLiteral("quintaro_") + language, dir)) return installed;
+  std::optional<QByteArray> gameFile =
+      LoadTranslation(*game, dir + QStringLiteral("/quintaro_") + language + QStringLiteral(".qm"));
+  if (!gameFile) return installed;
   QCoreApplication::installTranslator(game.get());
   installed.game = std::move(game);
+  installed.gameFile = std::move(*gameFile);
   installed.language = language;
+  // Qt's own file is the system's, with no check beside it; it is still
+  // read within the bound.
+  const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const std::optional<QByteArray> qtFile =
+      platform::ReadRegularFile(qtDir + QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"), kMaxTranslationBytes);
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (qtFile && qt->load(reinterpret_cast<const uchar*>(qtFile->constData()), static_cast<int>(qtFile->size()), qtDir)) {
     QCoreApplication::installTranslator(qt.get());
     installed.qt = std::move(qt);
+    installed.qtFile = *qtFile;
   }
   return installed;
 }

@@ -104,6 +104,42 @@ TEST(DecodeSound, FloatsPastFullScaleAreClipped) {
   EXPECT_NEAR(clip->samples[3], 8192, 2);
 }
 
+// Integer samples come back exactly as the file holds them, full scale of
+// both signs and every step above half scale included; the wider codings
+// keep their top 16 bits.
+TEST(DecodeSound, IntegerSamplesComeBackExactly) {
+  const std::vector<std::int16_t> written = {0,     1,      -1,     16383,  16384, 16385,  -16384, -16385,
+                                             32766, 32767, -32767, -32768, 32767, -32768, 12345,  -23456};
+  const struct {
+    const char* name;
+    int format;
+  } cases[] = {
+      {"PCM 16-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+      {"PCM 24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
+      {"PCM 32-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_32},
+      {"extensible 16-bit", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16},
+      {"FLAC 16-bit", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("steps")));
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = c.format;
+    SNDFILE* out = sf_open(path.constData(), SFM_WRITE, &info);
+    ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+    sf_writef_short(out, written.data(), static_cast<sf_count_t>(written.size() / 2));
+    sf_close(out);
+    QFile read(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const std::optional<TClip> clip = DecodeSound(read.readAll());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples, written);
+  }
+}
+
 TEST(DecodeSound, FilesOutsideTheBoundsOrNotSoundsAreRefused) {
   const struct {
     const char* name;

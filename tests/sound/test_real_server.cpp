@@ -415,4 +415,60 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
   }
 }
 
+// Every effect, and a clip of full-scale samples of both signs, reaches the
+// sink exactly as its file holds it: not a sample off by even one step.
+TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
+  const QString loud = File(QStringLiteral("full-scale.wav"));
+  {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(loud).constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    const std::int16_t steps[] = {32767, -32768, 32766, -32767, 16385, -16385, 20000, -30000};
+    std::vector<std::int16_t> clip(Frames(200ms));
+    for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = steps[(i / 4) % std::size(steps)];
+    sf_writef_short(file, clip.data(), static_cast<sf_count_t>(clip.size()));
+    sf_close(file);
+  }
+  const QString effects[] = {loud,
+                             GameSound("Hold.wav"),
+                             GameSound("Release.wav"),
+                             GameSound("Select.wav"),
+                             GameSound("DiceRattle1.wav"),
+                             GameSound("DiceRattle2.wav"),
+                             GameSound("Quintaro.wav")};
+  // Played blocking as the game plays them, whose window is served while
+  // it waits: the wait still ends as the clip does.
+  int served = 0;
+  SetWhileBlocked([&] { ++served; });
+  const struct TUnset {
+    ~TUnset() { SetWhileBlocked(nullptr); }
+  } unset;
+  for (const QString& effect : effects) {
+    SCOPED_TRACE(effect.toStdString());
+    const std::vector<std::int16_t> clip = FirstChannel(effect);
+    ASSERT_FALSE(clip.empty());
+    auto recorder = Record();
+    served = 0;
+    ASSERT_TRUE(PlaySoundW(effect, SND_FILENAME | SND_NODEFAULT));
+    const TClock::time_point returned = TClock::now();
+    std::this_thread::sleep_for(200ms);
+    recorder->Finish();
+    const std::vector<std::int16_t> heard = recorder->Samples();
+    const Found found = Locate(heard, clip);
+    ASSERT_EQ(found.mismatches, 0u);
+    EXPECT_GT(served, 0);
+    EXPECT_LT(Ms(returned - recorder->ArrivalOf(found.start + clip.size() - 1)), 30) << "dead time after the clip";
+    std::size_t differ = 0, first = clip.size();
+    for (std::size_t i = 0; i < clip.size(); ++i)
+      if (heard[found.start + i] != clip[i]) {
+        ++differ;
+        first = std::min(first, i);
+      }
+    EXPECT_EQ(differ, 0u) << "of " << clip.size() << " samples, the first at " << first;
+  }
+}
+
 }  // namespace

@@ -38,8 +38,10 @@ THighScoreTable StoreTest::Table() {
   return ReadHighScoreTable(registry);
 }
 
+QString WhatHappened(const TStoreReport& report) { return StoreMessage(report).section(QStringLiteral("\r\r"), 0, 0); }
+
 void StoreTest::Show(const TStoreReports& reports) {
-  for (const TStoreReport& report : reports) boxes.push_back({StoreMessage(report), StoreIsFree()});
+  for (const TStoreReport& report : reports) boxes.push_back({WhatHappened(report), StoreIsFree()});
 }
 
 int StoreTest::Insert(const QString& name, int total) {
@@ -58,7 +60,7 @@ std::optional<THighScoreTable> StoreTest::LoadTable() {
 
 QStringList Texts(const TStoreReports& reports) {
   QStringList texts;
-  for (const TStoreReport& report : reports) texts << StoreMessage(report);
+  for (const TStoreReport& report : reports) texts << WhatHappened(report);
   return texts;
 }
 

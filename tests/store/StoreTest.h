@@ -29,6 +29,8 @@ class StoreTest : public ProfileTest {
 
   // Notes the reports of an operation as the boxes the windows would show
   // for them once it has returned, and whether the store was free by then.
+  // Each box is noted by what happened, the part before the file and the
+  // step to take, which test_store_messages checks.
   // A box in a test that did not ask for them with RecordBoxes fails it.
   void Show(const TStoreReports& reports);
   void RecordBoxes() { FBoxesExpected = true; }
@@ -42,7 +44,7 @@ class StoreTest : public ProfileTest {
   bool FBoxesExpected = false;
 };
 
-// The messages of the reports, in order.
+// The messages of the reports, in order, each by what happened.
 QStringList Texts(const TStoreReports& reports);
 
 // The value names of the table, in writing order.

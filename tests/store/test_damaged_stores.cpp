@@ -152,7 +152,7 @@ TEST_P(DamagedStoreAtStart, StartsAndGoesOnWithoutChangingWhatItRefused) {
   const StartReport report = StartInChild();
   ASSERT_TRUE(report.finished) << "the game did not get through its start: " << report.how.toStdString();
   QStringList boxes = c.boxes;
-  boxes.replaceInStrings(QStringLiteral("<read-only notice>"), ReadOnlyNotice());
+  boxes.replaceInStrings(QStringLiteral("<read-only notice>"), ReadOnlyNotice().section(QStringLiteral("\r\r"), 0, 0));
   EXPECT_EQ(report.boxes, boxes);
   EXPECT_EQ(report.place, c.place);
   if (c.readable == Readable::Yes) {

@@ -52,10 +52,19 @@ TEST(CommandLine, OptionsPrintAndExitWithoutADisplay) {
       // Qt's own options are left to Qt, with one dash or two.
       {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--version")}, 0, version, {}},
       {{QStringLiteral("-reverse"), QStringLiteral("--platform=offscreen"), QStringLiteral("-v")}, 0, version, {}},
+      {{QStringLiteral("-title"), QStringLiteral("Dice"), QStringLiteral("-icon"), QStringLiteral("die.png"),
+        QStringLiteral("-name"), QStringLiteral("dice"), QStringLiteral("-visual"), QStringLiteral("0x21"),
+        QStringLiteral("-testability"), QStringLiteral("-qmljsdebugger=port:3768"), QStringLiteral("-widgetcount"),
+        QStringLiteral("-stylesheet=none.qss"), QStringLiteral("-qwindowtitle"), QStringLiteral("Dice"),
+        QStringLiteral("--version")},
+       0,
+       version,
+       {}},
       {{QStringLiteral("--bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
       {{QStringLiteral("-bogus")}, 2, {}, QStringLiteral("quintaro: Unknown option 'bogus'.")},
       {{QStringLiteral("-style")}, 2, {}, QStringLiteral("quintaro: Missing value after '-style'.")},
       {{QStringLiteral("-x")}, 2, {}, QStringLiteral("quintaro: Unknown option 'x'.")},
+      {{QStringLiteral("-sync")}, 2, {}, QStringLiteral("quintaro: Unknown option 'sync'.")},
       {{QStringLiteral("-hv")}, 2, {}, QStringLiteral("quintaro: Unknown option 'hv'.")},
       {{QStringLiteral("--version=2")}, 2, {}, QStringLiteral("quintaro: Unexpected value after '--version'.")},
       {{QStringLiteral("scores.txt")}, 2, {}, QStringLiteral("quintaro: Unexpected argument 'scores.txt'.")},
@@ -88,6 +97,38 @@ TEST(CommandLine, TheHelpListsBothOptionsAndNothingOfQtsOwn) {
   EXPECT_FALSE(run.out.contains(QStringLiteral("--help-all"))) << "an option the program does not honour";
   EXPECT_FALSE(run.out.contains(QStringLiteral("<executable_name>")));
   EXPECT_FALSE(run.out.contains(QStringLiteral("style"))) << "Qt's options are Qt's to document";
+}
+
+// A platform that fails for another reason than a missing display (one Qt
+// does not have, asked for by option or by the environment) is not called a
+// missing display: Qt's own reason is said, and the program ends with 1
+// rather than Qt's abort.
+TEST(CommandLine, APlatformThatFailsForAnotherReasonSaysQtsReason) {
+  const struct {
+    const char* what;
+    QStringList arguments;
+    const char* platform;  // QT_QPA_PLATFORM
+  } cases[] = {
+      {"by option", {QStringLiteral("-platform"), QStringLiteral("garbage")}, nullptr},
+      {"by the environment", {}, "garbage"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (c.platform) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUINTARO_GAME_EXE), c.arguments);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.startsWith(QStringLiteral("quintaro: the window system could not be started; Qt says:\n")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"garbage\""))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("no display found"))) << said.toStdString();
+  }
 }
 
 }  // namespace

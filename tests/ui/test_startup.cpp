@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,10 +105,15 @@ TEST_F(StartUp, ADamagedStoreIsReportedAndTheGameStartsAllTheSame) {
   file.write(bytes);
   file.close();
 
-  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - Current User");
-  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - High Scores");
+  // What happened, then the file and what the player can do about it.
+  const QString damaged = QStringLiteral(
+                              "\r\rThe game's store %1 is damaged or belongs to another program; it was left as it is. "
+                              "Move the folder %2 aside to start afresh.")
+                              .arg(store, QFileInfo(store).path());
+  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - Current User" + damaged);
+  dialogs.Expect(Kind::Message, "Error Creating Registry Value:\rQuintaro - High Scores" + damaged);
   StartSoloAs(QStringLiteral("Bob"), [](TfrmNew* dialog) { EXPECT_EQ(dialog->edtPlayer1->text(), ""); });
-  dialogs.Expect(Kind::Message, "Error Saving Registry Value:\rQuintaro - Current User");
+  dialogs.Expect(Kind::Message, "Error Saving Registry Value:\rQuintaro - Current User" + damaged);
   Start();
   EXPECT_EQ(Session(main).pPlayer1, "Bob");
   EXPECT_EQ(Game(main).TurnNumber(), 1);
