@@ -36,7 +36,10 @@ QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
 // The daemon's and the pulse server's own settings, nothing read from the
 // system's or the user's: the clock runs at the sink's rate only, so that
-// what the sink plays is what the clip holds, sample for sample.
+// what the sink plays is what the clip holds, sample for sample. Their data
+// threads run at real-time priority where the user may have it (root, or a
+// limit given to the audio group), as a desktop's do through RealtimeKit:
+// without it, a busy machine starves the graph and cuts gaps into the sound.
 QByteArray PipeWireConfig() {
   return R"(context.properties = {
   core.daemon = true
@@ -52,6 +55,7 @@ context.spa-libs = {
   support.* = support/libspa-support
 }
 context.modules = [
+  { name = libpipewire-module-rt args = { nice.level = -11 rt.prio = 88 rtkit.enabled = false rtportal.enabled = false } flags = [ ifexists nofail ] }
   { name = libpipewire-module-protocol-native }
   { name = libpipewire-module-profiler }
   { name = libpipewire-module-metadata }
@@ -93,6 +97,7 @@ context.spa-libs = {
   support.* = support/libspa-support
 }
 context.modules = [
+  { name = libpipewire-module-rt args = { nice.level = -11 rt.prio = 88 rtkit.enabled = false rtportal.enabled = false } flags = [ ifexists nofail ] }
   { name = libpipewire-module-protocol-native }
   { name = libpipewire-module-client-node }
   { name = libpipewire-module-adapter }
