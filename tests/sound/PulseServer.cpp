@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -320,7 +321,19 @@ bool PulseServer::Start() {
   // A helper that went down takes those started after it along.
   std::size_t from = 0;
   while (from < FHelpers.size() && !down(FHelpers[from])) ++from;
-  for (std::size_t i = FHelpers.size(); i-- > from;) Stop(FHelpers[i]);
+  // WirePlumber has been seen, on a busy machine, never to link the first
+  // stream (0.4.13, "item deactivated before format set"); started again with
+  // the pulse server, it does.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    for (std::size_t i = FHelpers.size(); i-- > from;) Stop(FHelpers[i]);
+    if (!LaunchFrom(from)) return false;
+    if (PlaysToTheSink()) return true;
+    from = std::min(from, FHelpers.size() - 2);  // WirePlumber, then the pulse server
+  }
+  return false;
+}
+
+bool PulseServer::LaunchFrom(std::size_t from) {
   for (std::size_t i = from; i < FHelpers.size(); ++i) {
     Helper& h = FHelpers[i];
     bool started = false;
@@ -334,21 +347,27 @@ bool PulseServer::Start() {
     else started = Launch(h, h.name, {}, Path("native"));
     if (!started) return false;
   }
-  return PlaysToTheSink();
+  return true;
 }
 
 // WirePlumber, once it has loaded its policy, links a recording of the
-// sink's monitor: its first frames say the streams are linked.
+// sink's monitor: its first frames say the streams are linked. A recording
+// not linked may wait in the library until its server goes: it is made on a
+// thread of its own, which the pulse server's end lets go.
 bool PulseServer::PlaysToTheSink() {
-  auto probe = std::make_unique<SinkRecorder>(*this);
+  std::atomic<bool> linked{false}, done{false};
+  std::thread probe([&] {
+    SinkRecorder recording(*this);
+    while (recording.Recording() && recording.FrameCount() == 0 && !done)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    linked = recording.FrameCount() > 0;
+  });
   const auto start = std::chrono::steady_clock::now();
-  while (probe->Recording() && probe->FrameCount() == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+  while (!linked && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const bool linked = probe->FrameCount() > 0;
-  // A recording never linked waits in its read until the server goes.
+  done = true;
   if (!linked) Kill();
-  probe.reset();
+  probe.join();
   return linked;
 }
 

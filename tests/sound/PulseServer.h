@@ -57,6 +57,7 @@ class PulseServer {
     qint64 pid = 0;
   };
   void WriteConfig();
+  bool LaunchFrom(std::size_t from);
   bool Launch(Helper& helper, const QString& program, const QStringList& arguments, const QString& socket);
   void Stop(Helper& helper);
   bool PlaysToTheSink();
