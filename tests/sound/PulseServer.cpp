@@ -2,6 +2,7 @@
 
 #include <pulse/simple.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -280,6 +281,9 @@ bool PulseServer::Launch(Helper& helper, const QString& program, const QStringLi
   helper.process->setProcessEnvironment(Environment());
   helper.process->setStandardOutputFile(FDir.filePath(helper.name + QStringLiteral(".log")), QIODevice::Append);
   helper.process->setProcessChannelMode(QProcess::MergedChannels);
+  // A test killed or crashed takes its server along (PipeWire, unlike
+  // PulseAudio, has no idle time after which it leaves by itself).
+  helper.process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   helper.process->start(program, arguments);
   if (!helper.process->waitForStarted(10000)) return false;
   helper.pid = helper.process->processId();
