@@ -118,11 +118,14 @@ long Median(std::vector<long> values) {
 }
 
 void CompareMemory() {
-  if (!PulseServer::Installed()) {
-    std::printf("memory after the first sound: skipped, pulseaudio is not installed\n");
+  const std::optional<PulseServer::Kind> kind = PulseServer::Chosen();
+  if (!kind || !PulseServer::Missing(*kind).isEmpty()) {
+    std::printf("memory after the first sound: skipped, %s\n",
+                qPrintable(kind ? PulseServer::Missing(*kind) + QStringLiteral(" not installed")
+                                : PulseServer::NoneInstalled()));
     return;
   }
-  PulseServer server;
+  PulseServer server(*kind);
   if (!server.Start()) {
     std::printf("memory after the first sound: skipped, the server did not start\n%s", qPrintable(server.Log()));
     return;

@@ -40,20 +40,27 @@ std::unique_ptr<TOutput> OpenOutput(const std::vector<TDriver>& drivers) {
   if (drivers.empty()) return nullptr;
   if (drivers.front() == TDriver::Dummy) return MakeDummyOutput();
   std::vector<TSinkOpener> openers;
-  for (TDriver driver : drivers) openers.push_back(driver == TDriver::Pulse ? OpenPulse : OpenAlsa);
+  TAnswersNow answers;
+  for (TDriver driver : drivers) {
+    openers.push_back(driver == TDriver::Pulse ? OpenPulse : OpenAlsa);
+    // A card that refused stays refused; a server comes back.
+    if (driver == TDriver::Pulse) answers = PulseAnswers;
+  }
   // A server that refuses at once (none runs) hands over to the card; one
   // that is late or hung does not, since the card's default device is then
   // most likely that same server.
-  return MakeStreamOutput([openers](const TClipFormat& format, const TStopAsked& stop) -> TOpened {
-    TClock::duration loading{};
-    for (const TSinkOpener& open : openers) {
-      TOpened opened = open(format, stop);
-      loading += opened.loading;
-      opened.loading = loading;
-      if (opened.sink || !opened.refused) return opened;
-    }
-    return {};
-  });
+  return MakeStreamOutput(
+      [openers](const TClipFormat& format, const TStopAsked& stop) -> TOpened {
+        TClock::duration loading{};
+        for (const TSinkOpener& open : openers) {
+          TOpened opened = open(format, stop);
+          loading += opened.loading;
+          opened.loading = loading;
+          if (opened.sink || !opened.refused) return opened;
+        }
+        return {nullptr, true, loading};
+      },
+      answers);
 }
 
 }  // namespace sound::audio

@@ -3,7 +3,14 @@
 // wait has a time limit and looks at the stop, so that a server that is
 // missing, late or hung never holds the thread for long.
 #include <pulse/pulseaudio.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "sound/AudioStream.h"
@@ -279,7 +286,38 @@ class TPulseSink final : public TSink {
   pa_operation* FDrain = nullptr;  // the server's playing out of the clip's last part
 };
 
+// Whether something listens on the socket; without waiting, also for a
+// server that is there but does not take its connections (that one counts,
+// and keeps the clip waiting as any stalled server does).
+bool Listens(const std::string& path) {
+  sockaddr_un address{};
+  if (path.size() >= sizeof(address.sun_path)) return true;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return true;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const bool listens = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EAGAIN;
+  ::close(fd);
+  return listens;
+}
+
 }  // namespace
+
+// The library's own choice of server, as far as a socket shows it: the
+// first one PULSE_SERVER names, else the user's, else the system's. One
+// reached otherwise (over the network) can only be known by trying.
+bool PulseAnswers() {
+  if (const char* named = std::getenv("PULSE_SERVER"); named && *named) {
+    std::string first(named);
+    first = first.substr(0, first.find_first_of(" \t"));
+    if (!first.empty() && first.front() == '{') first.erase(0, first.find('}') + 1);
+    if (first.rfind("unix:", 0) == 0) return Listens(first.substr(5));
+    return first.empty() || first.front() != '/' || Listens(first);
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (runtime && *runtime && Listens(std::string(runtime) + "/pulse/native")) || Listens("/run/pulse/native") ||
+         !(runtime && *runtime);
+}
 
 TOpened OpenPulse(const TClipFormat& format, const TStopAsked& stop) {
   const TClock::time_point loading = TClock::now();

@@ -33,6 +33,7 @@ struct TShared {
   bool served = false;           // under lock: this clip has had a device, whether or not it still has
   bool finished = true;          // under lock: the thread is done with the device
   TClock::time_point retryAt{};  // under lock
+  bool gone = false;             // under lock: the device failed by not being there, not by keeping the clip waiting
   std::unique_ptr<TSink> sink;   // the thread's while it runs, else the caller's
 
   bool StopAsked() {
@@ -49,9 +50,10 @@ struct TShared {
     }
     changed.notify_all();
   }
-  void Failed() {
+  void Failed(bool keptWaiting) {
     std::lock_guard guard(lock);
     retryAt = TClock::now() + kRetryAfter;
+    gone = !keptWaiting;
   }
 };
 
@@ -73,7 +75,7 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
     asked += opened.loading;
     shared.sink = std::move(opened.sink);
     if (!shared.sink) {
-      if (!shared.StopAsked()) shared.Failed();
+      if (!shared.StopAsked()) shared.Failed(!opened.refused);
       return Finish(shared);
     }
     if (TClock::now() - asked > kLateBy) {
@@ -89,8 +91,14 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
   const std::size_t chunk = static_cast<std::size_t>(std::max(64, clip.format.rate / 50));
   const std::size_t frames = clip.Frames();
   bool failed = false;
-  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += chunk)
+  // A write fails at once when the server has gone, and only after
+  // kStallAfter when it is there but takes nothing.
+  bool stalled = false;
+  for (std::size_t at = 0; at < frames && !failed && !shared.StopAsked(); at += chunk) {
+    const TClock::time_point began = TClock::now();
     failed = !sink.Write(clip.samples.data() + at * channels, std::min(chunk, frames - at));
+    stalled = failed && TClock::now() - began >= kStallAfter;
+  }
   bool stopped = false;
   {
     std::unique_lock lock(shared.lock);
@@ -106,7 +114,7 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
   }
   // Cut off, the device stays for the clip that follows; heard to the end,
   // it goes until the next clip; failed, it goes and is not tried again soon.
-  if (failed) shared.Failed();
+  if (failed) shared.Failed(stalled);
   if (stopped && !failed) sink.Discard();
   else shared.sink.reset();
   Finish(shared);
@@ -117,13 +125,13 @@ void Feed(TShared& shared, const TSinkOpener& open, const TClip& clip, TClock::t
 // once the thread has finished with it. What both look at is under the lock.
 class TStreamOutput final : public TOutput {
  public:
-  explicit TStreamOutput(TSinkOpener open) : FOpen(std::move(open)) {}
+  TStreamOutput(TSinkOpener open, TAnswersNow answers) : FOpen(std::move(open)), FAnswers(std::move(answers)) {}
   ~TStreamOutput() override { Stop(); }
 
   bool Play(std::shared_ptr<const TClip> clip) override {
     Join();
     std::unique_lock lock(FShared->lock);
-    if (!FShared->sink && TClock::now() < FShared->retryAt) return false;
+    if (!FShared->sink && TClock::now() < FShared->retryAt && !(FShared->gone && FAnswers && FAnswers())) return false;
     FShared->stop = false;
     FShared->playing = true;
     FShared->answered = FShared->sink != nullptr;
@@ -185,12 +193,15 @@ class TStreamOutput final : public TOutput {
   }
 
   TSinkOpener FOpen;
+  TAnswersNow FAnswers;
   std::shared_ptr<TShared> FShared = std::make_shared<TShared>();
   std::thread FWorker;
 };
 
 }  // namespace
 
-std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open) { return std::make_unique<TStreamOutput>(std::move(open)); }
+std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open, TAnswersNow answers) {
+  return std::make_unique<TStreamOutput>(std::move(open), std::move(answers));
+}
 
 }  // namespace sound::audio

@@ -17,9 +17,11 @@ inline constexpr auto kStallAfter = std::chrono::milliseconds(200);
 // How long the opening of a device may take. A server starts a stream in
 // milliseconds; one that takes longer is late or hung.
 inline constexpr auto kOpenWithin = std::chrono::seconds(1);
-// After a device could not be had, or stalled, the next clips are silent for
-// this long before one tries again: a missing server costs a clip nothing,
-// and one that comes back is heard again soon.
+// After a device kept a clip waiting (it opened too slowly, or stalled), the
+// next clips are silent for this long before one tries again, since trying
+// would keep them waiting as well. After one that was not there (refused, or
+// its connection lost) they are silent as long, unless the server's socket
+// answers again: a server that restarts is heard at the next clip.
 inline constexpr auto kRetryAfter = std::chrono::seconds(3);
 // A clip whose device took longer than this to open is not played late; the
 // next clip finds the server answering again.
@@ -55,9 +57,16 @@ struct TOpened {
 // asked. Called on the thread that plays the clip; the sink may keep `stop`.
 using TSinkOpener = std::function<TOpened(const TClipFormat&, const TStopAsked& stop)>;
 
+// Whether a device that was not there answers now, known in a few
+// microseconds on the caller's thread (a connect to the server's socket).
+using TAnswersNow = std::function<bool()>;
+
 TOpened OpenPulse(const TClipFormat& format, const TStopAsked& stop);
 TOpened OpenAlsa(const TClipFormat& format, const TStopAsked& stop);
+// Whether the sound server the game would reach accepts a connection.
+bool PulseAnswers();
 
-std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open);
+// Without `answers`, a device that was not there waits out kRetryAfter.
+std::unique_ptr<TOutput> MakeStreamOutput(TSinkOpener open, TAnswersNow answers = {});
 
 }  // namespace sound::audio

@@ -76,20 +76,22 @@ class FakeSink final : public TSink {
 
 class StreamOutputTest : public testing::Test {
  protected:
-  std::unique_ptr<TOutput> Make() {
-    return MakeStreamOutput([this](const TClipFormat&, const TStopAsked&) -> TOpened {
-      {
-        std::lock_guard lock(FCard.lock);
-        ++FCard.tries;
-        if (FCard.fault == Card::Fault::OpenFails) return {};
-        if (FCard.fault == Card::Fault::OpenRefused) return {nullptr, true};
-        if (FCard.fault == Card::Fault::OpenLate || FCard.fault == Card::Fault::LoadsSlowly)
-          std::this_thread::sleep_for(kLateBy + 100ms);
-      }
-      // Slow to load its library, the driver says how long that took.
-      const TClock::duration loading = FCard.fault == Card::Fault::LoadsSlowly ? kLateBy + 100ms : 0ms;
-      return {std::make_unique<FakeSink>(FCard), false, loading};
-    });
+  std::unique_ptr<TOutput> Make(TAnswersNow answers = {}) {
+    return MakeStreamOutput(
+        [this](const TClipFormat&, const TStopAsked&) -> TOpened {
+          {
+            std::lock_guard lock(FCard.lock);
+            ++FCard.tries;
+            if (FCard.fault == Card::Fault::OpenFails) return {};
+            if (FCard.fault == Card::Fault::OpenRefused) return {nullptr, true};
+            if (FCard.fault == Card::Fault::OpenLate || FCard.fault == Card::Fault::LoadsSlowly)
+              std::this_thread::sleep_for(kLateBy + 100ms);
+          }
+          // Slow to load its library, the driver says how long that took.
+          const TClock::duration loading = FCard.fault == Card::Fault::LoadsSlowly ? kLateBy + 100ms : 0ms;
+          return {std::make_unique<FakeSink>(FCard), false, loading};
+        },
+        std::move(answers));
   }
   static std::shared_ptr<const TClip> ClipOf(std::chrono::milliseconds length) {
     return std::make_shared<const TClip>(
@@ -201,6 +203,49 @@ TEST_F(StreamOutputTest, AMissingDeviceIsTriedAgainAfterAWhile) {
   std::lock_guard lock(FCard.lock);
   EXPECT_EQ(FCard.tries, 2);
   EXPECT_EQ(FCard.written, 100 * kDeviceRate / 1000);
+}
+
+// A device that was not there (refused, or its connection lost) is tried
+// again at the next clip once its server's socket answers: a server that
+// restarts is heard at once. One that kept the clip waiting, or whose
+// socket does not answer, waits out the pause.
+TEST_F(StreamOutputTest, ADeviceThatWasNotThereIsTriedAgainAsSoonAsItAnswers) {
+  const struct {
+    const char* what;
+    Card::Fault fault;
+    bool answers;
+    bool triedAgain;
+  } cases[] = {
+      {"refused, answers now", Card::Fault::OpenRefused, true, true},
+      {"refused, still silent", Card::Fault::OpenRefused, false, false},
+      {"connection lost, answers now", Card::Fault::WriteFails, true, true},
+      {"kept the clip waiting, answers now", Card::Fault::OpenFails, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::lock_guard lock(FCard.lock);
+      FCard.fault = c.fault;
+      FCard.written = 0;
+    }
+    int asked = 0;
+    auto output = Make([&asked, answers = c.answers] {
+      ++asked;
+      return answers;
+    });
+    output->Play(ClipOf(100ms));
+    EXPECT_TRUE(EndsWithin(*output, 500ms));
+    {
+      std::lock_guard lock(FCard.lock);
+      FCard.fault = Card::Fault::None;
+      FCard.written = 0;
+    }
+    EXPECT_EQ(output->Play(ClipOf(100ms)), c.triedAgain);
+    EXPECT_TRUE(EndsWithin(*output, 1000ms));
+    std::lock_guard lock(FCard.lock);
+    EXPECT_EQ(FCard.written, c.triedAgain ? 100 * kDeviceRate / 1000 : 0);
+    EXPECT_EQ(asked, c.fault == Card::Fault::OpenFails ? 0 : 1) << "the socket is asked only after it was not there";
+  }
 }
 
 // A clip over before the caller has looked (a device that takes it all at

@@ -1,5 +1,6 @@
-// The game's sounds on a real PulseAudio server of the test's own, heard at
-// its null sink's monitor and compared sample by sample with the files.
+// The game's sounds on a real sound server of the test's own (PulseAudio, or
+// PipeWire's pulse server), heard at its null sink's monitor and compared
+// sample by sample with the files.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <QDir>
@@ -50,18 +51,21 @@ std::vector<std::int16_t> FirstChannel(const QString& path) {
 }
 
 // A mono 16-bit tone at 44.1 kHz.
-void WriteTone(const QString& path, std::chrono::milliseconds length, double hz) {
+void WriteTone(const QString& path, std::size_t frames, double hz) {
   SF_INFO info{};
   info.samplerate = kRate;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
   ASSERT_NE(file, nullptr);
-  std::vector<std::int16_t> tone(Frames(length));
+  std::vector<std::int16_t> tone(frames);
   for (std::size_t i = 0; i < tone.size(); ++i)
     tone[i] = static_cast<std::int16_t>(std::lround(9000 * std::sin(2 * M_PI * hz * static_cast<double>(i) / kRate)));
   sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
   sf_close(file);
+}
+void WriteTone(const QString& path, std::chrono::milliseconds length, double hz) {
+  WriteTone(path, Frames(length), hz);
 }
 
 std::optional<std::size_t> FirstLoud(const std::vector<std::int16_t>& s, std::size_t from = 0) {
@@ -108,8 +112,9 @@ class Window {
 class RealServer : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!PulseServer::Installed()) return;
-    gServer = new PulseServer;
+    const std::optional<PulseServer::Kind> kind = PulseServer::Chosen();
+    if (!kind || !PulseServer::Missing(*kind).isEmpty()) return;
+    gServer = new PulseServer(*kind);
     gStarted = gServer->Start();
   }
   static void TearDownTestSuite() {
@@ -119,7 +124,10 @@ class RealServer : public testing::Test {
   }
 
   void SetUp() override {
-    if (!PulseServer::Installed()) GTEST_SKIP() << "Debian's pulseaudio is not installed";
+    const std::optional<PulseServer::Kind> kind = PulseServer::Chosen();
+    if (!kind) GTEST_SKIP() << PulseServer::NoneInstalled().toStdString();
+    ASSERT_TRUE(PulseServer::Missing(*kind).isEmpty())
+        << PulseServer::Name(*kind) << " was asked for; not installed: " << PulseServer::Missing(*kind).toStdString();
     ASSERT_TRUE(gStarted) << gServer->Log().toStdString();
     if (!gServer->Running()) {
       ASSERT_TRUE(gServer->Start()) << gServer->Log().toStdString();
@@ -468,6 +476,70 @@ TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
         first = std::min(first, i);
       }
     EXPECT_EQ(differ, 0u) << "of " << clip.size() << " samples, the first at " << first;
+  }
+}
+
+// A clip's last part shorter than the server's period (PipeWire's is 256 to
+// 1024 frames) is played only once the stream is drained: each clip here
+// ends a part way into a period and is heard to its last sample, played
+// blocking as the rattles are and on its own as the clicks are.
+TEST_F(RealServer, AClipEndingPartWayIntoAPeriodIsHeardToItsLastSample) {
+  const struct {
+    std::size_t frames;
+    unsigned flags;
+  } cases[] = {
+      {4 * 1024 + 37, SND_FILENAME | SND_NODEFAULT},
+      {4 * 1024 + 300, SND_FILENAME | SND_NODEFAULT},
+      {8 * 1024 + 700, SND_FILENAME | SND_NODEFAULT},
+      {4 * 1024 + 300, SND_FILENAME | SND_NODEFAULT | SND_ASYNC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frames) + ((c.flags & SND_ASYNC) ? " frames, async" : " frames"));
+    const QString path = File(QStringLiteral("tone-%1.wav").arg(c.frames));
+    WriteTone(path, c.frames, 440.0);
+    const std::vector<std::int16_t> clip = FirstChannel(path);
+    ASSERT_EQ(clip.size(), c.frames);
+    auto recorder = Record();
+    const TClock::time_point asked = TClock::now();
+    ASSERT_TRUE(PlaySoundW(path, c.flags));
+    while (SoundPlaying() && TClock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
+    std::this_thread::sleep_for(200ms);
+    recorder->Finish();
+    const std::vector<std::int16_t> heard = recorder->Samples();
+    const Found found = Locate(heard, clip);
+    EXPECT_EQ(found.mismatches, 0u) << "of " << clip.size() << " frames";
+    const auto last = LastLoud(heard);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(*last, found.start + *LastLoud(clip)) << "the clip's end was lost";
+  }
+}
+
+// A server that restarts (killed while idle, or in the middle of a clip,
+// then started again at once) plays the next clip: the game tries it again
+// as soon as its socket answers, not a few seconds on.
+TEST_F(RealServer, AServerThatRestartsIsHeardAtTheNextClip) {
+  const std::vector<std::int16_t> hold = FirstChannel(GameSound("Hold.wav"));
+  for (bool midClip : {false, true}) {
+    SCOPED_TRACE(midClip ? "killed in a clip" : "killed while idle");
+    ShutdownSound();
+    if (midClip) {
+      ASSERT_TRUE(PlaySoundW(GameSound("Quintaro.wav"), SND_FILENAME | SND_ASYNC));
+      std::this_thread::sleep_for(300ms);
+      gServer->Kill();
+      std::this_thread::sleep_for(100ms);
+    } else {
+      gServer->Kill();
+      EXPECT_FALSE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT)) << "no server, yet heard";
+    }
+    const TClock::time_point failed = TClock::now();
+    gRecording.reset();
+    ASSERT_TRUE(gServer->Start()) << gServer->Log().toStdString();
+    auto recorder = Record();
+    EXPECT_LT(TClock::now() - failed, audio::kRetryAfter) << "too slow to show the retry";
+    EXPECT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT));
+    std::this_thread::sleep_for(200ms);
+    recorder->Finish();
+    EXPECT_EQ(Locate(recorder->Samples(), hold).mismatches, 0u) << "of " << hold.size() << " frames";
   }
 }
 
