@@ -468,7 +468,13 @@ TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
     const Found found = Locate(heard, clip);
     ASSERT_EQ(found.mismatches, 0u);
     EXPECT_GT(served, 0);
-    EXPECT_LT(Ms(returned - recorder->ArrivalOf(found.start + clip.size() - 1)), 30) << "dead time after the clip";
+    // PipeWire answers the drain that ends a blocking clip only with the
+    // graph cycle after the one that played its last sample, a quantum later
+    // (1024 frames, 23 ms at 44.1 kHz): measured 31-39 ms there for Hold and
+    // Release played blocking, against at most 16 ms on PulseAudio.
+    const int deadTimeMs = gServer->Which() == PulseServer::Kind::PipeWire ? 30 + 1024 * 1000 / kRate : 30;
+    EXPECT_LT(Ms(returned - recorder->ArrivalOf(found.start + clip.size() - 1)), deadTimeMs)
+        << "dead time after the clip";
     std::size_t differ = 0, first = clip.size();
     for (std::size_t i = 0; i < clip.size(); ++i)
       if (heard[found.start + i] != clip[i]) {
