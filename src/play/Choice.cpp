@@ -1,5 +1,7 @@
 #include "play/Choice.h"
 
+#include <cassert>
+
 #include "rules/Scoring.h"
 
 namespace play {
@@ -24,7 +26,11 @@ void EvaluateHints(TGame& game) {
 
 void ClearHints(TGame& game) { game.FHints.fill(kEmpty); }
 
-void EnterScore(TGame& game, std::uint8_t category, int value) { game.FScores[game.FCurrentPlayer][category] = value; }
+void EnterScore(TGame& game, std::uint8_t category, int value) {
+  assert(category < kCategoryCount && value >= 0);
+  assert(game.FScores[game.FCurrentPlayer][category] < 0 || category == catQuintaro);
+  game.FScores[game.FCurrentPlayer][category] = value;
+}
 
 bool QuintaroEntersItself(const TGame& game) {
   return ScoreDice(catQuintaro, game.Dice()) > 0 && game.Scores()[game.CurrentPlayer()][catQuintaro] != 0;

@@ -2,6 +2,7 @@
 // The game as a plain value: everything a turn, a roll and a category choice
 // decide on, free of any window, so that those decisions can be tested alone.
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "rules/Dice.h"
@@ -54,9 +55,13 @@ class TGame : private TGameFields {
   int FinishedCount() const { return FFinishedCount; }
 
   // Die `die`, 1 to 5.
-  int Face(int die) const { return FDice[die - 1]; }
-  bool Held(int die) const { return FHeld[die - 1]; }
-  int Ticks(int die) const { return FRolls[die - 1]; }
+  int Face(int die) const { return FDice[Index(die)]; }
+  bool Held(int die) const { return FHeld[Index(die)]; }
+  int Ticks(int die) const { return FRolls[Index(die)]; }
+  static std::size_t Index(int die) {
+    assert(die >= 1 && die <= kDiceCount);
+    return static_cast<std::size_t>(die - 1);
+  }
 
  private:
   // Turns.h
@@ -77,12 +82,16 @@ class TGame : private TGameFields {
   friend void EvaluateHints(TGame& game);
   friend void ClearHints(TGame& game);
   friend void EnterScore(TGame& game, std::uint8_t category, int value);
+  // Steps.h takes the steps above in the rules' order and needs no way in.
   // The tests' way in, to set a scene: tests/play/GameProbe.h.
   friend struct TGameProbe;
 };
 
-// The column of a player; any index but 0 is the second player.
-inline const TScoreColumn& Column(const TGame& game, int player) { return game.Scores()[player == 0 ? 0 : 1]; }
+// The column of a player, 0 or 1.
+inline const TScoreColumn& Column(const TGame& game, int player) {
+  assert(player >= 0 && player < kMaxPlayers);
+  return game.Scores()[static_cast<std::size_t>(player)];
+}
 inline bool TwoPlayers(const TGame& game) { return game.PlayerCount() > 1; }
 
 }  // namespace play

@@ -1,5 +1,7 @@
 #include "play/Turns.h"
 
+#include <cassert>
+
 namespace play {
 
 void ClearSheet(TGame& game) {
@@ -39,6 +41,7 @@ bool AdvanceTurn(TGame& game) {
 bool SwitchPlayer(TGame& game) {
   if (!TwoPlayers(game)) return false;
   game.FCurrentPlayer = 1 - game.FCurrentPlayer;
+  assert(game.FCurrentPlayer >= 0 && game.FCurrentPlayer < game.FPlayerCount);
   return true;
 }
 
