@@ -32,6 +32,7 @@ struct TGameFields {
   int FMaxTurns = 0;
   int FFinishedCount = 0;
   std::array<bool, kDiceCount> FHeld{};  // die i is FHeld[i - 1]
+  bool FHoldChanged = false;              // a hold has changed since the roll began
   std::array<int, kDiceCount> FRolls{};  // ticks of die i's tumble so far, at FRolls[i - 1]
 };
 
@@ -53,6 +54,7 @@ class TGame : private TGameFields {
   int TurnNumber() const { return FTurnNumber; }
   int MaxTurns() const { return FMaxTurns; }
   int FinishedCount() const { return FFinishedCount; }
+  bool HoldChanged() const { return FHoldChanged; }
 
   // Die `die`, 1 to 5.
   int Face(int die) const { return FDice[Index(die)]; }

@@ -24,13 +24,17 @@ int HeldCount(const TGame& game) {
 
 bool RattlesHeld(const TGame& game) { return HeldCount(game) > 2; }
 
-void SetHold(TGame& game, int die, bool held) { game.FHeld[TGame::Index(die)] = held; }
+void SetHold(TGame& game, int die, bool held) {
+  game.FHeld[TGame::Index(die)] = held;
+  game.FHoldChanged = true;
+}
 
 void ClearHolds(TGame& game) { game.FHeld.fill(false); }
 
 void BeginRoll(TGame& game) {
   game.FRolls.fill(0);
   game.FRolling = true;
+  game.FHoldChanged = false;
 }
 
 void CountRoll(TGame& game) {

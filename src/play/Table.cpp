@@ -13,7 +13,9 @@ bool HoldsAllowed(const TGame& game) {
 }
 
 bool ClearHoldsAllowed(const TGame& game) {
-  return AnyDieHeld(game) && HoldsAllowed(game) && game.RollsTaken() < kRollsPerTurn;
+  if (!AnyDieHeld(game) || !HoldsAllowed(game)) return false;
+  // The last roll's tumble offers it again only once the player has held a die during it.
+  return game.RollsTaken() < kRollsPerTurn || game.HoldChanged();
 }
 
 bool DiceShown(const TGame& game) { return game.Rolling() || game.RollsTaken() > 0; }

@@ -10,7 +10,8 @@ namespace play {
 // first roll until its third has settled, the tumbles included.
 bool HoldsAllowed(const TGame& game);
 
-// Clear All Holds takes a click: a die is held and a roll is still to come.
+// Clear All Holds takes a click: a die is held and a roll is still to come,
+// or, while the last roll tumbles, the player has changed a hold during it.
 bool ClearHoldsAllowed(const TGame& game);
 
 // The dice show faces once the turn has rolled; before that they are hidden.

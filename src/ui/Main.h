@@ -12,7 +12,8 @@
 
 struct TMainControls;  // ui/mainwindow/Controls.h
 namespace play {
-struct TGame;
+class TGame;
+struct TEntryStep;
 enum class TQuestion : std::uint8_t;
 }  // namespace play
 
@@ -47,7 +48,7 @@ class TfrmMain : public QWidget, private TMainSession {
   // of what the start would otherwise spend before that picture.
   enum class TLooksTiming { Now, AfterFirstPaint };
   explicit TfrmMain(QWidget* parent = nullptr, TLooksTiming Looks = TLooksTiming::Now);
-  ~TfrmMain() override;  // the design's Destroy
+  ~TfrmMain() override;
   // Settles the looks first if they are still waiting, so that the window is
   // never seen without them.
   void setVisible(bool visible) override;
@@ -76,11 +77,12 @@ class TfrmMain : public QWidget, private TMainSession {
   widgets::TNamedText NamedSummary(int Player) const;
   void RefreshScoreSheet();
 
+  // --- the game drawn (show.cpp): after every step, from the value alone ---
+  void ShowGame();
+
   // --- games and turns (turns.cpp) ---
   void NewGame();
   void StartTurn();
-  void AdvanceTurn();
-  void SwitchPlayer();
   bool AllPlayersFinished() const;
   void CommitScore(std::uint8_t Category, int Value);
   void PlayerFinished();
@@ -92,7 +94,6 @@ class TfrmMain : public QWidget, private TMainSession {
 
   // --- choosing a category (category.cpp) ---
   void EvaluateRoll();
-  bool CanScore(std::uint8_t Category) const;
   bool ConfirmEarlyFinish();
   void ScoreCellClick(std::uint8_t Category);
   void FixedScoreCellClick(std::uint8_t Category);
@@ -111,11 +112,7 @@ class TfrmMain : public QWidget, private TMainSession {
   void edtChanceClick();
 
   // --- rolling and holding (rolling.cpp) ---
-  void UpdateRollCaption();
   bool AnyDieHeld() const;
-  bool AllDiceHeld() const;
-  void RefreshHolds();
-  void DisableDice();
   void StopDice();
   void ToggleHold(int Die);
   void imgDice1Click();
@@ -169,7 +166,9 @@ class TfrmMain : public QWidget, private TMainSession {
   bool FLooksPending = false;
   bool Ask(play::TQuestion Question, std::uint8_t Category);
   void TakeCategory(std::uint8_t Category);
-  void PaintHolds();
+  void ShowPlayers();
+  void ShowDice();
+  void ShowRollPressed();
 
   // --- screen readers and the keyboard (accessible.cpp, keys.cpp) ---
   void NameControls();
@@ -178,9 +177,9 @@ class TfrmMain : public QWidget, private TMainSession {
   void RefreshSheetNames();
   // Said as it happens, wherever the reader's focus is (announce.cpp).
   void AnnounceRoll();
-  void AnnounceHold(QObject* Sender);
+  void AnnounceHold(int Die, bool Held);
   void AnnounceHoldsCleared();
-  void AnnounceEntry(std::uint8_t Category, int Value);
+  void AnnounceEntry(const play::TEntryStep& Entry);
   void AnnounceTurn();
   void AnnouncePlayerFinished();
   void BuildKeys();
@@ -193,7 +192,6 @@ class TfrmMain : public QWidget, private TMainSession {
   std::array<int, 2> FCategoryCursors{};
   int FCursorGame = -1;       // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
-  bool FSheetNamesOnHold = false;
 
   // Both held apart, so that the window's includers need know the shape of
   // neither: the controls are the main window's own files' business alone.

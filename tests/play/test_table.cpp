@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProbe.h"
+#include "play/Roll.h"
 #include "play/Table.h"
 #include "play/Turns.h"
 
@@ -62,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(Moments, TableMoments, ::testing::ValuesIn(kTableCases)
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                            return name;
                          });
+
+TEST(Table, AHoldChangedDuringTheLastTumbleOffersClearAllHoldsAgain) {
+  TGame game;
+  NewGame(game, false);
+  Scene(game).FRollsTaken = 2;
+  Scene(game).FHeld[1] = true;
+  BeginRoll(game);
+  CountRoll(game);
+  EXPECT_FALSE(ClearHoldsAllowed(game));
+  SetHold(game, 4, true);
+  EXPECT_TRUE(ClearHoldsAllowed(game));
+  EndRoll(game);
+  EXPECT_FALSE(ClearHoldsAllowed(game)) << "the turn's dice are done";
+}
 
 TEST(Table, AScratchedFiveOfAKindLeavesTheRollPictureInView) {
   TGame game;

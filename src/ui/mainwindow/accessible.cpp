@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "play/Game.h"
+#include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
@@ -21,14 +22,13 @@ using widgets::SetAccessibleRole;
 using widgets::SetAccessibleText;
 
 namespace {
-// A total as its cell shows it: empty until its section has an entry.
-QString TotalName(const QString& label, const TEdit* cell) {
+// A total as its cell shows it: nothing until its section has an entry.
+QString TotalName(const QString& label, bool shown, int value) {
   //: screen reader name of a total on the sheet; %1 is its name ("Upper total"), %2 its value or "none"
   return QCoreApplication::translate("TfrmMain", "%1: %2")
-      .arg(label, cell->text().isEmpty()
-                      //: screen reader: a total with nothing in it yet
-                      ? QCoreApplication::translate("TfrmMain", "none")
-                      : cell->text());
+      .arg(label, shown ? QString::number(value)
+                        //: screen reader: a total with nothing in it yet
+                        : QCoreApplication::translate("TfrmMain", "none"));
 }
 }  // namespace
 
@@ -116,7 +116,6 @@ void TfrmMain::RefreshDiceNames() {
 }
 
 void TfrmMain::RefreshSheetNames() {
-  if (FSheetNamesOnHold) return;
   const play::TGame& game = *FGame;
   const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
   // After a settled roll an open cell without a hint is worth nothing.
@@ -135,12 +134,16 @@ void TfrmMain::RefreshSheetNames() {
     //: screen reader name of a category cell; %1 is its label ("Fives"), %2 its state or points
     SetAccessibleName(FUi->FCells[c], tr("%1: %2").arg(CategoryLabel(c), state));
   }
+  const int p = game.CurrentPlayer();
+  const bool upper = ColumnHasUpperEntry(column);
+  const bool lower = ColumnHasLowerEntry(column);
+  const int upperTotal = UpperSum(p) + UpperBonus(p);
   //: screen reader names of the sheet's totals, in "Upper total: 23"
-  SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), FUi->edtUTotalScore));
-  SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), FUi->edtUBonus));
-  SetAccessibleName(FUi->edtUTotal, TotalName(tr("Upper total"), FUi->edtUTotal));
-  SetAccessibleName(FUi->edtUpperTotal, TotalName(tr("Upper total, repeated"), FUi->edtUpperTotal));
-  SetAccessibleName(FUi->edtLowerTotal, TotalName(tr("Lower total"), FUi->edtLowerTotal));
-  SetAccessibleName(FUi->edtGrandTotal, TotalName(tr("Grand total"), FUi->edtGrandTotal));
+  SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), upper, UpperSum(p)));
+  SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), UpperBonus(p) > 0, UpperBonus(p)));
+  SetAccessibleName(FUi->edtUTotal, TotalName(tr("Upper total"), upper, upperTotal));
+  SetAccessibleName(FUi->edtUpperTotal, TotalName(tr("Upper total, repeated"), upper, upperTotal));
+  SetAccessibleName(FUi->edtLowerTotal, TotalName(tr("Lower total"), lower, LowerSum(p)));
+  SetAccessibleName(FUi->edtGrandTotal, TotalName(tr("Grand total"), upper || lower, GrandTotal(p)));
   PlaceCategoryCursor();
 }

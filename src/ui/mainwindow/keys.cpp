@@ -51,10 +51,9 @@ void TfrmMain::BuildKeys() {
     });
   key(Qt::Key_C, [this, clickable] {
     if (!clickable(FUi->btnClearHolds)) return;
-    // As a click would: the button takes the focus, which is what makes its
-    // release heard.
+    // As a click would, the button takes the focus.
     FUi->btnClearHolds->setFocus(Qt::ShortcutFocusReason);
-    FUi->btnClearHolds->click();
+    btnClearHoldsClick();
   });
   key(Qt::Key_Up, [this] { MoveCategoryCursor(-1); });
   key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
@@ -110,5 +109,5 @@ void TfrmMain::ScoreAtCursor() {
   FCursorShown = true;
   PlaceCategoryCursor();
   const int cursor = CategoryCursor();
-  if (cursor >= 0) Q_EMIT FUi->FCells[cursor]->clicked();
+  if (cursor >= 0) TakeCategory(static_cast<std::uint8_t>(cursor));
 }

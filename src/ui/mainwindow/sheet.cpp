@@ -27,6 +27,7 @@ QString Shown(bool shown, int value) { return shown ? QString::number(value) : Q
 
 void TfrmMain::ResetScoreSheet() { play::ClearSheet(*FGame); }
 
+// The hints gone from the sheet; the tests' way to set a scene between rolls.
 void TfrmMain::ClearHints() {
   play::ClearHints(*FGame);
   RefreshScoreSheet();
