@@ -63,8 +63,6 @@ sf_count_t Tell(void* user) { return static_cast<TMemory*>(user)->at; }
 
 }  // namespace
 
-bool DecoderAvailable() { return Functions() != nullptr; }
-
 std::optional<TClip> DecodeSound(const QByteArray& file) {
   const TSndFile* sf = Functions();
   if (!sf || file.isEmpty()) return std::nullopt;

@@ -26,7 +26,7 @@ class TfrmHighScores : public QDialog {
   // in a game that goes on.
   static constexpr int kNarrowWidth = 425;
 
-  // The design's Width: the outer width, the window manager's frame
+  // The width a caller asks for is the outer one, the window manager's frame
   // included. The client area is narrower by the frame once there is one.
   void SetOuterWidth(int width);
 
