@@ -46,6 +46,14 @@ bool CanScore(const TGame& game, std::uint8_t category) {
          game.Scores()[game.CurrentPlayer()][category] < 0;
 }
 
+int NextOpenCategory(const TScoreColumn& column, int from, int step) {
+  for (int n = 0; n < kCategoryCount; ++n) {
+    const int c = ((from + step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
+    if (column[c] < 0) return c;
+  }
+  return -1;
+}
+
 TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {
   TCategoryChoice choice;
   choice.Allowed = CanScore(game, category);

@@ -27,6 +27,10 @@ int QuintaroEntry(const TGame& game);
 
 bool CanScore(const TGame& game, std::uint8_t category);
 
+// The first open category of a column met going round the sheet from `from`,
+// `step` at a time (the sheet wraps at both ends); -1 when none is open.
+int NextOpenCategory(const TScoreColumn& column, int from, int step);
+
 enum class TQuestion : std::uint8_t {
   EarlyFinish,  // rolls are left: end the turn anyway?
   EnterZero,    // the dice score nothing here: enter 0?

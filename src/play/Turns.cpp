@@ -47,6 +47,8 @@ bool SwitchPlayer(TGame& game) {
 
 bool AllPlayersFinished(const TGame& game) { return game.FinishedCount() >= game.PlayerCount(); }
 
+bool GameInProgress(const TGame& game) { return game.TurnNumber() <= game.MaxTurns(); }
+
 bool AnnouncesNextPlayer(const TGame& game) { return TwoPlayers(game) && game.TurnNumber() <= game.MaxTurns() - 1; }
 
 }  // namespace play

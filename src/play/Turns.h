@@ -22,6 +22,10 @@ bool SwitchPlayer(TGame& game);
 
 bool AllPlayersFinished(const TGame& game);
 
+// A game is in progress until its last turn has been played: only then may a
+// new one begin without asking.
+bool GameInProgress(const TGame& game);
+
 // Whether an entry is followed by the message that names the next player:
 // in a two-player game, on every turn but the last.
 bool AnnouncesNextPlayer(const TGame& game);

@@ -32,6 +32,9 @@ class TfrmHighScores : public QDialog {
 
   bool GameInProgress = false;
   std::uint8_t NewTopScorePlace = 0;
+  // The answer once it has closed: New Game was pressed (Close and the
+  // close box leave it false).
+  bool StartNewGame = false;
 
   QLabel* FindRowLabel(const QString& Prefix, int Row) const;
   void LoadHighScores();

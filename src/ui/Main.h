@@ -30,7 +30,6 @@ struct TMainSession {
   QColor FFontSetColor;
   QString pPlayer1;
   QString pPlayer2;
-  bool isStartNewGame = false;
   bool pMute = false;
 };
 
@@ -87,10 +86,6 @@ class TfrmMain : public QWidget, private TMainSession {
   void CommitScore(std::uint8_t Category, int Value);
   void PlayerFinished();
   void btnNewClick();
-  // The new-game dialog's answer: the names as typed, the second empty for a solo game.
-  void SetPlayers(const QString& Player1, const QString& Player2);
-  // The high-scores window's answer at the end of a game.
-  void SetStartNewGame(bool StartNewGame) { isStartNewGame = StartNewGame; }
 
   // --- choosing a category (category.cpp) ---
   void EvaluateRoll();
@@ -149,7 +144,6 @@ class TfrmMain : public QWidget, private TMainSession {
   void DiceClickSound(bool IsHold);
   void PlaySelectSound();
   void btnMuteClick();
-  bool Muted() const { return pMute; }
 
  private:
   // The tests' one way in: tests/support/MainProbe.h.
@@ -199,5 +193,5 @@ class TfrmMain : public QWidget, private TMainSession {
   std::unique_ptr<play::TGame> FGame;
 };
 
-// Set before FormCreate runs: windows opened from inside it reach the game here.
+// The program's main window, while it exists.
 extern TfrmMain* frmMain;

@@ -151,3 +151,20 @@ TEST(GameChoice, ACellThatCannotBeScoredAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameChoice, TheNextOpenCategoryGoesRoundTheSheetEitherWay) {
+  TScoreColumn column;
+  column.fill(0);
+  EXPECT_EQ(NextOpenCategory(column, 0, 1), -1) << "nothing open";
+  column[catTwos] = kEmpty;
+  column[catChance] = kEmpty;
+  EXPECT_EQ(NextOpenCategory(column, 0, 1), catTwos);
+  EXPECT_EQ(NextOpenCategory(column, catTwos + 1, 1), catChance);
+  EXPECT_EQ(NextOpenCategory(column, catChance + 1, 1), catTwos) << "past the end, round to the top";
+  EXPECT_EQ(NextOpenCategory(column, catTwos - 1, -1), catChance) << "above the top, round to the end";
+  EXPECT_EQ(NextOpenCategory(column, catTwos, -1), catTwos) << "the cell it starts on counts";
+}
+
+}  // namespace

@@ -115,3 +115,18 @@ TEST(GameTurns, AWholeTwoPlayerGameAlternatesAndEndsAfterTwentySixTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameTurns, AGameIsInProgressUntilItsLastTurnHasBeenPlayed) {
+  for (const bool two : {false, true}) {
+    TGame game;
+    NewGame(game, two);
+    Scene(game).FTurnNumber = game.MaxTurns();
+    EXPECT_TRUE(GameInProgress(game));
+    AdvanceTurn(game);
+    EXPECT_FALSE(GameInProgress(game));
+  }
+}
+
+}  // namespace

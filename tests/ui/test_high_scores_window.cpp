@@ -87,7 +87,7 @@ TEST_F(HighScoresWindow, RowsShowAsStoredWithScoresRightAlignedUnderTheHeading) 
 }
 
 TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
-  Session(main).isStartNewGame = true;
+  const int serial = Game(main).GameSerial();
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -106,8 +106,9 @@ TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
     w->close();  // the close box
   });
   main->btnHighScoresClick();
+  QCoreApplication::processEvents();
   EXPECT_EQ(frmHighScores, nullptr);
-  EXPECT_TRUE(Session(main).isStartNewGame);
+  EXPECT_EQ(Game(main).GameSerial(), serial) << "no game started or ended";
   EXPECT_TRUE(main->findChildren<TfrmHighScores*>().isEmpty());
 }
 
@@ -139,7 +140,8 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameNewGameHasTheFocusAndStartsAnotherGa
     next->btnOK->click();
   });
   main->PlayerFinished();
-  EXPECT_TRUE(Session(main).isStartNewGame);
+  EXPECT_EQ(Game(main).TurnNumber(), 14) << "the next game waits for the click to return";
+  QCoreApplication::processEvents();
   EXPECT_EQ(Game(main).TurnNumber(), 1) << "a new game has started";
   EXPECT_EQ(main->GrandTotal(0), 0);
 }
@@ -156,8 +158,10 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameCloseOrTheCloseBoxEndsTheProgram) {
       if (closeBox) w->close();
       else w->btnClose->click();
     });
+    const int serial = Game(main).GameSerial();
     main->PlayerFinished();
-    EXPECT_FALSE(Session(main).isStartNewGame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Game(main).GameSerial(), serial) << "no new game";
     EXPECT_FALSE(main->isVisible()) << "the main window has closed";
   }
 }
@@ -166,7 +170,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
   TwoBetterScores();
   FinishPlayer(QStringLiteral("Ann"), 187, true, 1);
   main->show();
-  Session(main).isStartNewGame = true;
+  const int serial = Game(main).GameSerial();
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -181,7 +185,8 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
     if (w->isVisible()) w->close();
   });
   main->PlayerFinished();
-  EXPECT_FALSE(Session(main).isStartNewGame);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Game(main).GameSerial(), serial) << "no new game";
   EXPECT_TRUE(main->isVisible()) << "player 2 plays on";
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "play/Game.h"
+#include "play/Table.h"
 #include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -90,7 +91,7 @@ void TfrmMain::RefreshDiceNames() {
     //: screen reader: the state of a die, in "Die %1: %2"
     if (game.Rolling() && FUi->FDiceTimers[i]->isActive()) state = tr("rolling");
     //: screen reader: the state of a die before the turn's first roll, in "Die %1: %2"
-    else if (game.RollsTaken() == 0 && !game.Rolling()) state = tr("not rolled");
+    else if (!play::DiceShown(game)) state = tr("not rolled");
     else state = FaceWord(game.Face(i));
     //: screen reader name of a die; %1 is a die number 1-5, %2 a face word ("four") or the die's state ("rolling")
     SetAccessibleName(FUi->FDiceImages[i], tr("Die %1: %2").arg(QString::number(i), state));
@@ -119,7 +120,7 @@ void TfrmMain::RefreshSheetNames() {
   const play::TGame& game = *FGame;
   const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
   // After a settled roll an open cell without a hint is worth nothing.
-  const bool settled = game.RollsTaken() > 0 && !game.Rolling();
+  const bool settled = play::Settled(game);
   for (int c = 0; c < kCategoryCount; ++c) {
     QString state;
     if (column[c] > 0) state = QString::number(column[c]);

@@ -16,7 +16,7 @@ void TfrmMain::EvaluateRoll() {
   const play::TSettleStep settle = play::Settle(*FGame);
   ShowGame();
   if (!settle.QuintaroEnters) return;
-  widgets::ShowModalWindow(frmQuintaro, this);
+  widgets::ShowModalWindow(frmQuintaro, this, [this](TfrmQuintaro& celebration) { celebration.SoundOn = !pMute; });
   CommitScore(catQuintaro, settle.QuintaroValue);
 }
 

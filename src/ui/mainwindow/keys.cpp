@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "play/Choice.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
@@ -21,16 +22,6 @@
 namespace {
 // The ring stands this far outside its cell, in the gap between the rows.
 constexpr int kCursorMargin = 3;
-
-// The first open category met going round the sheet from `from`, `step` at a
-// time (the sheet wraps at both ends); -1 when none is open.
-int NextOpenCategory(const TScoreColumn& column, int from, int step) {
-  for (int n = 0; n < kCategoryCount; ++n) {
-    const int c = ((from + step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
-    if (column[c] < 0) return c;
-  }
-  return -1;
-}
 }  // namespace
 
 void TfrmMain::BuildKeys() {
@@ -76,7 +67,7 @@ void TfrmMain::PlaceCategoryCursor() {
     FCursorGame = game.GameSerial();
     FCategoryCursors.fill(0);
   }
-  const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
+  const int cursor = play::NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
   CategoryCursor() = cursor;
   for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FUi->FCells[c], c == cursor);
 
@@ -97,7 +88,7 @@ void TfrmMain::MoveCategoryCursor(int Step) {
   int& cursor = CategoryCursor();
   if (cursor < 0) return;
   // With no other cell open, the way round ends on the cursor's own.
-  cursor = NextOpenCategory(play::Column(*FGame, FGame->CurrentPlayer()), cursor + Step, Step);
+  cursor = play::NextOpenCategory(play::Column(*FGame, FGame->CurrentPlayer()), cursor + Step, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.

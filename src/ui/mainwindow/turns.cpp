@@ -2,6 +2,7 @@
 // player, the hand-over between players and the end of a player's game.
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "play/Choice.h"
 #include "play/Steps.h"
@@ -19,7 +20,14 @@
 
 void TfrmMain::NewGame() {
   StopDice();
-  widgets::ShowModalWindow(frmNew, this);
+  widgets::ShowModalWindow(
+      frmNew, this, [this](TfrmNew& dialog) { dialog.SoundOn = !pMute; },
+      [this](TfrmNew& dialog) {
+        // Closed any other way, the dialog leaves the last game's names.
+        if (dialog.result() != QDialog::Accepted) return;
+        pPlayer1 = dialog.Player1;
+        pPlayer2 = dialog.Player2;
+      });
 
   pPlayer1 = CutToUnits(TrimBlanks(pPlayer1), kMaxNameLength);
   pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
@@ -27,12 +35,6 @@ void TfrmMain::NewGame() {
   if (pPlayer1.isEmpty()) pPlayer1 = tr("Player 1");
   play::NewGame(*FGame, !pPlayer2.isEmpty());
   StartTurn();
-}
-
-void TfrmMain::SetPlayers(const QString& Player1, const QString& Player2) {
-  pPlayer1 = Player1;
-  pPlayer2 = Player2;
-  FUi->pnlOtherPlayer->setVisible(!pPlayer2.isEmpty());
 }
 
 void TfrmMain::StartTurn() {
@@ -61,10 +63,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   const play::TTurnEnd end = play::EndTurn(*FGame);
   if (end.FinishedPlayer >= 0) {
     ShowGame();
-    // PlayerFinished may start a new game; that game's first turn is player 1's.
-    const int serial = FGame->GameSerial();
     PlayerFinished();
-    if (FGame->GameSerial() != serial) return;
   }
   play::PassDice(*FGame);
   ShowGame();
@@ -78,12 +77,13 @@ void TfrmMain::PlayerFinished() {
   const QString name = PlayerName(FGame->CurrentPlayer());
   const int total = GrandTotal(FGame->CurrentPlayer());
   const int place = InsertHighScore(name, total);
-  const bool twoPlayers = play::TwoPlayers(*FGame);
 
+  bool again = false;
   if (place > 0) {
-    isStartNewGame = false;
-    widgets::ShowModalWindow(frmHighScores, this, [&](TfrmHighScores& scores) {
-      if (twoPlayers && FGame->FinishedCount() == 1) {
+    widgets::ShowModalWindow(
+        frmHighScores, this,
+        [&](TfrmHighScores& scores) {
+      if (!AllPlayersFinished()) {
         // The game goes on: no "New Game" to press, and the window is cut
         // to its two panels.
         scores.btnNewGame->hide();
@@ -96,23 +96,26 @@ void TfrmMain::PlayerFinished() {
       scores.pnlPlayerScore->SetNameCaption(caption.text, caption.nameStart, caption.nameLength);
       scores.NewTopScorePlace = static_cast<std::uint8_t>(place);
       scores.btnClose->show();
-    });
+        },
+        [&](TfrmHighScores& scores) { again = scores.StartNewGame; });
   }
 
   if (!AllPlayersFinished()) return;
 
-  const bool again = place > 0 ? isStartNewGame
-                               : widgets::QuestionYesNo(
-                                     //: question box at the end of a game
-                                     tr("Would you like to play again?"),
-                                     //: caption of that question box
-                                     tr("Play again?"));
-  if (again) NewGame();
+  if (place <= 0)
+    again = widgets::QuestionYesNo(
+        //: question box at the end of a game
+        tr("Would you like to play again?"),
+        //: caption of that question box
+        tr("Play again?"));
+  // The next game begins once the click that ended this one has returned, so
+  // that its dialog never opens inside the last game's turn.
+  if (again) QTimer::singleShot(0, this, [this] { NewGame(); });
   else close();
 }
 
 void TfrmMain::btnNewClick() {
-  if (FGame->MaxTurns() < FGame->TurnNumber() || widgets::ConfirmYesNo(
+  if (!play::GameInProgress(*FGame) || widgets::ConfirmYesNo(
                                                      //: confirmation box on New Game during a game
                                                      tr("Do you really want to quit the current game?")))
     NewGame();

@@ -176,6 +176,7 @@ TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlaye
   dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::Yes);
   ExpectNewGameDialog(QStringLiteral("Ann"), QStringLiteral("Bob"));
   w->edtChanceClick();
+  LetTheClickReturn();
   EXPECT_EQ(Game(w).CurrentPlayer(), 0);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - Ann");
   EXPECT_EQ(Game(w).TurnNumber(), 1);
