@@ -1,5 +1,6 @@
 #include "play/Choice.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "rules/Scoring.h"
@@ -52,6 +53,18 @@ int NextOpenCategory(const TScoreColumn& column, int from, int step) {
     if (column[c] < 0) return c;
   }
   return -1;
+}
+
+int CategoryCursor(const TGame& game) {
+  const int player = game.CurrentPlayer();
+  return NextOpenCategory(Column(game, player), std::max(game.StoredCursor(player), 0), 1);
+}
+
+void MoveCategoryCursor(TGame& game, int step) {
+  const int cursor = CategoryCursor(game);
+  if (cursor < 0) return;
+  game.FCursors[static_cast<std::size_t>(game.FCurrentPlayer)] =
+      NextOpenCategory(Column(game, game.FCurrentPlayer), cursor + step, step);
 }
 
 TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {

@@ -34,6 +34,9 @@ struct TGameFields {
   std::array<bool, kDiceCount> FHeld{};  // die i is FHeld[i - 1]
   bool FHoldChanged = false;              // a hold has changed since the roll began
   std::array<int, kDiceCount> FRolls{};  // ticks of die i's tumble so far, at FRolls[i - 1]
+  // Each player's place on the sheet for the keys: a turn that passes to the
+  // other player finds the cursor where that player left it.
+  std::array<int, kMaxPlayers> FCursors{};
 };
 
 // Anyone may read a game; only the functions of play/ named below change
@@ -54,6 +57,7 @@ class TGame : private TGameFields {
   int TurnNumber() const { return FTurnNumber; }
   int MaxTurns() const { return FMaxTurns; }
   int FinishedCount() const { return FFinishedCount; }
+  int StoredCursor(int player) const { return FCursors[static_cast<std::size_t>(player)]; }
   bool HoldChanged() const { return FHoldChanged; }
 
   // Die `die`, 1 to 5.
@@ -84,6 +88,7 @@ class TGame : private TGameFields {
   friend void EvaluateHints(TGame& game);
   friend void ClearHints(TGame& game);
   friend void EnterScore(TGame& game, std::uint8_t category, int value);
+  friend void MoveCategoryCursor(TGame& game, int step);
   // Steps.h takes the steps above in the rules' order and needs no way in.
   // The tests' way in, to set a scene: tests/play/GameProbe.h.
   friend struct TGameProbe;

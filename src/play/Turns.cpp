@@ -17,6 +17,7 @@ void NewGame(TGame& game, bool twoPlayers) {
   game.FGameOver = false;
   game.FTurnNumber = 1;
   game.FFinishedCount = 0;
+  game.FCursors.fill(0);
   game.FMaxTurns = game.FPlayerCount * kTurnsPerPlayer;
 }
 

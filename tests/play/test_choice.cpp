@@ -168,3 +168,34 @@ TEST(GameChoice, TheNextOpenCategoryGoesRoundTheSheetEitherWay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameChoice, EachPlayerKeepsACursorThatSkipsEnteredCellsAndStartsEachGameAtTheTop) {
+  TGame game;
+  NewGame(game, true);
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  MoveCategoryCursor(game, -1);
+  EXPECT_EQ(CategoryCursor(game), catChance) << "up from the top wraps to the end";
+  EnterScore(game, catChance, 20);
+  EXPECT_EQ(CategoryCursor(game), catOnes) << "an entered cell hands the cursor on";
+
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catOnes) << "the other player's own place";
+  MoveCategoryCursor(game, 1);
+  MoveCategoryCursor(game, 1);
+  EXPECT_EQ(CategoryCursor(game), catThrees);
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catThrees);
+
+  NewGame(game, true);
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  for (TScoreColumn& column : Scene(game).FScores) column.fill(0);
+  EXPECT_EQ(CategoryCursor(game), -1) << "nothing open";
+  MoveCategoryCursor(game, 1);
+  EXPECT_EQ(CategoryCursor(game), -1);
+}
+
+}  // namespace

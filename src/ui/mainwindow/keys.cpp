@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
 
 #include "play/Choice.h"
 #include "play/Game.h"
@@ -55,20 +54,10 @@ void TfrmMain::BuildKeys() {
   FUi->shpCursor->hide();
 }
 
-int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->CurrentPlayer() == 0 ? 0 : 1]; }
-
-// The cursor rests on an open category of the player whose turn it is: it
-// starts each game on the first, and moves on by itself when its category
-// is entered.
+// The ring and the reader's current cell on the game's cursor.
 void TfrmMain::PlaceCategoryCursor() {
   const play::TGame& game = *FGame;
-  const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
-  if (FCursorGame != game.GameSerial()) {
-    FCursorGame = game.GameSerial();
-    FCategoryCursors.fill(0);
-  }
-  const int cursor = play::NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
-  CategoryCursor() = cursor;
+  const int cursor = play::CategoryCursor(game);
   for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FUi->FCells[c], c == cursor);
 
   if (cursor < 0 || !FCursorShown || game.GameOver()) {
@@ -84,21 +73,21 @@ void TfrmMain::PlaceCategoryCursor() {
 
 void TfrmMain::MoveCategoryCursor(int Step) {
   FCursorShown = true;
-  PlaceCategoryCursor();
-  int& cursor = CategoryCursor();
-  if (cursor < 0) return;
-  // With no other cell open, the way round ends on the cursor's own.
-  cursor = play::NextOpenCategory(play::Column(*FGame, FGame->CurrentPlayer()), cursor + Step, Step);
+  if (play::CategoryCursor(*FGame) < 0) {
+    PlaceCategoryCursor();
+    return;
+  }
+  play::MoveCategoryCursor(*FGame, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
   ParkFocus();
-  widgets::AnnounceCurrent(FUi->FCells[CategoryCursor()]);
+  widgets::AnnounceCurrent(FUi->FCells[play::CategoryCursor(*FGame)]);
 }
 
 void TfrmMain::ScoreAtCursor() {
   FCursorShown = true;
   PlaceCategoryCursor();
-  const int cursor = CategoryCursor();
+  const int cursor = play::CategoryCursor(*FGame);
   if (cursor >= 0) TakeCategory(static_cast<std::uint8_t>(cursor));
 }
