@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <string>
 
 #include "rules/Dice.h"
 #include "rules/Sheet.h"
@@ -37,6 +38,9 @@ struct TGameFields {
   // Each player's place on the sheet for the keys: a turn that passes to the
   // other player finds the cursor where that player left it.
   std::array<int, kMaxPlayers> FCursors{};
+  // The players' names as the new-game dialog handed them back, the second
+  // empty for a game alone; they stay from game to game until others are given.
+  std::array<std::u16string, kMaxPlayers> FNames{};
 };
 
 // Anyone may read a game; only the functions of play/ named below change
@@ -57,6 +61,7 @@ class TGame : private TGameFields {
   int TurnNumber() const { return FTurnNumber; }
   int MaxTurns() const { return FMaxTurns; }
   int FinishedCount() const { return FFinishedCount; }
+  const std::u16string& Name(int player) const { return FNames[static_cast<std::size_t>(player)]; }
   int StoredCursor(int player) const { return FCursors[static_cast<std::size_t>(player)]; }
   bool HoldChanged() const { return FHoldChanged; }
 
@@ -72,6 +77,7 @@ class TGame : private TGameFields {
  private:
   // Turns.h
   friend void NewGame(TGame& game, bool twoPlayers);
+  friend void NamePlayers(TGame& game, std::u16string first, std::u16string second);
   friend void ClearSheet(TGame& game);
   friend void StartTurn(TGame& game);
   friend bool AdvanceTurn(TGame& game);

@@ -1,6 +1,7 @@
 #include "play/Turns.h"
 
 #include <cassert>
+#include <utility>
 
 namespace play {
 
@@ -19,6 +20,10 @@ void NewGame(TGame& game, bool twoPlayers) {
   game.FFinishedCount = 0;
   game.FCursors.fill(0);
   game.FMaxTurns = game.FPlayerCount * kTurnsPerPlayer;
+}
+
+void NamePlayers(TGame& game, std::u16string first, std::u16string second) {
+  game.FNames = {std::move(first), std::move(second)};
 }
 
 void StartTurn(TGame& game) {

@@ -7,6 +7,9 @@ namespace play {
 // A fresh game: empty sheets, player 1 on turn 1 of 13 per player.
 void NewGame(TGame& game, bool twoPlayers);
 
+// Who plays the games from now on: a second name makes them games for two.
+void NamePlayers(TGame& game, std::u16string first, std::u16string second);
+
 // Both sheets empty and no hints; the turns and players stay as they are.
 void ClearSheet(TGame& game);
 

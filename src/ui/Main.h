@@ -18,7 +18,7 @@ enum class TQuestion : std::uint8_t;
 }  // namespace play
 
 // What the window keeps besides the game and its controls: where the
-// program lives, its pictures and colours, the players' names, the sound.
+// program lives, its pictures and colours, the sound switch.
 struct TMainSession {
   QString FAppDir;
   std::array<QPixmap, 7> FDieFaces{};  // faces 1..6
@@ -28,8 +28,6 @@ struct TMainSession {
   QString FSoundFile;
   QColor FFontHintColor;
   QColor FFontSetColor;
-  QString pPlayer1;
-  QString pPlayer2;
   bool pMute = false;
 };
 

@@ -130,3 +130,19 @@ TEST(GameTurns, AGameIsInProgressUntilItsLastTurnHasBeenPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameTurns, TheNamesStayFromGameToGameUntilOthersAreGiven) {
+  TGame game;
+  NamePlayers(game, u"Ann", u"Bob");
+  NewGame(game, true);
+  NewGame(game, true);
+  EXPECT_EQ(game.Name(0), u"Ann");
+  EXPECT_EQ(game.Name(1), u"Bob");
+  NamePlayers(game, u"Cid", u"");
+  EXPECT_EQ(game.Name(0), u"Cid");
+  EXPECT_TRUE(game.Name(1).empty());
+}
+
+}  // namespace

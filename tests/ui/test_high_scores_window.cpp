@@ -38,8 +38,7 @@ class HighScoresWindow : public QuintaroTest {
   }
   // The main window just after a player has played the thirteenth turn.
   void FinishPlayer(const QString& name, int total, bool twoPlayers, int finished) {
-    Session(main).pPlayer1 = name;
-    Session(main).pPlayer2 = twoPlayers ? QStringLiteral("Bob") : QString();
+    NameScene(main, name, twoPlayers ? QStringLiteral("Bob") : QString());
     Scene(main).FScores[0].fill(kEmpty);
     Scene(main).FScores[0][12] = total;
     Scene(main).FCurrentPlayer = 0;

@@ -219,7 +219,7 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
   w->NewGame();
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(frmNew, nullptr);
-  EXPECT_EQ(Session(w).pPlayer2, "Bob");
+  EXPECT_EQ(w->PlayerName(1), "Bob");
   EXPECT_TRUE(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()));
   EXPECT_TRUE(w->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
 }

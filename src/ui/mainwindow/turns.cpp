@@ -20,20 +20,23 @@
 
 void TfrmMain::NewGame() {
   StopDice();
+  QString player1 = PlayerName(0);
+  QString player2 = PlayerName(1);
   widgets::ShowModalWindow(
       frmNew, this, [this](TfrmNew& dialog) { dialog.SoundOn = !pMute; },
-      [this](TfrmNew& dialog) {
+      [&](TfrmNew& dialog) {
         // Closed any other way, the dialog leaves the last game's names.
         if (dialog.result() != QDialog::Accepted) return;
-        pPlayer1 = dialog.Player1;
-        pPlayer2 = dialog.Player2;
+        player1 = dialog.Player1;
+        player2 = dialog.Player2;
       });
 
-  pPlayer1 = CutToUnits(TrimBlanks(pPlayer1), kMaxNameLength);
-  pPlayer2 = CutToUnits(TrimBlanks(pPlayer2), kMaxNameLength);
+  player1 = CutToUnits(TrimBlanks(player1), kMaxNameLength);
+  player2 = CutToUnits(TrimBlanks(player2), kMaxNameLength);
   //: the first player's name when none was typed
-  if (pPlayer1.isEmpty()) pPlayer1 = tr("Player 1");
-  play::NewGame(*FGame, !pPlayer2.isEmpty());
+  if (player1.isEmpty()) player1 = tr("Player 1");
+  play::NamePlayers(*FGame, player1.toStdU16String(), player2.toStdU16String());
+  play::NewGame(*FGame, !player2.isEmpty());
   StartTurn();
 }
 
