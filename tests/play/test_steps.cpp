@@ -96,7 +96,7 @@ TEST(Steps, AnEntryTellsTheBonusItEarnedTheTotalAndWhoIsNamedNext) {
 
   // A bonus once earned is not earned again; the last turn names nobody.
   Scene(game).FTurnNumber = game.MaxTurns();
-  step = Enter(game, catChance, 0);
+  step = Enter(game, catThreeOfKind, 0);
   EXPECT_EQ(step.BonusEarned, 0);
   EXPECT_EQ(step.NamedNext, -1);
 }
