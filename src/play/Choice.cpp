@@ -1,5 +1,8 @@
 #include "play/Choice.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "rules/Scoring.h"
 
 namespace play {
@@ -24,7 +27,11 @@ void EvaluateHints(TGame& game) {
 
 void ClearHints(TGame& game) { game.FHints.fill(kEmpty); }
 
-void EnterScore(TGame& game, std::uint8_t category, int value) { game.FScores[game.FCurrentPlayer][category] = value; }
+void EnterScore(TGame& game, std::uint8_t category, int value) {
+  assert(category < kCategoryCount && value >= 0);
+  assert(game.FScores[game.FCurrentPlayer][category] < 0 || category == catQuintaro);
+  game.FScores[game.FCurrentPlayer][category] = value;
+}
 
 bool QuintaroEntersItself(const TGame& game) {
   return ScoreDice(catQuintaro, game.Dice()) > 0 && game.Scores()[game.CurrentPlayer()][catQuintaro] != 0;
@@ -38,6 +45,26 @@ int QuintaroEntry(const TGame& game) {
 bool CanScore(const TGame& game, std::uint8_t category) {
   return category < kCategoryCount && game.RollsTaken() >= 1 && !game.Rolling() && !game.GameOver() &&
          game.Scores()[game.CurrentPlayer()][category] < 0;
+}
+
+int NextOpenCategory(const TScoreColumn& column, int from, int step) {
+  for (int n = 0; n < kCategoryCount; ++n) {
+    const int c = ((from + step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
+    if (column[c] < 0) return c;
+  }
+  return -1;
+}
+
+int CategoryCursor(const TGame& game) {
+  const int player = game.CurrentPlayer();
+  return NextOpenCategory(Column(game, player), std::max(game.StoredCursor(player), 0), 1);
+}
+
+void MoveCategoryCursor(TGame& game, int step) {
+  const int cursor = CategoryCursor(game);
+  if (cursor < 0) return;
+  game.FCursors[static_cast<std::size_t>(game.FCurrentPlayer)] =
+      NextOpenCategory(Column(game, game.FCurrentPlayer), cursor + step, step);
 }
 
 TCategoryChoice ChooseCategory(const TGame& game, std::uint8_t category) {

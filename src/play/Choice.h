@@ -27,6 +27,18 @@ int QuintaroEntry(const TGame& game);
 
 bool CanScore(const TGame& game, std::uint8_t category);
 
+// The first open category of a column met going round the sheet from `from`,
+// `step` at a time (the sheet wraps at both ends); -1 when none is open.
+int NextOpenCategory(const TScoreColumn& column, int from, int step);
+
+// The category under the keys' cursor for the player whose turn it is: the
+// place that player left it, or the next open one after it once it has been
+// entered; -1 when nothing is open. Each game starts it on the first.
+int CategoryCursor(const TGame& game);
+// The cursor moved `step` (1 down, -1 up) to the next open category; with no
+// other open, the way round ends on its own.
+void MoveCategoryCursor(TGame& game, int step);
+
 enum class TQuestion : std::uint8_t {
   EarlyFinish,  // rolls are left: end the turn anyway?
   EnterZero,    // the dice score nothing here: enter 0?

@@ -2,7 +2,9 @@
 // The game as a plain value: everything a turn, a roll and a category choice
 // decide on, free of any window, so that those decisions can be tested alone.
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <string>
 
 #include "rules/Dice.h"
 #include "rules/Sheet.h"
@@ -31,7 +33,14 @@ struct TGameFields {
   int FMaxTurns = 0;
   int FFinishedCount = 0;
   std::array<bool, kDiceCount> FHeld{};  // die i is FHeld[i - 1]
+  bool FHoldChanged = false;              // a hold has changed since the roll began
   std::array<int, kDiceCount> FRolls{};  // ticks of die i's tumble so far, at FRolls[i - 1]
+  // Each player's place on the sheet for the keys: a turn that passes to the
+  // other player finds the cursor where that player left it.
+  std::array<int, kMaxPlayers> FCursors{};
+  // The players' names as the new-game dialog handed them back, the second
+  // empty for a game alone; they stay from game to game until others are given.
+  std::array<std::u16string, kMaxPlayers> FNames{};
 };
 
 // Anyone may read a game; only the functions of play/ named below change
@@ -52,15 +61,23 @@ class TGame : private TGameFields {
   int TurnNumber() const { return FTurnNumber; }
   int MaxTurns() const { return FMaxTurns; }
   int FinishedCount() const { return FFinishedCount; }
+  const std::u16string& Name(int player) const { return FNames[static_cast<std::size_t>(player)]; }
+  int StoredCursor(int player) const { return FCursors[static_cast<std::size_t>(player)]; }
+  bool HoldChanged() const { return FHoldChanged; }
 
   // Die `die`, 1 to 5.
-  int Face(int die) const { return FDice[die - 1]; }
-  bool Held(int die) const { return FHeld[die - 1]; }
-  int Ticks(int die) const { return FRolls[die - 1]; }
+  int Face(int die) const { return FDice[Index(die)]; }
+  bool Held(int die) const { return FHeld[Index(die)]; }
+  int Ticks(int die) const { return FRolls[Index(die)]; }
+  static std::size_t Index(int die) {
+    assert(die >= 1 && die <= kDiceCount);
+    return static_cast<std::size_t>(die - 1);
+  }
 
  private:
   // Turns.h
   friend void NewGame(TGame& game, bool twoPlayers);
+  friend void NamePlayers(TGame& game, std::u16string first, std::u16string second);
   friend void ClearSheet(TGame& game);
   friend void StartTurn(TGame& game);
   friend bool AdvanceTurn(TGame& game);
@@ -77,12 +94,17 @@ class TGame : private TGameFields {
   friend void EvaluateHints(TGame& game);
   friend void ClearHints(TGame& game);
   friend void EnterScore(TGame& game, std::uint8_t category, int value);
+  friend void MoveCategoryCursor(TGame& game, int step);
+  // Steps.h takes the steps above in the rules' order and needs no way in.
   // The tests' way in, to set a scene: tests/play/GameProbe.h.
   friend struct TGameProbe;
 };
 
-// The column of a player; any index but 0 is the second player.
-inline const TScoreColumn& Column(const TGame& game, int player) { return game.Scores()[player == 0 ? 0 : 1]; }
+// The column of a player, 0 or 1.
+inline const TScoreColumn& Column(const TGame& game, int player) {
+  assert(player >= 0 && player < kMaxPlayers);
+  return game.Scores()[static_cast<std::size_t>(player)];
+}
 inline bool TwoPlayers(const TGame& game) { return game.PlayerCount() > 1; }
 
 }  // namespace play

@@ -1,5 +1,7 @@
 #include "play/Roll.h"
 
+#include <cassert>
+
 namespace play {
 
 std::string_view RollCaption(const TGame& game) {
@@ -22,16 +24,23 @@ int HeldCount(const TGame& game) {
 
 bool RattlesHeld(const TGame& game) { return HeldCount(game) > 2; }
 
-void SetHold(TGame& game, int die, bool held) { game.FHeld[die - 1] = held; }
+void SetHold(TGame& game, int die, bool held) {
+  game.FHeld[TGame::Index(die)] = held;
+  game.FHoldChanged = true;
+}
 
 void ClearHolds(TGame& game) { game.FHeld.fill(false); }
 
 void BeginRoll(TGame& game) {
   game.FRolls.fill(0);
   game.FRolling = true;
+  game.FHoldChanged = false;
 }
 
-void CountRoll(TGame& game) { ++game.FRollsTaken; }
+void CountRoll(TGame& game) {
+  assert(game.FRollsTaken < kRollsPerTurn);
+  ++game.FRollsTaken;
+}
 
 void EndRoll(TGame& game) { game.FRolling = false; }
 

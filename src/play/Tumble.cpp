@@ -1,5 +1,7 @@
 #include "play/Tumble.h"
 
+#include <cassert>
+
 namespace play {
 
 namespace {
@@ -19,6 +21,7 @@ TTick TumbleTick(int die, int ticksSoFar) {
 int FaceChoices(int current) { return current == 0 ? 6 : 5; }
 
 int NextFace(int current, int draw) {
+  assert(current >= 0 && current <= 6 && draw >= 0 && draw < FaceChoices(current));
   if (current == 0) return draw + 1;
   int face = draw + 1;
   if (face >= current) ++face;
@@ -26,10 +29,10 @@ int NextFace(int current, int draw) {
 }
 
 TTick TickDie(TGame& game, int die, int draw) {
-  int& count = game.FRolls[die - 1];
+  int& count = game.FRolls[TGame::Index(die)];
   const TTick tick = TumbleTick(die, count);
   ++count;
-  int& face = game.FDice[die - 1];
+  int& face = game.FDice[TGame::Index(die)];
   face = NextFace(face, draw);
   return tick;
 }

@@ -1,5 +1,8 @@
 #include "play/Turns.h"
 
+#include <cassert>
+#include <utility>
+
 namespace play {
 
 void ClearSheet(TGame& game) {
@@ -15,7 +18,12 @@ void NewGame(TGame& game, bool twoPlayers) {
   game.FGameOver = false;
   game.FTurnNumber = 1;
   game.FFinishedCount = 0;
+  game.FCursors.fill(0);
   game.FMaxTurns = game.FPlayerCount * kTurnsPerPlayer;
+}
+
+void NamePlayers(TGame& game, std::u16string first, std::u16string second) {
+  game.FNames = {std::move(first), std::move(second)};
 }
 
 void StartTurn(TGame& game) {
@@ -39,10 +47,13 @@ bool AdvanceTurn(TGame& game) {
 bool SwitchPlayer(TGame& game) {
   if (!TwoPlayers(game)) return false;
   game.FCurrentPlayer = 1 - game.FCurrentPlayer;
+  assert(game.FCurrentPlayer >= 0 && game.FCurrentPlayer < game.FPlayerCount);
   return true;
 }
 
 bool AllPlayersFinished(const TGame& game) { return game.FinishedCount() >= game.PlayerCount(); }
+
+bool GameInProgress(const TGame& game) { return game.TurnNumber() <= game.MaxTurns(); }
 
 bool AnnouncesNextPlayer(const TGame& game) { return TwoPlayers(game) && game.TurnNumber() <= game.MaxTurns() - 1; }
 

@@ -7,6 +7,9 @@ namespace play {
 // A fresh game: empty sheets, player 1 on turn 1 of 13 per player.
 void NewGame(TGame& game, bool twoPlayers);
 
+// Who plays the games from now on: a second name makes them games for two.
+void NamePlayers(TGame& game, std::u16string first, std::u16string second);
+
 // Both sheets empty and no hints; the turns and players stay as they are.
 void ClearSheet(TGame& game);
 
@@ -21,6 +24,10 @@ bool AdvanceTurn(TGame& game);
 bool SwitchPlayer(TGame& game);
 
 bool AllPlayersFinished(const TGame& game);
+
+// A game is in progress until its last turn has been played: only then may a
+// new one begin without asking.
+bool GameInProgress(const TGame& game);
 
 // Whether an entry is followed by the message that names the next player:
 // in a two-player game, on every turn but the last.

@@ -1,10 +1,15 @@
 #include "rules/Sheet.h"
 
+#include <cassert>
+
 namespace {
 int PositiveSum(const TScoreColumn& column, int first, int last) {
   int sum = 0;
-  for (int c = first; c <= last; ++c)
+  for (int c = first; c <= last; ++c) {
+    // A cell holds an entry (0 a scratch) or is empty; nothing else.
+    assert(column[c] >= kEmpty);
     if (column[c] > 0) sum += column[c];
+  }
   return sum;
 }
 

@@ -83,8 +83,6 @@ bool IntegerCoding(int format) {
 
 }  // namespace
 
-bool DecoderAvailable() { return Functions() != nullptr; }
-
 std::optional<TClip> DecodeSound(const QByteArray& file) {
   const TSndFile* sf = Functions();
   if (!sf || file.isEmpty()) return std::nullopt;

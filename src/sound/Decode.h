@@ -19,7 +19,4 @@ inline constexpr std::size_t kMaxClipSamples = 16u * 1024 * 1024;
 // bounds above, holds no samples, or the library is not installed.
 std::optional<TClip> DecodeSound(const QByteArray& file);
 
-// Whether libsndfile could be loaded.
-bool DecoderAvailable();
-
 }  // namespace sound

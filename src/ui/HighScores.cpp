@@ -9,7 +9,6 @@
 
 #include "store/HighScoreTable.h"
 #include "store/Layout.h"
-#include "ui/Main.h"
 #include "ui/Placement.h"
 #include "ui/StoreReports.h"
 #include "widgets/Accessible.h"
@@ -295,12 +294,12 @@ void TfrmHighScores::NameRows() {
 }
 
 void TfrmHighScores::btnNewGameClick() {
-  frmMain->SetStartNewGame(true);
+  StartNewGame = true;
   close();
 }
 
 void TfrmHighScores::btnCloseClick() {
-  frmMain->SetStartNewGame(false);
+  StartNewGame = false;
   close();
 }
 

@@ -26,12 +26,15 @@ class TfrmHighScores : public QDialog {
   // in a game that goes on.
   static constexpr int kNarrowWidth = 425;
 
-  // The design's Width: the outer width, the window manager's frame
+  // The width a caller asks for is the outer one, the window manager's frame
   // included. The client area is narrower by the frame once there is one.
   void SetOuterWidth(int width);
 
   bool GameInProgress = false;
   std::uint8_t NewTopScorePlace = 0;
+  // The answer once it has closed: New Game was pressed (Close and the
+  // close box leave it false).
+  bool StartNewGame = false;
 
   QLabel* FindRowLabel(const QString& Prefix, int Row) const;
   void LoadHighScores();

@@ -12,12 +12,13 @@
 
 struct TMainControls;  // ui/mainwindow/Controls.h
 namespace play {
-struct TGame;
+class TGame;
+struct TEntryStep;
 enum class TQuestion : std::uint8_t;
 }  // namespace play
 
 // What the window keeps besides the game and its controls: where the
-// program lives, its pictures and colours, the players' names, the sound.
+// program lives, its pictures and colours, the sound switch.
 struct TMainSession {
   QString FAppDir;
   std::array<QPixmap, 7> FDieFaces{};  // faces 1..6
@@ -27,9 +28,6 @@ struct TMainSession {
   QString FSoundFile;
   QColor FFontHintColor;
   QColor FFontSetColor;
-  QString pPlayer1;
-  QString pPlayer2;
-  bool isStartNewGame = false;
   bool pMute = false;
 };
 
@@ -47,7 +45,7 @@ class TfrmMain : public QWidget, private TMainSession {
   // of what the start would otherwise spend before that picture.
   enum class TLooksTiming { Now, AfterFirstPaint };
   explicit TfrmMain(QWidget* parent = nullptr, TLooksTiming Looks = TLooksTiming::Now);
-  ~TfrmMain() override;  // the design's Destroy
+  ~TfrmMain() override;
   // Settles the looks first if they are still waiting, so that the window is
   // never seen without them.
   void setVisible(bool visible) override;
@@ -76,23 +74,19 @@ class TfrmMain : public QWidget, private TMainSession {
   widgets::TNamedText NamedSummary(int Player) const;
   void RefreshScoreSheet();
 
+  // --- the game drawn (show.cpp): after every step, from the value alone ---
+  void ShowGame();
+
   // --- games and turns (turns.cpp) ---
   void NewGame();
   void StartTurn();
-  void AdvanceTurn();
-  void SwitchPlayer();
   bool AllPlayersFinished() const;
   void CommitScore(std::uint8_t Category, int Value);
   void PlayerFinished();
   void btnNewClick();
-  // The new-game dialog's answer: the names as typed, the second empty for a solo game.
-  void SetPlayers(const QString& Player1, const QString& Player2);
-  // The high-scores window's answer at the end of a game.
-  void SetStartNewGame(bool StartNewGame) { isStartNewGame = StartNewGame; }
 
   // --- choosing a category (category.cpp) ---
   void EvaluateRoll();
-  bool CanScore(std::uint8_t Category) const;
   bool ConfirmEarlyFinish();
   void ScoreCellClick(std::uint8_t Category);
   void FixedScoreCellClick(std::uint8_t Category);
@@ -111,11 +105,7 @@ class TfrmMain : public QWidget, private TMainSession {
   void edtChanceClick();
 
   // --- rolling and holding (rolling.cpp) ---
-  void UpdateRollCaption();
   bool AnyDieHeld() const;
-  bool AllDiceHeld() const;
-  void RefreshHolds();
-  void DisableDice();
   void StopDice();
   void ToggleHold(int Die);
   void imgDice1Click();
@@ -152,7 +142,6 @@ class TfrmMain : public QWidget, private TMainSession {
   void DiceClickSound(bool IsHold);
   void PlaySelectSound();
   void btnMuteClick();
-  bool Muted() const { return pMute; }
 
  private:
   // The tests' one way in: tests/support/MainProbe.h.
@@ -169,7 +158,9 @@ class TfrmMain : public QWidget, private TMainSession {
   bool FLooksPending = false;
   bool Ask(play::TQuestion Question, std::uint8_t Category);
   void TakeCategory(std::uint8_t Category);
-  void PaintHolds();
+  void ShowPlayers();
+  void ShowDice();
+  void ShowRollPressed();
 
   // --- screen readers and the keyboard (accessible.cpp, keys.cpp) ---
   void NameControls();
@@ -178,22 +169,16 @@ class TfrmMain : public QWidget, private TMainSession {
   void RefreshSheetNames();
   // Said as it happens, wherever the reader's focus is (announce.cpp).
   void AnnounceRoll();
-  void AnnounceHold(QObject* Sender);
+  void AnnounceHold(int Die, bool Held);
   void AnnounceHoldsCleared();
-  void AnnounceEntry(std::uint8_t Category, int Value);
+  void AnnounceEntry(const play::TEntryStep& Entry);
   void AnnounceTurn();
   void AnnouncePlayerFinished();
   void BuildKeys();
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);
   void ScoreAtCursor();
-  int& CategoryCursor();  // the place of the player whose turn it is
-  // Each player's own place on the sheet: a turn that passes to the other
-  // player finds the cursor where that player left it.
-  std::array<int, 2> FCategoryCursors{};
-  int FCursorGame = -1;       // the game the cursors were placed in
   bool FCursorShown = false;  // drawn once the player has used a category key
-  bool FSheetNamesOnHold = false;
 
   // Both held apart, so that the window's includers need know the shape of
   // neither: the controls are the main window's own files' business alone.
@@ -201,5 +186,5 @@ class TfrmMain : public QWidget, private TMainSession {
   std::unique_ptr<play::TGame> FGame;
 };
 
-// Set before FormCreate runs: windows opened from inside it reach the game here.
+// The program's main window, while it exists.
 extern TfrmMain* frmMain;

@@ -12,11 +12,13 @@
 #include <QTimer>
 
 #include "Version.h"
+#include "media/GameFiles.h"
 #include "media/Pictures.h"
+#include "platform/Application.h"
+#include "sound/Sound.h"
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "store/Text.h"
-#include "ui/Main.h"
 #include "ui/Placement.h"
 #include "ui/StoreReports.h"
 #include "widgets/Accessible.h"
@@ -210,8 +212,12 @@ void TfrmNew::btnOKClick() {
     widgets::ShowMessage(tr("Require a name for Player 2"));
     return;
   }
-  frmMain->DiceClickSound(true);
-  frmMain->SetPlayers(TrimBlanks(edtPlayer1->text()), TrimBlanks(edtPlayer2->text()));
+  // The click of a held die, as the main window plays it.
+  if (SoundOn)
+    sound::PlaySoundW(platform::ExeDir() + media::kSoundsFolder + QStringLiteral("Hold.wav"),
+                      sound::SND_FILENAME | sound::SND_NODEFAULT | sound::SND_ASYNC);
+  Player1 = TrimBlanks(edtPlayer1->text());
+  Player2 = TrimBlanks(edtPlayer2->text());
   SavePlayerNames();
   accept();
 }

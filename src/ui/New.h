@@ -25,6 +25,13 @@ class TfrmNew : public QDialog {
   void LoadPlayerNames();
   void SavePlayerNames();
 
+  // Given by the opener: whether Start is heard.
+  bool SoundOn = true;
+  // The answer once Start has closed the dialog: the names trimmed, the
+  // second empty for a game alone.
+  QString Player1;
+  QString Player2;
+
   widgets::TImage* Image1 = nullptr;
   QLabel* Label3 = nullptr;
   QGroupBox* GroupBox1 = nullptr;

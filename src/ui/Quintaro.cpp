@@ -9,7 +9,6 @@
 #include "media/Pictures.h"
 #include "platform/Application.h"
 #include "sound/Sound.h"
-#include "ui/Main.h"
 #include "ui/Placement.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
@@ -50,7 +49,7 @@ void TfrmQuintaro::Timer2Timer() {
   Timer2->stop();
   // Played blocking and without SND_NODEFAULT: a missing fanfare still sounds,
   // and Timer1, due meanwhile, closes the window as soon as it has ended.
-  if (!frmMain->Muted())
+  if (SoundOn)
     sound::PlaySoundW(platform::ExeDir() + media::kSoundsFolder + QStringLiteral("Quintaro.wav"), sound::SND_FILENAME);
 }
 

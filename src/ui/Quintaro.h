@@ -16,6 +16,9 @@ class TfrmQuintaro : public QDialog {
   void Timer1Timer();
   void Timer2Timer();
 
+  // Given by the opener: whether the fanfare is heard.
+  bool SoundOn = true;
+
   widgets::TImage* Image1 = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;

@@ -18,9 +18,10 @@ void SetModalHook(TModalHook hook);
 int ExecModal(QDialog* window);
 
 // Creates W with the owner, stores it in ref, lets setup prepare it, shows it
-// modally; then clears ref and frees the window, also when an exception passes.
-template <class W, class Setup>
-void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup) {
+// modally and hands it to done once it has closed, for the answer it holds;
+// then clears ref and frees the window, also when an exception passes.
+template <class W, class Setup, class Done>
+void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup, Done&& done) {
   struct TRelease {
     W*& ref;
     ~TRelease() {
@@ -33,6 +34,12 @@ void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup) {
   TRelease release{ref};
   std::forward<Setup>(setup)(*ref);
   ExecModal(ref);
+  std::forward<Done>(done)(*ref);
+}
+
+template <class W, class Setup>
+void ShowModalWindow(W*& ref, QWidget* owner, Setup&& setup) {
+  ShowModalWindow(ref, owner, std::forward<Setup>(setup), [](W&) {});
 }
 
 template <class W>

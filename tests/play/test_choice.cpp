@@ -151,3 +151,51 @@ TEST(GameChoice, ACellThatCannotBeScoredAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameChoice, TheNextOpenCategoryGoesRoundTheSheetEitherWay) {
+  TScoreColumn column;
+  column.fill(0);
+  EXPECT_EQ(NextOpenCategory(column, 0, 1), -1) << "nothing open";
+  column[catTwos] = kEmpty;
+  column[catChance] = kEmpty;
+  EXPECT_EQ(NextOpenCategory(column, 0, 1), catTwos);
+  EXPECT_EQ(NextOpenCategory(column, catTwos + 1, 1), catChance);
+  EXPECT_EQ(NextOpenCategory(column, catChance + 1, 1), catTwos) << "past the end, round to the top";
+  EXPECT_EQ(NextOpenCategory(column, catTwos - 1, -1), catChance) << "above the top, round to the end";
+  EXPECT_EQ(NextOpenCategory(column, catTwos, -1), catTwos) << "the cell it starts on counts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameChoice, EachPlayerKeepsACursorThatSkipsEnteredCellsAndStartsEachGameAtTheTop) {
+  TGame game;
+  NewGame(game, true);
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  MoveCategoryCursor(game, -1);
+  EXPECT_EQ(CategoryCursor(game), catChance) << "up from the top wraps to the end";
+  EnterScore(game, catChance, 20);
+  EXPECT_EQ(CategoryCursor(game), catOnes) << "an entered cell hands the cursor on";
+
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catOnes) << "the other player's own place";
+  MoveCategoryCursor(game, 1);
+  MoveCategoryCursor(game, 1);
+  EXPECT_EQ(CategoryCursor(game), catThrees);
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  ASSERT_TRUE(SwitchPlayer(game));
+  EXPECT_EQ(CategoryCursor(game), catThrees);
+
+  NewGame(game, true);
+  EXPECT_EQ(CategoryCursor(game), catOnes);
+  for (TScoreColumn& column : Scene(game).FScores) column.fill(0);
+  EXPECT_EQ(CategoryCursor(game), -1) << "nothing open";
+  MoveCategoryCursor(game, 1);
+  EXPECT_EQ(CategoryCursor(game), -1);
+}
+
+}  // namespace

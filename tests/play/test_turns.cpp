@@ -115,3 +115,34 @@ TEST(GameTurns, AWholeTwoPlayerGameAlternatesAndEndsAfterTwentySixTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameTurns, AGameIsInProgressUntilItsLastTurnHasBeenPlayed) {
+  for (const bool two : {false, true}) {
+    TGame game;
+    NewGame(game, two);
+    Scene(game).FTurnNumber = game.MaxTurns();
+    EXPECT_TRUE(GameInProgress(game));
+    AdvanceTurn(game);
+    EXPECT_FALSE(GameInProgress(game));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameTurns, TheNamesStayFromGameToGameUntilOthersAreGiven) {
+  TGame game;
+  NamePlayers(game, u"Ann", u"Bob");
+  NewGame(game, true);
+  NewGame(game, true);
+  EXPECT_EQ(game.Name(0), u"Ann");
+  EXPECT_EQ(game.Name(1), u"Bob");
+  NamePlayers(game, u"Cid", u"");
+  EXPECT_EQ(game.Name(0), u"Cid");
+  EXPECT_TRUE(game.Name(1).empty());
+}
+
+}  // namespace

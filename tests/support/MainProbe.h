@@ -29,6 +29,11 @@ template <class Window>
 TMainControls& Ui(const Window& w) {
   return TfrmMainProbe::Controls(*w);
 }
+// The players' names on the game, as the new-game dialog would leave them.
+template <class Window>
+void NameScene(const Window& w, const QString& player1, const QString& player2 = QString()) {
+  Scene(w).FNames = {player1.toStdU16String(), player2.toStdU16String()};
+}
 template <class Window>
 TMainSession& Session(const Window& w) {
   return TfrmMainProbe::Session(*w);

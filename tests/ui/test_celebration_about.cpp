@@ -35,7 +35,7 @@ class SecondaryWindows : public QuintaroTest {
     QuintaroTest::TearDown();
   }
   // Opens the celebration as a five of a kind does and measures how long it stays.
-  qint64 Celebrate(const std::function<void(TfrmQuintaro*)>& meanwhile = {}) {
+  qint64 Celebrate(const std::function<void(TfrmQuintaro*)>& meanwhile = {}, bool soundOn = true) {
     OnModal([&](QDialog* window) {
       auto* w = qobject_cast<TfrmQuintaro*>(window);
       ASSERT_NE(w, nullptr);
@@ -44,7 +44,7 @@ class SecondaryWindows : public QuintaroTest {
     });
     QElapsedTimer clock;
     clock.start();
-    widgets::ShowModalWindow(frmQuintaro, main.get());
+    widgets::ShowModalWindow(frmQuintaro, main.get(), [soundOn](TfrmQuintaro& w) { w.SoundOn = soundOn; });
     EXPECT_EQ(frmQuintaro, nullptr);
     return clock.elapsed();
   }
@@ -52,8 +52,8 @@ class SecondaryWindows : public QuintaroTest {
 };
 
 TEST_F(SecondaryWindows, SilentCelebrationClosesAfterFourSecondsWhateverThePlayerDoes) {
-  Session(main).pMute = true;
-  const qint64 stayed = Celebrate([](TfrmQuintaro* w) {
+  const qint64 stayed = Celebrate(
+      [](TfrmQuintaro* w) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->size(), QSize(649, 272));
     QTest::mouseClick(w->Image1, Qt::LeftButton);
@@ -62,7 +62,8 @@ TEST_F(SecondaryWindows, SilentCelebrationClosesAfterFourSecondsWhateverThePlaye
     QTest::keyClick(w, Qt::Key_Space);
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
-  });
+      },
+      false);
   EXPECT_GE(stayed, 3950);
   EXPECT_LT(stayed, 5400);  // well before a 5.5 s fanfare would end
   EXPECT_TRUE(sounds.played.empty());

@@ -38,8 +38,7 @@ class HighScoresWindow : public QuintaroTest {
   }
   // The main window just after a player has played the thirteenth turn.
   void FinishPlayer(const QString& name, int total, bool twoPlayers, int finished) {
-    Session(main).pPlayer1 = name;
-    Session(main).pPlayer2 = twoPlayers ? QStringLiteral("Bob") : QString();
+    NameScene(main, name, twoPlayers ? QStringLiteral("Bob") : QString());
     Scene(main).FScores[0].fill(kEmpty);
     Scene(main).FScores[0][12] = total;
     Scene(main).FCurrentPlayer = 0;
@@ -87,7 +86,7 @@ TEST_F(HighScoresWindow, RowsShowAsStoredWithScoresRightAlignedUnderTheHeading) 
 }
 
 TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
-  Session(main).isStartNewGame = true;
+  const int serial = Game(main).GameSerial();
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -106,8 +105,9 @@ TEST_F(HighScoresWindow, TheTrophyButtonOpensANarrowViewerThatChangesNothing) {
     w->close();  // the close box
   });
   main->btnHighScoresClick();
+  QCoreApplication::processEvents();
   EXPECT_EQ(frmHighScores, nullptr);
-  EXPECT_TRUE(Session(main).isStartNewGame);
+  EXPECT_EQ(Game(main).GameSerial(), serial) << "no game started or ended";
   EXPECT_TRUE(main->findChildren<TfrmHighScores*>().isEmpty());
 }
 
@@ -139,7 +139,8 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameNewGameHasTheFocusAndStartsAnotherGa
     next->btnOK->click();
   });
   main->PlayerFinished();
-  EXPECT_TRUE(Session(main).isStartNewGame);
+  EXPECT_EQ(Game(main).TurnNumber(), 14) << "the next game waits for the click to return";
+  QCoreApplication::processEvents();
   EXPECT_EQ(Game(main).TurnNumber(), 1) << "a new game has started";
   EXPECT_EQ(main->GrandTotal(0), 0);
 }
@@ -156,8 +157,10 @@ TEST_F(HighScoresWindow, AtTheEndOfASoloGameCloseOrTheCloseBoxEndsTheProgram) {
       if (closeBox) w->close();
       else w->btnClose->click();
     });
+    const int serial = Game(main).GameSerial();
     main->PlayerFinished();
-    EXPECT_FALSE(Session(main).isStartNewGame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Game(main).GameSerial(), serial) << "no new game";
     EXPECT_FALSE(main->isVisible()) << "the main window has closed";
   }
 }
@@ -166,7 +169,7 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
   TwoBetterScores();
   FinishPlayer(QStringLiteral("Ann"), 187, true, 1);
   main->show();
-  Session(main).isStartNewGame = true;
+  const int serial = Game(main).GameSerial();
   OnModal([&](QDialog* window) {
     auto* w = qobject_cast<TfrmHighScores*>(window);
     ASSERT_NE(w, nullptr);
@@ -181,7 +184,8 @@ TEST_F(HighScoresWindow, WhenTheFirstOfTwoFinishesTheHiddenCloseTakesEnterAndThe
     if (w->isVisible()) w->close();
   });
   main->PlayerFinished();
-  EXPECT_FALSE(Session(main).isStartNewGame);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Game(main).GameSerial(), serial) << "no new game";
   EXPECT_TRUE(main->isVisible()) << "player 2 plays on";
 }
 

@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainSheet, OnlyTheCurrentPlayersColumnIsPainted) {
-  Session(w).pPlayer1 = "Ann";
-  Session(w).pPlayer2 = "Bob";
+  NameScene(w, "Ann", "Bob");
   Enter(0, {{5, 24}});
   Enter(1, {{12, 9}});
   Scene(w).FCurrentPlayer = 1;
@@ -97,8 +96,7 @@ TEST_F(MainSheet, OnlyTheCurrentPlayersColumnIsPainted) {
 }
 
 TEST_F(MainSheet, PlayerSummaryIsTwoLinesWithTheTotal) {
-  Session(w).pPlayer1 = "Zoe";
-  Session(w).pPlayer2 = "Ann";
+  NameScene(w, "Zoe", "Ann");
   EXPECT_EQ(w->PlayerSummary(1), QStringLiteral("Player 2\rAnn - 0"));
   Enter(0, {{0, 3}, {1, 8}, {2, 12}, {3, 16}, {4, 20}, {5, 24}, {6, 20}});
   EXPECT_EQ(w->PlayerSummary(0), QStringLiteral("Player 1\rZoe - 138"));

@@ -117,7 +117,7 @@ TEST_F(NewGameDialog, StartRefusesAMissingSecondNameAndStaysOpen) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.focusWidget(), d.edtPlayer2);
   EXPECT_TRUE(sounds.played.empty());
-  EXPECT_TRUE(Session(w).pPlayer1.isEmpty());
+  EXPECT_TRUE(d.Player1.isEmpty());
 }
 
 TEST_F(NewGameDialog, StartRefusesABlankFirstName) {
@@ -146,12 +146,10 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
   struct Case {
     const char* typed2;  // nullptr: solo
     const char* player2;
-    bool panelShown;
   };
-  for (const Case& c : {Case{nullptr, "", false}, Case{" \tBob  ", "Bob", true}}) {
+  for (const Case& c : {Case{nullptr, ""}, Case{" \tBob  ", "Bob"}}) {
     SCOPED_TRACE(c.player2);
     sounds.played.clear();
-    Ui(w).pnlOtherPlayer->setVisible(!c.panelShown);
     TfrmNew& d = Open();
     d.edtPlayer1->setText(QStringLiteral("  Ann  "));
     if (c.typed2) {
@@ -163,9 +161,8 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
     d.btnOK->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(Session(w).pPlayer1, "Ann");
-    EXPECT_EQ(Session(w).pPlayer2, c.player2);
-    EXPECT_EQ(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()), c.panelShown);
+    EXPECT_EQ(d.Player1, "Ann");
+    EXPECT_EQ(d.Player2, c.player2);
     EXPECT_EQ(Stored(kPlayer1Value), "Ann");
     EXPECT_EQ(Stored(kPlayer2Value), c.player2);
     ASSERT_EQ(sounds.Files().size(), 1u);
@@ -174,11 +171,16 @@ TEST_F(NewGameDialog, StartHandsOverTrimmedNamesSavesThemAndClicks) {
 }
 
 TEST_F(NewGameDialog, NoSoundOnStartWhileMuted) {
+  // The main window hands its sound switch to the dialog it opens.
   Session(w).pMute = true;
-  TfrmNew& d = Open();
-  QTest::keyClicks(d.edtPlayer1, "Ann");
-  d.btnOK->click();
-  EXPECT_FALSE(d.isVisible());
+  OnModal([&](QDialog* window) {
+    auto* d = qobject_cast<TfrmNew*>(window);
+    ASSERT_NE(d, nullptr);
+    QTest::keyClicks(d->edtPlayer1, "Ann");
+    d->btnOK->click();
+    EXPECT_FALSE(d->isVisible());
+  });
+  w->NewGame();
   EXPECT_TRUE(sounds.played.empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(NewGameDialog, EnterPressesStartOnlyWhileEnabled) {
   d.rdoPlayer1->setFocus();
   QTest::keyClick(d.rdoPlayer1, Qt::Key_Return);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(Session(w).pPlayer1, "Ann");
+  EXPECT_EQ(d.Player1, "Ann");
 }
 
 TEST_F(NewGameDialog, NeitherEscapeNorTheWindowManagerCloseIt) {
@@ -217,7 +219,7 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
   w->NewGame();
   EXPECT_NE(seen, nullptr);
   EXPECT_EQ(frmNew, nullptr);
-  EXPECT_EQ(Session(w).pPlayer2, "Bob");
+  EXPECT_EQ(w->PlayerName(1), "Bob");
   EXPECT_TRUE(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()));
   EXPECT_TRUE(w->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
 }

@@ -65,7 +65,7 @@ TEST_F(StartUp, AFreshProfileGetsItsStoreSilentlyBeforeTheFirstDialog) {
   EXPECT_EQ(Ui(main).FCells[12], Ui(main).edtChance);
   EXPECT_TRUE(Ui(main).edtChance->isReadOnly());
   EXPECT_FALSE(Session(main).FRollPic.isNull());
-  EXPECT_EQ(Session(main).pPlayer1, "Ann");
+  EXPECT_EQ(main->PlayerName(0), "Ann");
   EXPECT_EQ(Game(main).TurnNumber(), 1);
   EXPECT_EQ(Game(main).MaxTurns(), 13);
 }
@@ -80,7 +80,7 @@ TEST_F(StartUp, WithoutTheImagesFolderTheMissingFilesComeFirstThenTheDialog) {
                  "\r\nImages/Dice5.jpg\r\nImages/Dice6.jpg\r\nImages/DiceRoll.jpg\r\nImages/DiceRoll2.jpg");
   StartSoloAs(QStringLiteral("Ann"), [this](TfrmNew*) { EXPECT_EQ(dialogs.Shown().size(), 1u); });
   Start();
-  EXPECT_EQ(Session(main).pPlayer1, "Ann");
+  EXPECT_EQ(main->PlayerName(0), "Ann");
   EXPECT_EQ(Game(main).TurnNumber(), 1) << "the game goes on with empty pictures";
 }
 
@@ -115,7 +115,7 @@ TEST_F(StartUp, ADamagedStoreIsReportedAndTheGameStartsAllTheSame) {
   StartSoloAs(QStringLiteral("Bob"), [](TfrmNew* dialog) { EXPECT_EQ(dialog->edtPlayer1->text(), ""); });
   dialogs.Expect(Kind::Message, "Error Saving Registry Value:\rQuintaro - Current User" + damaged);
   Start();
-  EXPECT_EQ(Session(main).pPlayer1, "Bob");
+  EXPECT_EQ(main->PlayerName(0), "Bob");
   EXPECT_EQ(Game(main).TurnNumber(), 1);
   QFile after(store);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));

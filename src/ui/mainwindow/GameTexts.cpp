@@ -1,6 +1,7 @@
 // The rules and the turn keep no Qt, so their English texts are listed here
 // for lupdate; CategoryLabel.h and the roll caption translate them where they
-// are shown. tests/i18n checks that this list and the rules' own agree.
+// are shown. tests/ui/mainwindow/test_game_texts.cpp checks that these lists
+// and the rules' own agree.
 #include <QtGlobal>
 
 #include "ui/mainwindow/GameTexts.h"

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "play/Game.h"
+#include "play/Table.h"
+#include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
@@ -21,14 +23,13 @@ using widgets::SetAccessibleRole;
 using widgets::SetAccessibleText;
 
 namespace {
-// A total as its cell shows it: empty until its section has an entry.
-QString TotalName(const QString& label, const TEdit* cell) {
+// A total as its cell shows it: nothing until its section has an entry.
+QString TotalName(const QString& label, bool shown, int value) {
   //: screen reader name of a total on the sheet; %1 is its name ("Upper total"), %2 its value or "none"
   return QCoreApplication::translate("TfrmMain", "%1: %2")
-      .arg(label, cell->text().isEmpty()
-                      //: screen reader: a total with nothing in it yet
-                      ? QCoreApplication::translate("TfrmMain", "none")
-                      : cell->text());
+      .arg(label, shown ? QString::number(value)
+                        //: screen reader: a total with nothing in it yet
+                        : QCoreApplication::translate("TfrmMain", "none"));
 }
 }  // namespace
 
@@ -90,7 +91,7 @@ void TfrmMain::RefreshDiceNames() {
     //: screen reader: the state of a die, in "Die %1: %2"
     if (game.Rolling() && FUi->FDiceTimers[i]->isActive()) state = tr("rolling");
     //: screen reader: the state of a die before the turn's first roll, in "Die %1: %2"
-    else if (game.RollsTaken() == 0 && !game.Rolling()) state = tr("not rolled");
+    else if (!play::DiceShown(game)) state = tr("not rolled");
     else state = FaceWord(game.Face(i));
     //: screen reader name of a die; %1 is a die number 1-5, %2 a face word ("four") or the die's state ("rolling")
     SetAccessibleName(FUi->FDiceImages[i], tr("Die %1: %2").arg(QString::number(i), state));
@@ -116,11 +117,10 @@ void TfrmMain::RefreshDiceNames() {
 }
 
 void TfrmMain::RefreshSheetNames() {
-  if (FSheetNamesOnHold) return;
   const play::TGame& game = *FGame;
   const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
   // After a settled roll an open cell without a hint is worth nothing.
-  const bool settled = game.RollsTaken() > 0 && !game.Rolling();
+  const bool settled = play::Settled(game);
   for (int c = 0; c < kCategoryCount; ++c) {
     QString state;
     if (column[c] > 0) state = QString::number(column[c]);
@@ -135,12 +135,16 @@ void TfrmMain::RefreshSheetNames() {
     //: screen reader name of a category cell; %1 is its label ("Fives"), %2 its state or points
     SetAccessibleName(FUi->FCells[c], tr("%1: %2").arg(CategoryLabel(c), state));
   }
+  const int p = game.CurrentPlayer();
+  const bool upper = ColumnHasUpperEntry(column);
+  const bool lower = ColumnHasLowerEntry(column);
+  const int upperTotal = UpperSum(p) + UpperBonus(p);
   //: screen reader names of the sheet's totals, in "Upper total: 23"
-  SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), FUi->edtUTotalScore));
-  SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), FUi->edtUBonus));
-  SetAccessibleName(FUi->edtUTotal, TotalName(tr("Upper total"), FUi->edtUTotal));
-  SetAccessibleName(FUi->edtUpperTotal, TotalName(tr("Upper total, repeated"), FUi->edtUpperTotal));
-  SetAccessibleName(FUi->edtLowerTotal, TotalName(tr("Lower total"), FUi->edtLowerTotal));
-  SetAccessibleName(FUi->edtGrandTotal, TotalName(tr("Grand total"), FUi->edtGrandTotal));
+  SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), upper, UpperSum(p)));
+  SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), UpperBonus(p) > 0, UpperBonus(p)));
+  SetAccessibleName(FUi->edtUTotal, TotalName(tr("Upper total"), upper, upperTotal));
+  SetAccessibleName(FUi->edtUpperTotal, TotalName(tr("Upper total, repeated"), upper, upperTotal));
+  SetAccessibleName(FUi->edtLowerTotal, TotalName(tr("Lower total"), lower, LowerSum(p)));
+  SetAccessibleName(FUi->edtGrandTotal, TotalName(tr("Grand total"), upper || lower, GrandTotal(p)));
   PlaceCategoryCursor();
 }

@@ -8,6 +8,7 @@
 
 #include "play/Choice.h"
 #include "play/Game.h"
+#include "play/Steps.h"
 #include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -53,64 +54,57 @@ void TfrmMain::AnnounceRoll() {
   else widgets::Announce(this, text);
 }
 
-void TfrmMain::AnnounceHold(QObject* Sender) {
-  for (int i = 1; i <= kDiceCount; ++i) {
-    if (FUi->FHoldButtons[i] != Sender) continue;
-    const bool held = FGame->Held(i);
-    // A die still tumbling has no face to tell yet.
-    const bool tumbling = FUi->FDiceTimers[i]->isActive();
-    QString text;
-    //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
-    if (held && !tumbling) text = tr("Die %1 held, %2.").arg(QString::number(i), FaceWord(FGame->Face(i)));
-    //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
-    else if (!tumbling) text = tr("Die %1 released, %2.").arg(QString::number(i), FaceWord(FGame->Face(i)));
-    //: screen reader, while the die still tumbles; %1 is a die number 1-5
-    else if (held) text = tr("Die %1 held.").arg(i);
-    //: screen reader, while the die still tumbles; %1 is a die number 1-5
-    else text = tr("Die %1 released.").arg(i);
-    widgets::Announce(this, text);
-  }
-}
-
-void TfrmMain::AnnounceHoldsCleared() {
-  // Only the player's own press, as with its sound; a new turn clears the
-  // holds without a word.
-  if (FUi->btnClearHolds->hasFocus())
-    widgets::Announce(this,
-                      //: screen reader, after Clear All Holds
-                      tr("All holds cleared."));
-}
-
-void TfrmMain::AnnounceEntry(std::uint8_t Category, int Value) {
-  const int p = FGame->CurrentPlayer();
-  QString text = Value == 0
-                     //: screen reader after an entry of 0; %1 is a category label ("Ones")
-                     ? tr("%1: 0, scratched.").arg(CategoryLabel(Category))
-                     //: screen reader after an entry; %1 is a category label ("Threes"), %2 the points entered
-                     : tr("%1: %2.").arg(CategoryLabel(Category), QString::number(Value));
-  if (Category < kUpperCount && UpperBonus(p) > 0 && UpperSum(p) - Value < kBonusThreshold)
-    //: screen reader, when an entry earns the bonus; %1 is the bonus's points
-    text += QLatin1Char(' ') + tr("Upper bonus %1.").arg(UpperBonus(p));
-  //: screen reader after an entry; %1 is the player's grand total
-  text += QLatin1Char(' ') + tr("Grand total %1.").arg(GrandTotal(p));
+void TfrmMain::AnnounceHold(int Die, bool Held) {
+  // A die still tumbling has no face to tell yet.
+  const bool tumbling = FUi->FDiceTimers[Die]->isActive();
+  const QString face = FaceWord(FGame->Face(Die));
+  QString text;
+  //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
+  if (Held && !tumbling) text = tr("Die %1 held, %2.").arg(QString::number(Die), face);
+  //: screen reader; %1 is a die number 1-5, %2 its face as a word ("four")
+  else if (!tumbling) text = tr("Die %1 released, %2.").arg(QString::number(Die), face);
+  //: screen reader, while the die still tumbles; %1 is a die number 1-5
+  else if (Held) text = tr("Die %1 held.").arg(Die);
+  //: screen reader, while the die still tumbles; %1 is a die number 1-5
+  else text = tr("Die %1 released.").arg(Die);
   widgets::Announce(this, text);
 }
 
+void TfrmMain::AnnounceHoldsCleared() {
+  widgets::Announce(this,
+                    //: screen reader, after Clear All Holds
+                    tr("All holds cleared."));
+}
+
+void TfrmMain::AnnounceEntry(const play::TEntryStep& Entry) {
+  const QString label = CategoryLabel(Entry.Category);
+  QString text = Entry.Value == 0
+                     //: screen reader after an entry of 0; %1 is a category label ("Ones")
+                     ? tr("%1: 0, scratched.").arg(label)
+                     //: screen reader after an entry; %1 is a category label ("Threes"), %2 the points entered
+                     : tr("%1: %2.").arg(label, QString::number(Entry.Value));
+  if (Entry.BonusEarned > 0)
+    //: screen reader, when an entry earns the bonus; %1 is the bonus's points
+    text += QLatin1Char(' ') + tr("Upper bonus %1.").arg(Entry.BonusEarned);
+  //: screen reader after an entry; %1 is the player's grand total
+  text += QLatin1Char(' ') + tr("Grand total %1.").arg(Entry.GrandTotal);
+  widgets::Announce(this, text);
+}
+
+// Worded from the game once the turn has passed to whoever plays it.
 void TfrmMain::AnnounceTurn() {
-  // Worded when said: in a game for two the dice pass to the other player
-  // only after the turn has begun.
-  widgets::Announce(this, [this] {
-    const play::TGame& game = *FGame;
-    if (game.GameOver() || game.TurnNumber() < 1 || game.TurnNumber() > game.MaxTurns()) return QString();
-    if (!play::TwoPlayers(game))
-      //: screen reader at a turn's start; %1 is the turn 1-13, %2 the number of turns (13)
-      return tr("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer);
-    //: screen reader at a turn's start in a game for two; %1 is the player's name, %2 the turn 1-13, %3 the number of
-    //: turns (13)
-    return tr("%1's turn, %2 of %3.")
-        .arg(PlayerName(game.CurrentPlayer()), QString::number((game.TurnNumber() + 1) / 2),
-             QString::number(play::kTurnsPerPlayer));
-  });
+  const play::TGame& game = *FGame;
+  if (game.GameOver() || game.TurnNumber() < 1 || game.TurnNumber() > game.MaxTurns()) return;
+  if (!play::TwoPlayers(game)) {
+    //: screen reader at a turn's start; %1 is the turn 1-13, %2 the number of turns (13)
+    widgets::Announce(this, tr("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer));
+    return;
+  }
+  //: screen reader at a turn's start in a game for two; %1 is the player's name, %2 the turn 1-13, %3 the number of
+  //: turns (13)
+  widgets::Announce(this, tr("%1's turn, %2 of %3.")
+                              .arg(PlayerName(game.CurrentPlayer()), QString::number((game.TurnNumber() + 1) / 2),
+                                   QString::number(play::kTurnsPerPlayer)));
 }
 
 void TfrmMain::AnnouncePlayerFinished() {

@@ -1,6 +1,7 @@
 // Choosing a category on screen: the hints after a roll, the celebration of
 // a five of a kind, and the questions before an entry.
 #include "play/Choice.h"
+#include "play/Steps.h"
 #include "ui/Main.h"
 #include "ui/Quintaro.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -9,18 +10,15 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
+// The dice lie still: the sheet shows what they are worth, once, with the
+// hints the game has worked out; a five of a kind is celebrated and enters itself.
 void TfrmMain::EvaluateRoll() {
-  if (play::QuintaroEntersItself(*FGame)) {
-    FUi->imgDiceRoll->hide();
-    widgets::ShowModalWindow(frmQuintaro, this);
-    CommitScore(catQuintaro, play::QuintaroEntry(*FGame));
-    return;
-  }
-  play::EvaluateHints(*FGame);
-  RefreshScoreSheet();
+  const play::TSettleStep settle = play::Settle(*FGame);
+  ShowGame();
+  if (!settle.QuintaroEnters) return;
+  widgets::ShowModalWindow(frmQuintaro, this, [this](TfrmQuintaro& celebration) { celebration.SoundOn = !pMute; });
+  CommitScore(catQuintaro, settle.QuintaroValue);
 }
-
-bool TfrmMain::CanScore(std::uint8_t Category) const { return play::CanScore(*FGame, Category); }
 
 bool TfrmMain::ConfirmEarlyFinish() {
   return widgets::ConfirmYesNo(
@@ -47,7 +45,9 @@ void TfrmMain::TakeCategory(std::uint8_t Category) {
   ParkFocus();
 }
 
-// The value knows which categories are worth the same after any roll.
+// The two kinds of cell once had handlers of their own; the game's
+// ChooseCategory now tells a fixed worth from a counted one, so both are
+// the one way in, TakeCategory, and stay only as the cells' named handlers.
 void TfrmMain::ScoreCellClick(std::uint8_t Category) { TakeCategory(Category); }
 void TfrmMain::FixedScoreCellClick(std::uint8_t Category) { TakeCategory(Category); }
 

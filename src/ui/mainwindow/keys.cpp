@@ -9,8 +9,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
 
+#include "play/Choice.h"
 #include "play/Game.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/Controls.h"
@@ -21,16 +21,6 @@
 namespace {
 // The ring stands this far outside its cell, in the gap between the rows.
 constexpr int kCursorMargin = 3;
-
-// The first open category met going round the sheet from `from`, `step` at a
-// time (the sheet wraps at both ends); -1 when none is open.
-int NextOpenCategory(const TScoreColumn& column, int from, int step) {
-  for (int n = 0; n < kCategoryCount; ++n) {
-    const int c = ((from + step * n) % kCategoryCount + kCategoryCount) % kCategoryCount;
-    if (column[c] < 0) return c;
-  }
-  return -1;
-}
 }  // namespace
 
 void TfrmMain::BuildKeys() {
@@ -51,10 +41,9 @@ void TfrmMain::BuildKeys() {
     });
   key(Qt::Key_C, [this, clickable] {
     if (!clickable(FUi->btnClearHolds)) return;
-    // As a click would: the button takes the focus, which is what makes its
-    // release heard.
+    // As a click would, the button takes the focus.
     FUi->btnClearHolds->setFocus(Qt::ShortcutFocusReason);
-    FUi->btnClearHolds->click();
+    btnClearHoldsClick();
   });
   key(Qt::Key_Up, [this] { MoveCategoryCursor(-1); });
   key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
@@ -65,20 +54,10 @@ void TfrmMain::BuildKeys() {
   FUi->shpCursor->hide();
 }
 
-int& TfrmMain::CategoryCursor() { return FCategoryCursors[FGame->CurrentPlayer() == 0 ? 0 : 1]; }
-
-// The cursor rests on an open category of the player whose turn it is: it
-// starts each game on the first, and moves on by itself when its category
-// is entered.
+// The ring and the reader's current cell on the game's cursor.
 void TfrmMain::PlaceCategoryCursor() {
   const play::TGame& game = *FGame;
-  const TScoreColumn& column = play::Column(game, game.CurrentPlayer());
-  if (FCursorGame != game.GameSerial()) {
-    FCursorGame = game.GameSerial();
-    FCategoryCursors.fill(0);
-  }
-  const int cursor = NextOpenCategory(column, std::max(CategoryCursor(), 0), 1);
-  CategoryCursor() = cursor;
+  const int cursor = play::CategoryCursor(game);
   for (int c = 0; c < kCategoryCount; ++c) widgets::SetAccessibleCurrent(FUi->FCells[c], c == cursor);
 
   if (cursor < 0 || !FCursorShown || game.GameOver()) {
@@ -94,21 +73,21 @@ void TfrmMain::PlaceCategoryCursor() {
 
 void TfrmMain::MoveCategoryCursor(int Step) {
   FCursorShown = true;
-  PlaceCategoryCursor();
-  int& cursor = CategoryCursor();
-  if (cursor < 0) return;
-  // With no other cell open, the way round ends on the cursor's own.
-  cursor = NextOpenCategory(play::Column(*FGame, FGame->CurrentPlayer()), cursor + Step, Step);
+  if (play::CategoryCursor(*FGame) < 0) {
+    PlaceCategoryCursor();
+    return;
+  }
+  play::MoveCategoryCursor(*FGame, Step);
   PlaceCategoryCursor();
   // The keys work from any button; the focus comes back to the sink, as
   // after a click on a cell, and now stands for the cursor's cell.
   ParkFocus();
-  widgets::AnnounceCurrent(FUi->FCells[CategoryCursor()]);
+  widgets::AnnounceCurrent(FUi->FCells[play::CategoryCursor(*FGame)]);
 }
 
 void TfrmMain::ScoreAtCursor() {
   FCursorShown = true;
   PlaceCategoryCursor();
-  const int cursor = CategoryCursor();
-  if (cursor >= 0) Q_EMIT FUi->FCells[cursor]->clicked();
+  const int cursor = play::CategoryCursor(*FGame);
+  if (cursor >= 0) TakeCategory(static_cast<std::uint8_t>(cursor));
 }

@@ -27,6 +27,7 @@ QString Shown(bool shown, int value) { return shown ? QString::number(value) : Q
 
 void TfrmMain::ResetScoreSheet() { play::ClearSheet(*FGame); }
 
+// The hints gone from the sheet; the tests' way to set a scene between rolls.
 void TfrmMain::ClearHints() {
   play::ClearHints(*FGame);
   RefreshScoreSheet();
@@ -37,7 +38,7 @@ int TfrmMain::UpperBonus(int Player) const { return ColumnUpperBonus(play::Colum
 int TfrmMain::LowerSum(int Player) const { return ColumnLowerSum(play::Column(*FGame, Player)); }
 int TfrmMain::GrandTotal(int Player) const { return ColumnGrandTotal(play::Column(*FGame, Player)); }
 
-QString TfrmMain::PlayerName(int Player) const { return Player == 0 ? pPlayer1 : pPlayer2; }
+QString TfrmMain::PlayerName(int Player) const { return QString::fromStdU16String(FGame->Name(Player)); }
 
 QString TfrmMain::PlayerSummary(int Player) const { return NamedSummary(Player).text; }
 

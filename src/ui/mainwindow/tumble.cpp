@@ -1,5 +1,5 @@
-// The tumble on its timers: the schedule is the value's (play/Tumble.h);
-// here each tick shows its face at once.
+// The tumble on its timers: the schedule is the game's (play/Tumble.h);
+// here each tick shows its face at once, and the last one settles the roll.
 #include <QTimer>
 
 #include "platform/Random.h"
@@ -27,23 +27,13 @@ void TfrmMain::TumbleTick(int Die) {
     timer->stop();
   }
 
+  // A frame of the tumble: only this die is drawn, and read out only as it lands.
   FUi->FDiceImages[Die]->SetPicture(FDieFaces[FGame->Face(Die)]);
   FUi->FDiceImages[Die]->repaint();
-  // Read out as it lands, not on every face of the tumble.
   if (tick == play::TTick::Last) RefreshDiceNames();
 
   if (tick != play::TTick::Last || !AllTumblesStopped()) return;
   play::EndRoll(*FGame);
-  FUi->imgDiceRoll->setEnabled(true);
-  if (FGame->RollsTaken() == play::kRollsPerTurn) {
-    FUi->imgDiceRoll->hide();
-    DisableDice();
-  }
-  // The hints are cleared and set anew at once: a reader hears each cell
-  // once, with its new hint, not first as worth nothing.
-  FSheetNamesOnHold = true;
-  ClearHints();
-  FSheetNamesOnHold = false;
   AnnounceRoll();
   EvaluateRoll();
 }

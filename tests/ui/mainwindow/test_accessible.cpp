@@ -323,6 +323,8 @@ TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {
 
 TEST_F(GameSpeech, TheEndOfTheGameIsAnnounced) {
   StartGame(QStringLiteral("Ann"));
+  // The first turn's message is worded as the turn begins: heard before the scene jumps to the end.
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
   Scene(w).FTurnNumber = 13;
   Scene(w).FScores[0].fill(0);
   Scene(w).FScores[0][catChance] = kEmpty;

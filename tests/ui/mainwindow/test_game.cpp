@@ -152,7 +152,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         EXPECT_FALSE(scores->btnNewGame->isHidden());
         EXPECT_EQ(scores->width(), 519);
         EXPECT_TRUE(Game(w).GameOver());
-        Session(w).isStartNewGame = true;  // "New Game"
+        scores->StartNewGame = true;  // "New Game"
         d->accept();
       });
       OnModal([&](QDialog* d) {
@@ -160,8 +160,10 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
         // sheet, Ann's in the side panel.
         EXPECT_EQ(Ui(w).edtGrandTotal->text(), QString::number(bobTotal));
         EXPECT_EQ(Ui(w).lblOtherPlayer->text(), QStringLiteral("Player 1\n<b>Ann</b> - %1").arg(kFullSheetTotal));
-        Session(w).pPlayer1 = ann;
-        Session(w).pPlayer2 = QStringLiteral("Bob");
+        auto* dialog = qobject_cast<TfrmNew*>(d);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Player1 = ann;
+        dialog->Player2 = QStringLiteral("Bob");
         d->accept();
       });
     }
@@ -169,6 +171,7 @@ TEST_F(WholeGame, TwoPlayersAlternateForTwentySixTurnsWithEveryAnnouncement) {
     const int serial = Game(w).GameSerial();
     const std::size_t boxesBefore = dialogs.Shown().size();
     PlayTurn(turn.dice, turn.click);
+    if (t == 26) LetTheClickReturn();
     ASSERT_EQ(dialogs.Pending(), 0) << "turn " << t;
 
     if (t < 26) {

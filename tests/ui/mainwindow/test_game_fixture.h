@@ -29,12 +29,13 @@ class GameTest : public MainWindowTest {
     Activate();
   }
 
-  // The new-game dialog, answered as its Start button would: it leaves the names.
+  // The new-game dialog, answered as its Start button would: it hands back the names.
   void ExpectNewGameDialog(const QString& player1, const QString& player2) {
-    OnModal([this, player1, player2](QDialog* d) {
-      EXPECT_NE(qobject_cast<TfrmNew*>(d), nullptr) << d->metaObject()->className();
-      Session(w).pPlayer1 = player1;
-      Session(w).pPlayer2 = player2;
+    OnModal([player1, player2](QDialog* d) {
+      auto* dialog = qobject_cast<TfrmNew*>(d);
+      ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
+      dialog->Player1 = player1;
+      dialog->Player2 = player2;
       d->accept();
     });
   }
@@ -80,6 +81,9 @@ class GameTest : public MainWindowTest {
     for (const QString& f : sounds.Files()) n += f.endsWith(QStringLiteral("Select.wav"));
     return n;
   }
+
+  // The next game starts once the click that ended the last one has returned.
+  static void LetTheClickReturn() { QCoreApplication::processEvents(); }
 
   static QString Shown(const QString& gameText) { return widgets::DisplayText(gameText); }
 };

@@ -121,8 +121,8 @@ TEST_P(NamesFit, FromTheDialogOntoEveryWindow) {
   LoadPlayerNames(stored1, stored2);
   EXPECT_EQ(stored1, c.accepted);
   EXPECT_EQ(stored2, c.accepted);
-  ASSERT_EQ(Session(w).pPlayer1, c.accepted.trimmed());
-  const QString name = Session(w).pPlayer1;
+  ASSERT_EQ(w->PlayerName(0), c.accepted.trimmed());
+  const QString name = w->PlayerName(0);
 
   ExpectNameFits(Ui(w).lblPlayerName, QStringLiteral("Player 1 - "), name, QString());
   ExpectNameFits(Ui(w).lblOtherPlayer, QStringLiteral("Player 2\n"), name, QStringLiteral(" - 0"));

@@ -55,7 +55,7 @@ TEST_F(Rolling, RefusedRollsChangeNothing) {
       {"after the game is over",
        [this] {
          Scene(w).FGameOver = true;
-         w->UpdateRollCaption();
+         w->ShowGame();
        },
        0, "Game Over"},
   };
@@ -114,7 +114,7 @@ TEST_F(Rolling, TheRattleFollowsTheNumberOfHeldDiceAndBlocks) {
     Restart();
     FirstRollSettled();
     for (int die : c.held) Scene(w).FHeld[die - 1] = true;
-    w->RefreshHolds();
+    w->ShowGame();
 
     w->imgDiceRollClick();
 

@@ -46,7 +46,6 @@ class DiceAreaTest : public QuintaroTest {
     // category scratched every roll stays an ordinary one.
     Scene(w).FScores[0][catQuintaro] = 0;
     w->StartTurn();
-    w->DisableDice();
     sounds.played.clear();
   }
 
@@ -65,7 +64,7 @@ class DiceAreaTest : public QuintaroTest {
   // Puts dice on hold without a click (no sound).
   void HoldQuietly(std::initializer_list<int> dice) {
     for (int die : dice) Scene(w).FHeld[die - 1] = true;
-    w->RefreshHolds();
+    w->ShowGame();
   }
 
   // What a tumble run on the simulated clock did: each die's tick times in ms

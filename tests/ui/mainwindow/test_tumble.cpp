@@ -71,7 +71,7 @@ TEST_F(Tumble, HeldDiceKeepTheirFacesWhileTheOthersRoll) {
     RollAndSettle();
     const TDice before = Game(w).Dice();
     for (int die : c.held) Scene(w).FHeld[die - 1] = true;
-    w->RefreshHolds();
+    w->ShowGame();
 
     w->imgDiceRollClick();
     EXPECT_EQ(RunningTimers(), c.rolling);

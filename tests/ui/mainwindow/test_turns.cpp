@@ -19,7 +19,7 @@ class Turns : public GameTest {
     Scene(w).FCurrentPlayer = player;
     Scene(w).FScores[player].fill(0);
     Scene(w).FScores[player][catChance] = kEmpty;
-    if (!Session(w).pPlayer2.isEmpty() && turn == Game(w).MaxTurns()) Scene(w).FFinishedCount = 1;
+    if (!w->PlayerName(1).isEmpty() && turn == Game(w).MaxTurns()) Scene(w).FFinishedCount = 1;
   }
   // Dice are never worth nothing in Chance, but a total of 0 is possible: the
   // last cell is scratched. Expect what follows the scratch, then click.
@@ -47,8 +47,8 @@ QString WholeCaption(const QLabel* label) { return label->toolTip().isEmpty() ? 
 TEST_P(NewGameNames, AreTrimmedCutAndDecideTheKindOfGame) {
   const NameCase& c = GetParam();
   StartGame(c.typed1, c.typed2);
-  EXPECT_EQ(Session(w).pPlayer1, c.player1);
-  EXPECT_EQ(Session(w).pPlayer2, c.player2);
+  EXPECT_EQ(w->PlayerName(0), c.player1);
+  EXPECT_EQ(w->PlayerName(1), c.player2);
   EXPECT_EQ(Game(w).MaxTurns(), c.maxTurns);
   EXPECT_EQ(Ui(w).pnlOtherPlayer->isHidden(), c.player2.isEmpty());
   EXPECT_EQ(WholeCaption(Ui(w).lblPlayerName), "Player 1 - " + c.player1);
@@ -109,14 +109,14 @@ TEST_F(Turns, ADialogClosedWithoutStartKeepsTheLastNames) {
   // The run's first game: nobody named, so a solo game of "Player 1".
   OnModal([](QDialog* d) { d->reject(); });
   w->NewGame();
-  EXPECT_EQ(Session(w).pPlayer1, "Player 1");
+  EXPECT_EQ(w->PlayerName(0), "Player 1");
   EXPECT_EQ(Game(w).MaxTurns(), 13);
 
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
   OnModal([](QDialog* d) { d->reject(); });
   w->NewGame();
-  EXPECT_EQ(Session(w).pPlayer1, "Ann");
-  EXPECT_EQ(Session(w).pPlayer2, "Bob");
+  EXPECT_EQ(w->PlayerName(0), "Ann");
+  EXPECT_EQ(w->PlayerName(1), "Bob");
   EXPECT_EQ(Game(w).MaxTurns(), 26);
 }
 
@@ -176,6 +176,7 @@ TEST_F(Turns, TwoPlayersWithoutPlacesContinueSilentlyAndPlayAgainStartsWithPlaye
   dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::Yes);
   ExpectNewGameDialog(QStringLiteral("Ann"), QStringLiteral("Bob"));
   w->edtChanceClick();
+  LetTheClickReturn();
   EXPECT_EQ(Game(w).CurrentPlayer(), 0);
   EXPECT_EQ(Ui(w).lblPlayerName->text(), "Player 1 - Ann");
   EXPECT_EQ(Game(w).TurnNumber(), 1);
