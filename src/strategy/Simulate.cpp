@@ -34,8 +34,8 @@ void Tumble(play::TGame& game, const TDraw& draw) {
 
 }  // namespace
 
-int PlayGame(TComputer& computer, const TDraw& draw, const TScoreColumn& column, int turnsTaken) {
-  play::TGame game;
+int PlayGame(play::TGame& game, TComputer& computer, const TDraw& draw, const TScoreColumn& column,
+             int turnsTaken) {
   SetSheet(game, column, turnsTaken);
   while (!game.GameOver()) {
     bool entered = false;
@@ -65,11 +65,12 @@ int PlayGame(TComputer& computer, const TDraw& draw, const TScoreColumn& column,
 TSimulation Simulate(const TTable& table, TStrength strength, int games, std::uint32_t seed, const TDraw& draw,
                      const TScoreColumn& column, int turnsTaken) {
   TComputer computer(table, strength, seed);
+  play::TGame game;
   TSimulation result;
   result.games = games;
   double sum = 0, squares = 0;
   for (int g = 0; g < games; ++g) {
-    const int total = PlayGame(computer, draw, column, turnsTaken);
+    const int total = PlayGame(game, computer, draw, column, turnsTaken);
     result.totals.push_back(total);
     sum += total;
     squares += static_cast<double>(total) * total;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "play/Game.h"
 #include "strategy/Strength.h"
 
 namespace strategy {
@@ -13,8 +14,11 @@ namespace strategy {
 // A draw in 0 .. range - 1, as the game's random source gives one.
 using TDraw = std::function<int(int range)>;
 
-// One game from `column`, `turnsTaken` turns in; the final total.
-int PlayGame(TComputer& computer, const TDraw& draw, const TScoreColumn& column, int turnsTaken = 0);
+// One game on `game` from `column`, `turnsTaken` turns in; the final total.
+// The dice stay from the game before, as they do in the window, so the first
+// tumble of a game starts from the faces the last one left.
+int PlayGame(play::TGame& game, TComputer& computer, const TDraw& draw, const TScoreColumn& column,
+             int turnsTaken = 0);
 
 struct TSimulation {
   int games = 0;
