@@ -32,7 +32,9 @@ struct TObtained {
 };
 
 // Fills the table from the cache in `folder`, or else builds it with `build`
-// (the whole table by default) and writes it there.
+// (the whole table by default) and writes it there. It touches nothing but
+// the table and the folder, so a window can run it on a thread of its own;
+// two programs building at once each rename a whole file into place.
 TObtained ObtainTable(TTable& table, const std::filesystem::path& folder,
                       const std::function<void(TTable&)>& build = {});
 
