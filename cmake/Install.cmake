@@ -22,6 +22,7 @@ set(QUINTARO_METAINFO ${CMAKE_BINARY_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.metainfo.xml.in ${QUINTARO_METAINFO} @ONLY)
 
 configure_file(${CMAKE_SOURCE_DIR}/data/quintaro.6.in ${CMAKE_BINARY_DIR}/data/quintaro.6 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/quintaro-strategy.6.in ${CMAKE_BINARY_DIR}/data/quintaro-strategy.6 @ONLY)
 
 # The changelog that a Debian package must carry, for this release, its date
 # written the way Debian's changelogs write it (RFC 5322).
@@ -47,7 +48,7 @@ configure_file(${CMAKE_SOURCE_DIR}/data/copyright.in ${CMAKE_BINARY_DIR}/data/co
 # gzip -n leaves out the file's name and time: the same text, the same bytes.
 find_program(QUINTARO_GZIP gzip REQUIRED)
 set(quintaro_compressed)
-foreach(doc quintaro.6 changelog)
+foreach(doc quintaro.6 quintaro-strategy.6 changelog)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/data/${doc}.gz
     COMMAND ${QUINTARO_GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/data/${doc} > ${CMAKE_BINARY_DIR}/data/${doc}.gz
     DEPENDS ${CMAKE_BINARY_DIR}/data/${doc}
@@ -74,6 +75,8 @@ set(quintaro_link ${CMAKE_BINARY_DIR}/install-link/quintaro)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-link)
 file(CREATE_LINK ${quintaro_link_target}/quintaro ${quintaro_link} SYMBOLIC)
 install(FILES ${quintaro_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The solution's command-line tool needs no asset folder beside it.
+install(TARGETS quintaro-strategy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${QUINTARO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -86,6 +89,7 @@ foreach(size ${QUINTARO_ICON_SIZES})
     RENAME ${QUINTARO_APP_ID}.png)
 endforeach()
 
-install(FILES ${CMAKE_BINARY_DIR}/data/quintaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/data/quintaro.6.gz ${CMAKE_BINARY_DIR}/data/quintaro-strategy.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/data/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quintaro)

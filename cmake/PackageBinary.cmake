@@ -4,6 +4,7 @@
 set(stage ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(program ${stage}/${CPACK_QUINTARO_APPDIR}/quintaro)
 execute_process(COMMAND ${CPACK_QUINTARO_STRIP} --remove-section=.comment --remove-section=.note ${program}
+  ${stage}/games/quintaro-strategy
   COMMAND_ERROR_IS_FATAL ANY)
 # The program is built with _FORTIFY_SOURCE, but none of its calls is one the
 # compiler can check and not prove safe, so no fortified function is linked;

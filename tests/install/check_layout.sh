@@ -55,6 +55,15 @@ else
   [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "$bindir/quintaro resolves to $(readlink -f "$link"), not the program"
 fi
 
+# The solution's tool, in bin/ itself: it needs no folder beside it, and no display.
+tool=$dest$bindir/quintaro-strategy
+if [ -f "$tool" ] && [ -x "$tool" ]; then
+  env -u DISPLAY -u WAYLAND_DISPLAY "$tool" --help | grep -q "SHEET/DICE/HOLDS/ROLLS" ||
+    fail "$bindir/quintaro-strategy --help does not describe a position"
+else
+  fail "missing $bindir/quintaro-strategy"
+fi
+
 desktop=$dest$datadir/applications/$app_id.desktop
 metainfo=$dest$datadir/metainfo/$app_id.metainfo.xml
 if [ -f "$desktop" ]; then
@@ -74,7 +83,7 @@ else
 fi
 
 # The manual page and what Debian asks of every package's documentation.
-for f in man/man6/quintaro.6.gz doc/quintaro/copyright doc/quintaro/changelog.gz; do
+for f in man/man6/quintaro.6.gz man/man6/quintaro-strategy.6.gz doc/quintaro/copyright doc/quintaro/changelog.gz; do
   [ -s "$dest$datadir/$f" ] || fail "missing $datadir/$f"
 done
 

@@ -89,13 +89,15 @@ if [ -x "$link" ]; then
     fail "/usr/games/quintaro --version failed (status $?)"
   [ "$printed" = "quintaro $version" ] || fail "/usr/games/quintaro --version printed '$printed'"
 fi
+[ -x "$root/usr/games/quintaro-strategy" ] || fail "no /usr/games/quintaro-strategy"
 [ ! -e "$root/usr/bin" ] || fail "the package has a /usr/bin besides /usr/games"
 [ ! -e "$root/usr/local" ] || fail "the package installs under /usr/local"
 for f in Images/Dice1.jpg Images/DiceRoll.jpg Sounds/Quintaro.wav translations/quintaro_de.qm; do
   [ -s "$root/usr/lib/quintaro/$f" ] || fail "missing /usr/lib/quintaro/$f"
 done
 for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-         share/doc/quintaro/copyright share/doc/quintaro/changelog.gz share/man/man6/quintaro.6.gz; do
+         share/doc/quintaro/copyright share/doc/quintaro/changelog.gz share/man/man6/quintaro.6.gz \
+         share/man/man6/quintaro-strategy.6.gz; do
   [ -s "$root/usr/$f" ] || fail "missing /usr/$f"
 done
 for size in 16 24 32 48 64 128 256; do

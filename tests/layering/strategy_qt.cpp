@@ -1,0 +1,2 @@
+// The solution is plain C++: no Qt.
+#include <QString>
