@@ -50,19 +50,22 @@ std::vector<std::int16_t> FirstChannel(const QString& path) {
   return first;
 }
 
-// A mono 16-bit tone at 44.1 kHz.
-void WriteTone(const QString& path, std::size_t frames, double hz) {
+// A mono 16-bit clip at 44.1 kHz holding exactly these samples.
+void WriteClip(const QString& path, const std::vector<std::int16_t>& samples) {
   SF_INFO info{};
   info.samplerate = kRate;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
   ASSERT_NE(file, nullptr);
+  sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+}
+void WriteTone(const QString& path, std::size_t frames, double hz) {
   std::vector<std::int16_t> tone(frames);
   for (std::size_t i = 0; i < tone.size(); ++i)
     tone[i] = static_cast<std::int16_t>(std::lround(9000 * std::sin(2 * M_PI * hz * static_cast<double>(i) / kRate)));
-  sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
-  sf_close(file);
+  WriteClip(path, tone);
 }
 void WriteTone(const QString& path, std::chrono::milliseconds length, double hz) {
   WriteTone(path, Frames(length), hz);
@@ -428,17 +431,10 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
 TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
   const QString loud = File(QStringLiteral("full-scale.wav"));
   {
-    SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(loud).constData(), SFM_WRITE, &info);
-    ASSERT_NE(file, nullptr);
     const std::int16_t steps[] = {32767, -32768, 32766, -32767, 16385, -16385, 20000, -30000};
     std::vector<std::int16_t> clip(Frames(200ms));
     for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = steps[(i / 4) % std::size(steps)];
-    sf_writef_short(file, clip.data(), static_cast<sf_count_t>(clip.size()));
-    sf_close(file);
+    WriteClip(loud, clip);
   }
   const QString effects[] = {loud,
                              GameSound("Hold.wav"),
