@@ -93,6 +93,17 @@ class Window {
   explicit Window(SinkRecorder& recorder) : FRecorder(recorder), FBegin(recorder.FrameCount()) {}
   bool Recording() const { return FRecorder.Recording(); }
   void Finish() { FEnd = FRecorder.FrameCount(); }
+  // Ends the window once the sink has played `sinkTime` more than it had
+  // when asked, however late a busy machine hands those frames over (up to
+  // a second; a sink with nothing to play may hand over none): what was
+  // played before is then whole in the window.
+  void FinishAfter(std::chrono::milliseconds sinkTime) {
+    const std::size_t needed = FRecorder.FrameCount() + Frames(sinkTime);
+    const auto limit = TClock::now() + 1s;
+    while (FRecorder.Recording() && FRecorder.FrameCount() < needed && TClock::now() < limit)
+      std::this_thread::sleep_for(5ms);
+    Finish();
+  }
   std::vector<std::int16_t> Samples() const {
     std::vector<std::int16_t> all = FRecorder.Samples();
     const std::size_t end = std::min(FEnd, all.size());
@@ -228,6 +239,22 @@ Found Locate(const std::vector<std::int16_t>& heard, const std::vector<std::int1
   return best;
 }
 
+// Where a clip found at `start` differs from what was heard, for a failure's
+// message: a glitch in the middle, a cut end or a recording stopped early
+// each read differently.
+std::string WhereItDiffers(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& clip,
+                           std::size_t start) {
+  std::size_t first = clip.size(), last = 0;
+  for (std::size_t i = 0; i < clip.size(); ++i)
+    if (start + i >= heard.size() || std::abs(heard[start + i] - clip[i]) > 64) {
+      first = std::min(first, i);
+      last = i;
+    }
+  if (first == clip.size()) return "nowhere";
+  return "frames " + std::to_string(first) + " to " + std::to_string(last) + " of " + std::to_string(clip.size()) +
+         ", the recording holding " + std::to_string(heard.size() - std::min(heard.size(), start)) + " from the clip's start";
+}
+
 // Each of the game's effects, played as the game plays it, arrives whole and
 // alone; a blocking one returns as its last sample is heard.
 TEST_F(RealServer, EachEffectArrivesWholeAndABlockingOneReturnsAsItEnds) {
@@ -258,11 +285,10 @@ TEST_F(RealServer, EachEffectArrivesWholeAndABlockingOneReturnsAsItEnds) {
         EXPECT_LT(Ms(returned - asked), 60 + decodeMs);
         while (SoundPlaying() && TClock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
       }
-      std::this_thread::sleep_for(200ms);
-      recorder->Finish();
+      recorder->FinishAfter(200ms);
       const std::vector<std::int16_t> heard = recorder->Samples();
       const Found found = Locate(heard, clip);
-      EXPECT_EQ(found.mismatches, 0u) << "of " << clip.size() << " frames";
+      EXPECT_EQ(found.mismatches, 0u) << "differing at " << WhereItDiffers(heard, clip, found.start);
       EXPECT_TRUE(SilentFrom(heard, 0, found.start)) << "something before the clip";
       EXPECT_TRUE(SilentFrom(heard, found.start + clip.size())) << "something after the clip";
       const auto firstSample = recorder->ArrivalOf(found.start + *FirstLoud(clip));
@@ -357,8 +383,7 @@ TEST_F(RealServer, ASixSecondFanfarePlaysWholeAndHoldsForItsLength) {
   const TClock::time_point asked = TClock::now();
   ASSERT_TRUE(PlaySoundW(fanfare, SND_FILENAME));
   const auto held = TClock::now() - asked;
-  std::this_thread::sleep_for(200ms);
-  recorder->Finish();
+  recorder->FinishAfter(200ms);
   EXPECT_GE(Ms(held), 6000);
   EXPECT_LT(Ms(held), 6000 + 100);
   // Three samples of the six seconds have been seen off by more than the
@@ -420,8 +445,7 @@ TEST_F(RealServer, AServerKilledStoppedOrLateAtTheFirstSoundIsHeardAgainLater) {
     std::this_thread::sleep_for(audio::kRetryAfter);
     auto recorder = Record();
     ASSERT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT));
-    std::this_thread::sleep_for(200ms);
-    recorder->Finish();
+    recorder->FinishAfter(200ms);
     EXPECT_EQ(Locate(recorder->Samples(), hold).mismatches, 0u);
   }
 }
@@ -458,8 +482,7 @@ TEST_F(RealServer, EveryEffectAndAFullScaleClipArriveSampleForSample) {
     served = 0;
     ASSERT_TRUE(PlaySoundW(effect, SND_FILENAME | SND_NODEFAULT));
     const TClock::time_point returned = TClock::now();
-    std::this_thread::sleep_for(200ms);
-    recorder->Finish();
+    recorder->FinishAfter(200ms);
     const std::vector<std::int16_t> heard = recorder->Samples();
     const Found found = Locate(heard, clip);
     ASSERT_EQ(found.mismatches, 0u);
@@ -505,8 +528,7 @@ TEST_F(RealServer, AClipEndingPartWayIntoAPeriodIsHeardToItsLastSample) {
     const TClock::time_point asked = TClock::now();
     ASSERT_TRUE(PlaySoundW(path, c.flags));
     while (SoundPlaying() && TClock::now() - asked < 5s) std::this_thread::sleep_for(2ms);
-    std::this_thread::sleep_for(200ms);
-    recorder->Finish();
+    recorder->FinishAfter(200ms);
     const std::vector<std::int16_t> heard = recorder->Samples();
     const Found found = Locate(heard, clip);
     EXPECT_EQ(found.mismatches, 0u) << "of " << clip.size() << " frames";
@@ -539,8 +561,7 @@ TEST_F(RealServer, AServerThatRestartsIsHeardAtTheNextClip) {
     auto recorder = Record();
     EXPECT_LT(TClock::now() - failed, audio::kRetryAfter) << "too slow to show the retry";
     EXPECT_TRUE(PlaySoundW(GameSound("Hold.wav"), SND_FILENAME | SND_NODEFAULT));
-    std::this_thread::sleep_for(200ms);
-    recorder->Finish();
+    recorder->FinishAfter(200ms);
     EXPECT_EQ(Locate(recorder->Samples(), hold).mismatches, 0u) << "of " << hold.size() << " frames";
   }
 }
