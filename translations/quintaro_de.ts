@@ -215,11 +215,11 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Fehler beim Anlegen eines gespeicherten Werts:<byte value="xd"/>Quintaro - Aktueller Spieler</translation>
+        <translation>Fehler beim Anlegen der Spieldaten:<byte value="xd"/>Quintaro – aktueller Benutzer</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Fehler beim Anlegen eines gespeicherten Werts:<byte value="xd"/>Quintaro - Bestenliste</translation>
+        <translation>Fehler beim Anlegen der Spieldaten:<byte value="xd"/>Quintaro – Bestenliste</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Fehler beim Speichern eines Werts:<byte value="xd"/>Quintaro - Aktueller Spieler</translation>
+        <translation>Fehler beim Speichern der Spieldaten:<byte value="xd"/>Quintaro – aktueller Benutzer</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Fehler beim Öffnen eines gespeicherten Werts:<byte value="xd"/>Quintaro - Bestenliste</translation>
+        <translation>Fehler beim Öffnen der Spieldaten:<byte value="xd"/>Quintaro – Bestenliste</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -286,7 +286,7 @@
     <message>
         <source>Proudly Presented By</source>
         <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
-        <translation>Stolz präsentiert von</translation>
+        <translation>Ein Spiel von</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -304,7 +304,7 @@
     <message>
         <source>Quintaro - High Scores</source>
         <extracomment>window caption of the high-scores window</extracomment>
-        <translation>Quintaro - Bestenliste</translation>
+        <translation>Quintaro – Bestenliste</translation>
     </message>
     <message>
         <source>The Top 10</source>
@@ -623,7 +623,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player -</source>
         <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
-        <translation>Spieler -</translation>
+        <translation>Spieler –</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -718,12 +718,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
         <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
-        <translation>Spieler %1<byte value="xd"/>%2 - %3</translation>
+        <translation>Spieler %1<byte value="xd"/>%2 – %3</translation>
     </message>
     <message>
         <source>Player %1 - %2</source>
         <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
-        <translation>Spieler %1 - %2</translation>
+        <translation>Spieler %1 – %2</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -733,7 +733,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Spieler %1 - %2 ist dran</translation>
+        <translation>Spieler %1 – %2 ist dran</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
@@ -761,7 +761,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro - New Game</source>
         <extracomment>window caption of the new-game dialog</extracomment>
-        <translation>Quintaro - Neues Spiel</translation>
+        <translation>Quintaro – Neues Spiel</translation>
     </message>
     <message>
         <source>Version: %1</source>

@@ -215,21 +215,21 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Error al crear el valor del registro:<byte value="xd"/>Quintaro - Current User</translation>
+        <translation>Error al crear los datos del juego:<byte value="xd"/>Quintaro – usuario actual</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Error al crear el valor del registro:<byte value="xd"/>Quintaro - High Scores</translation>
+        <translation>Error al crear los datos del juego:<byte value="xd"/>Quintaro – mejores puntuaciones</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
 </source>
-        <translation>No se pudo preparar la configuración del juego en el registro:<byte value="xd"/>
+        <translation>No se pudo preparar la configuración guardada del juego:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Error al guardar el valor del registro:<byte value="xd"/>Quintaro - Current User</translation>
+        <translation>Error al guardar los datos del juego:<byte value="xd"/>Quintaro – usuario actual</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Error al abrir el valor del registro:<byte value="xd"/>Quintaro - HighScores</translation>
+        <translation>Error al abrir los datos del juego:<byte value="xd"/>Quintaro – mejores puntuaciones</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -281,12 +281,12 @@
     <message>
         <source>Quintaro - About</source>
         <extracomment>window caption of the about box</extracomment>
-        <translation>Quintaro - Acerca de</translation>
+        <translation>Acerca de Quintaro</translation>
     </message>
     <message>
         <source>Proudly Presented By</source>
         <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
-        <translation>Presentado con orgullo por</translation>
+        <translation>Un juego de</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -304,7 +304,7 @@
     <message>
         <source>Quintaro - High Scores</source>
         <extracomment>window caption of the high-scores window</extracomment>
-        <translation>Quintaro - Mejores puntuaciones</translation>
+        <translation>Quintaro – mejores puntuaciones</translation>
     </message>
     <message>
         <source>The Top 10</source>
@@ -329,7 +329,7 @@
     <message>
         <source>&amp;New Game</source>
         <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
-        <translation>&amp;Jugar otra</translation>
+        <translation>&amp;Otra partida</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -623,7 +623,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player -</source>
         <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
-        <translation>Jugador -</translation>
+        <translation>Jugador –</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -718,12 +718,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
         <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
-        <translation>Jugador %1<byte value="xd"/>%2 - %3</translation>
+        <translation>Jugador %1<byte value="xd"/>%2 – %3</translation>
     </message>
     <message>
         <source>Player %1 - %2</source>
         <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
-        <translation>Jugador %1 - %2</translation>
+        <translation>Jugador %1 – %2</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -733,7 +733,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Jugador %1 - %2: es tu turno</translation>
+        <translation>Jugador %1 – %2: es tu turno</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
@@ -761,7 +761,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro - New Game</source>
         <extracomment>window caption of the new-game dialog</extracomment>
-        <translation>Quintaro - Nueva partida</translation>
+        <translation>Quintaro – nueva partida</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -771,7 +771,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source> Player </source>
         <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
-        <translation> Jugador </translation>
+        <translation> Jugadores </translation>
     </message>
     <message>
         <source>Play Solo</source>
@@ -806,22 +806,22 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player 1 name</source>
         <extracomment>screen reader name of the first name field</extracomment>
-        <translation>Nombre del Jugador 1</translation>
+        <translation>Nombre del jugador 1</translation>
     </message>
     <message>
         <source>Player 2 name</source>
         <extracomment>screen reader name of the second name field</extracomment>
-        <translation>Nombre del Jugador 2</translation>
+        <translation>Nombre del jugador 2</translation>
     </message>
     <message>
         <source>Require a name for Player 1</source>
         <extracomment>message box when Start is pressed without a first name</extracomment>
-        <translation>Escribe un nombre para el Jugador 1</translation>
+        <translation>Escribe un nombre para el jugador 1</translation>
     </message>
     <message>
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
-        <translation>Escribe un nombre para el Jugador 2</translation>
+        <translation>Escribe un nombre para el jugador 2</translation>
     </message>
 </context>
 <context>

@@ -61,27 +61,33 @@
     <message>
         <source>Count and add only ones</source>
         <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
-        <translation>1の目だけを合計</translation>
+        <translation>1の目だけを
+合計</translation>
     </message>
     <message>
         <source>Count and add only twos</source>
-        <translation>2の目だけを合計</translation>
+        <translation>2の目だけを
+合計</translation>
     </message>
     <message>
         <source>Count and add only threes</source>
-        <translation>3の目だけを合計</translation>
+        <translation>3の目だけを
+合計</translation>
     </message>
     <message>
         <source>Count and add only fours</source>
-        <translation>4の目だけを合計</translation>
+        <translation>4の目だけを
+合計</translation>
     </message>
     <message>
         <source>Count and add only fives</source>
-        <translation>5の目だけを合計</translation>
+        <translation>5の目だけを
+合計</translation>
     </message>
     <message>
         <source>Count and add only sixes</source>
-        <translation>6の目だけを合計</translation>
+        <translation>6の目だけを
+合計</translation>
     </message>
 </context>
 <context>
@@ -215,11 +221,11 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>設定値を作成できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
+        <translation>ゲームの保存データを作成できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>設定値を作成できませんでした：<byte value="xd"/>Quintaro - ハイスコア</translation>
+        <translation>ゲームの保存データを作成できませんでした：<byte value="xd"/>Quintaro - ハイスコア</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -229,7 +235,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>設定値を保存できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
+        <translation>ゲームの保存データを保存できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +245,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>設定値を開けませんでした：<byte value="xd"/>Quintaro - ハイスコア</translation>
+        <translation>ゲームの保存データを開けませんでした：<byte value="xd"/>Quintaro - ハイスコア</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -403,7 +409,8 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>If total score is 63 or higher</source>
         <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
-        <translation>小計が63点以上のとき</translation>
+        <translation>小計が63点
+以上のとき</translation>
     </message>
     <message>
         <source>Sound is off</source>
@@ -678,12 +685,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Start New Game</source>
         <extracomment>tooltip of the New Game button</extracomment>
-        <translation>新しいゲームを始める</translation>
+        <translation>新規ゲームを開始</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters</extracomment>
-        <translation>新しいゲーム</translation>
+        <translation>新規ゲーム</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -738,7 +745,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2さんの得点 %1</translation>
+        <translation>%2さんの得点：%1点</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
@@ -761,7 +768,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro - New Game</source>
         <extracomment>window caption of the new-game dialog</extracomment>
-        <translation>Quintaro - 新しいゲーム</translation>
+        <translation>Quintaro - 新規ゲーム</translation>
     </message>
     <message>
         <source>Version: %1</source>

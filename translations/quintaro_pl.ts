@@ -215,21 +215,21 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Błąd tworzenia wartości rejestru:<byte value="xd"/>Quintaro - Bieżący użytkownik</translation>
+        <translation>Błąd tworzenia danych gry:<byte value="xd"/>Quintaro – bieżący użytkownik</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Błąd tworzenia wartości rejestru:<byte value="xd"/>Quintaro - Najlepsze wyniki</translation>
+        <translation>Błąd tworzenia danych gry:<byte value="xd"/>Quintaro – najlepsze wyniki</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
 </source>
-        <translation>Nie udało się przygotować ustawień gry w rejestrze:<byte value="xd"/>
+        <translation>Nie udało się przygotować zapisanych ustawień gry:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Błąd zapisu wartości rejestru:<byte value="xd"/>Quintaro - Bieżący użytkownik</translation>
+        <translation>Błąd zapisu danych gry:<byte value="xd"/>Quintaro – bieżący użytkownik</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Błąd otwarcia wartości rejestru:<byte value="xd"/>Quintaro - Najlepsze wyniki</translation>
+        <translation>Błąd otwarcia danych gry:<byte value="xd"/>Quintaro – najlepsze wyniki</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -281,12 +281,12 @@
     <message>
         <source>Quintaro - About</source>
         <extracomment>window caption of the about box</extracomment>
-        <translation>Quintaro - O grze</translation>
+        <translation>O grze Quintaro</translation>
     </message>
     <message>
         <source>Proudly Presented By</source>
         <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
-        <translation>Z dumą przedstawia</translation>
+        <translation>Twórcy gry</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -304,7 +304,7 @@
     <message>
         <source>Quintaro - High Scores</source>
         <extracomment>window caption of the high-scores window</extracomment>
-        <translation>Quintaro - Najlepsze wyniki</translation>
+        <translation>Quintaro – najlepsze wyniki</translation>
     </message>
     <message>
         <source>The Top 10</source>
@@ -586,12 +586,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>Kolej gracza %1, tura %2 z %3.</translation>
+        <translation>%1 – twoja kolej, tura %2 z %3.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>
         <extracomment>screen reader at a player&apos;s end; %1 is the player&apos;s name, %2 the total</extracomment>
-        <translation>Wynik końcowy gracza %1: %2.</translation>
+        <translation>%1 – wynik końcowy: %2.</translation>
     </message>
     <message>
         <source>Game over.</source>
@@ -623,7 +623,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player -</source>
         <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
-        <translation>Gracz -</translation>
+        <translation>Gracz –</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -718,12 +718,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
         <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
-        <translation>Gracz %1<byte value="xd"/>%2 - %3</translation>
+        <translation>Gracz %1<byte value="xd"/>%2 – %3</translation>
     </message>
     <message>
         <source>Player %1 - %2</source>
         <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
-        <translation>Gracz %1 - %2</translation>
+        <translation>Gracz %1 – %2</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -733,12 +733,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Kolej gracza %1 - %2</translation>
+        <translation>Kolej gracza %1 – %2</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2 - wynik: %1</translation>
+        <translation>%2 – wynik: %1</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
@@ -761,7 +761,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro - New Game</source>
         <extracomment>window caption of the new-game dialog</extracomment>
-        <translation>Quintaro - Nowa gra</translation>
+        <translation>Quintaro – nowa gra</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -771,7 +771,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source> Player </source>
         <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
-        <translation> Gracz </translation>
+        <translation> Gracze </translation>
     </message>
     <message>
         <source>Play Solo</source>

@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>Sixes</source>
-        <translation>Шестёр.</translation>
+        <translation>Шестёрки</translation>
     </message>
     <message>
         <source>Three of a Kind</source>
@@ -215,21 +215,21 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Ошибка создания значения реестра:<byte value="xd"/>Quintaro - Текущий пользователь</translation>
+        <translation>Не удалось создать сохраняемые данные игры:<byte value="xd"/>Quintaro — текущий пользователь</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Ошибка создания значения реестра:<byte value="xd"/>Quintaro - Рекорды</translation>
+        <translation>Не удалось создать сохраняемые данные игры:<byte value="xd"/>Quintaro — рекорды</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
 </source>
-        <translation>Не удалось подготовить настройки игры в реестре:<byte value="xd"/>
+        <translation>Не удалось подготовить сохраняемые настройки игры:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Ошибка сохранения значения реестра:<byte value="xd"/>Quintaro - Текущий пользователь</translation>
+        <translation>Не удалось сохранить данные игры:<byte value="xd"/>Quintaro — текущий пользователь</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Ошибка открытия значения реестра:<byte value="xd"/>Quintaro - Рекорды</translation>
+        <translation>Не удалось открыть данные игры:<byte value="xd"/>Quintaro — рекорды</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -281,12 +281,12 @@
     <message>
         <source>Quintaro - About</source>
         <extracomment>window caption of the about box</extracomment>
-        <translation>Quintaro - Об игре</translation>
+        <translation>Об игре Quintaro</translation>
     </message>
     <message>
         <source>Proudly Presented By</source>
         <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
-        <translation>С гордостью представляет</translation>
+        <translation>Разработчик игры</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -304,7 +304,7 @@
     <message>
         <source>Quintaro - High Scores</source>
         <extracomment>window caption of the high-scores window</extracomment>
-        <translation>Quintaro - Рекорды</translation>
+        <translation>Quintaro — рекорды</translation>
     </message>
     <message>
         <source>The Top 10</source>
@@ -623,7 +623,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player -</source>
         <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
-        <translation>Игрок -</translation>
+        <translation>Игрок —</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -718,12 +718,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
         <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
-        <translation>Игрок %1<byte value="xd"/>%2 - %3</translation>
+        <translation>Игрок %1<byte value="xd"/>%2 — %3</translation>
     </message>
     <message>
         <source>Player %1 - %2</source>
         <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
-        <translation>Игрок %1 - %2</translation>
+        <translation>Игрок %1 — %2</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -733,12 +733,12 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Ход игрока %1 - %2</translation>
+        <translation>Ход игрока %1 — %2</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2 - счёт: %1</translation>
+        <translation>%2 — счёт: %1</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
@@ -761,7 +761,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro - New Game</source>
         <extracomment>window caption of the new-game dialog</extracomment>
-        <translation>Quintaro - Новая игра</translation>
+        <translation>Quintaro — новая игра</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -771,7 +771,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source> Player </source>
         <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
-        <translation> Игрок </translation>
+        <translation> Игроки </translation>
     </message>
     <message>
         <source>Play Solo</source>

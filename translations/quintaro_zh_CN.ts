@@ -61,27 +61,27 @@
     <message>
         <source>Count and add only ones</source>
         <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
-        <translation>只计一点的总和</translation>
+        <translation>只计一点之和</translation>
     </message>
     <message>
         <source>Count and add only twos</source>
-        <translation>只计二点的总和</translation>
+        <translation>只计二点之和</translation>
     </message>
     <message>
         <source>Count and add only threes</source>
-        <translation>只计三点的总和</translation>
+        <translation>只计三点之和</translation>
     </message>
     <message>
         <source>Count and add only fours</source>
-        <translation>只计四点的总和</translation>
+        <translation>只计四点之和</translation>
     </message>
     <message>
         <source>Count and add only fives</source>
-        <translation>只计五点的总和</translation>
+        <translation>只计五点之和</translation>
     </message>
     <message>
         <source>Count and add only sixes</source>
-        <translation>只计六点的总和</translation>
+        <translation>只计六点之和</translation>
     </message>
 </context>
 <context>
@@ -215,11 +215,11 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>无法创建设置项：<byte value="xd"/>Quintaro - 当前用户</translation>
+        <translation>无法创建游戏存档：<byte value="xd"/>Quintaro - 当前用户</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>无法创建设置项：<byte value="xd"/>Quintaro - 高分榜</translation>
+        <translation>无法创建游戏存档：<byte value="xd"/>Quintaro - 高分榜</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>无法保存设置项：<byte value="xd"/>Quintaro - 当前用户</translation>
+        <translation>无法保存游戏存档：<byte value="xd"/>Quintaro - 当前用户</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>无法打开设置项：<byte value="xd"/>Quintaro - 高分榜</translation>
+        <translation>无法打开游戏存档：<byte value="xd"/>Quintaro - 高分榜</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -738,7 +738,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2的得分 %1</translation>
+        <translation>%2的得分：%1分</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>

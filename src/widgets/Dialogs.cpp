@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -35,6 +37,21 @@ class TMessageBox : public QMessageBox {
   TMessageBox(QWidget* parent, int captionWidth) : QMessageBox(parent), FCaptionWidth(captionWidth) {}
 
  protected:
+  // Qt answers a letter that its translation marks on a button (J for
+  // "&Ja", Д for "&Да"); Y and N answer too in every language, as players
+  // and the game's help know them, unless the translation gave that letter
+  // to a button of its own.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Y || key == Qt::Key_N) && !Marked(key)) {
+      if (QAbstractButton* answer = button(key == Qt::Key_Y ? QMessageBox::Yes : QMessageBox::No)) {
+        answer->animateClick();
+        return;
+      }
+    }
+    QMessageBox::keyPressEvent(event);
+  }
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     const int missing = FCaptionWidth - width();
@@ -45,6 +62,14 @@ class TMessageBox : public QMessageBox {
   }
 
  private:
+  bool Marked(int key) const {
+    for (const QAbstractButton* each : buttons()) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(each->text());
+      if (!mnemonic.isEmpty() && mnemonic[0].key() == key) return true;
+    }
+    return false;
+  }
+
   int FCaptionWidth;
 };
 

@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include "widgets/WrappedLabel.h"
 
@@ -52,6 +54,26 @@ QString Caption(const QAbstractButton* button) {
   return text.remove(QLatin1Char('&'));  // the mnemonics' marks take no room
 }
 
+// A one-line box at the top was measured for the layout face's letters; a
+// face that stands in for another script (Chinese, Japanese) sets its
+// letters lower, and their feet would be cut off. The box grows down to
+// them rather than the text shrinking, so every heading keeps its size.
+void GiveLettersTheirHeight(QLabel* label) {
+  const QString text = label->text();
+  if (!(label->alignment() & Qt::AlignTop) || text.contains(QLatin1Char('\n'))) return;
+  // The line's baseline is as low as the tallest face on it puts it.
+  QTextLayout layout(text, label->font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1 << 20);
+  const qreal baseline = line.ascent();
+  layout.endLayout();
+  const qreal feet = std::max(0.0, QFontMetricsF(label->font()).tightBoundingRect(text).bottom());
+  const int needed = int(std::ceil(baseline + feet)) + 1;
+  const int frame = label->height() - label->contentsRect().height();
+  if (needed + frame > label->height()) label->resize(label->width(), needed + frame);
+}
+
 void FitLabel(QLabel* label) {
   if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return;
   KeepDesignedSize(label);
@@ -68,6 +90,7 @@ void FitLabel(QLabel* label) {
   const QRect box = label->contentsRect();
   if (!label->wordWrap()) {
     label->setFont(FitFontToWidth(label->font(), text, box.width()));
+    GiveLettersTheirHeight(label);
     return;
   }
   if (auto* wrapped = qobject_cast<TWrappedLabel*>(label); wrapped && wrapped->LinePitch() > 0) {

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,24 @@ void ExpectDesignedSize(const QWidget* widget) {
   EXPECT_GE(widget->font().pixelSize(), widgets::DesignedPixelSize(widget)) << Describe(widget) << " was shrunk";
 }
 
+// The lowest row a label's letters reach when the label has room below them,
+// as Qt lays the line out: with the line's baseline set by every face that
+// draws a letter of it, not only by the label's own.
+int InkBottom(const QLabel* label) {
+  QLabel copy;
+  copy.setFont(label->font());
+  copy.setAlignment(label->alignment());
+  copy.setTextFormat(Qt::PlainText);
+  copy.setText(label->text());
+  copy.setStyleSheet(QStringLiteral("color: black; background: white"));
+  copy.setGeometry(0, 0, label->width(), label->height() + 40);
+  const QImage ink = copy.grab().toImage();
+  for (int y = ink.height() - 1; y >= 0; --y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (qGray(ink.pixel(x, y)) < 128) return int(y / ink.devicePixelRatio());
+  return -1;
+}
+
 // What a player would see cut, run together or shrunk, checked on every text.
 void ExpectTextsFit(QWidget* window) {
   SCOPED_TRACE(window->metaObject()->className());
@@ -93,8 +112,14 @@ void ExpectTextsFit(QWidget* window) {
       EXPECT_LE(needed.width(), box.width()) << Describe(label);
       EXPECT_LE(needed.height(), box.height()) << Describe(label) << " has lines cut off below";
     } else {
-      for (const QString& line : label->text().split(QLatin1Char('\n')))
+      for (const QString& line : label->text().split(QLatin1Char('\n'))) {
         EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << Describe(label);
+      }
+      // A heading's letters, down to the lowest, within its box: a face that
+      // sets another script lower must not lose their feet.
+      if ((label->alignment() & Qt::AlignTop) && !label->text().contains('\n')) {
+        EXPECT_LT(InkBottom(label), label->height()) << Describe(label) << " is cut off below";
+      }
     }
     // Nor does a text run into the control beside it.
     for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

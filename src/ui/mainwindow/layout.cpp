@@ -1,12 +1,15 @@
 // The main window's controls: where each one stands, how it looks, and
 // which handler it calls.
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "media/Pictures.h"
 #include "play/Game.h"
@@ -40,6 +43,9 @@ namespace {
 // beside it or, without one, up to the cell. FitTexts does the sizing.
 constexpr int kUpToDescription = 75 - 12 - 2;
 constexpr int kUpToCell = 162 - 12 - 2;
+// What a description beside a row name can give up and still hold its
+// words; the English names need none of it.
+constexpr int kMostBorrowed = 14;
 
 QLabel* MakeRowName(QWidget* parent, const QString& text, int top, const QFont& font, int room = kUpToCell) {
   QLabel* label = MakeLabel(parent, text, QRect(12, top, 10, 10), font, widgets::clBlack);
@@ -215,8 +221,13 @@ void TfrmMain::BuildScoreSheet() {
   const TRow upper[] = {{0, &FUi->edtOne, 51, 48},    {1, &FUi->edtTwo, 84, 81},    {2, &FUi->edtThree, 117, 114},
                         {3, &FUi->edtFour, 150, 147}, {4, &FUi->edtFive, 183, 180}, {5, &FUi->edtSix, 216, 213}};
   for (const TRow& row : upper) {
-    MakeRowName(FUi->Panel2, CategoryLabel(row.category), row.nameTop, rowFont, kUpToDescription);
-    MakeDescription(FUi->Panel2, UpperDescription(row.category), QRect(75, row.cellTop, 73, 27));
+    // A name longer than its room in the player's language borrows a little
+    // of the description's width beside it, rather than being squeezed.
+    const QString name = CategoryLabel(row.category);
+    const int borrowed =
+        std::clamp(QFontMetrics(rowFont).horizontalAdvance(name) - kUpToDescription, 0, kMostBorrowed);
+    MakeRowName(FUi->Panel2, name, row.nameTop, rowFont, kUpToDescription + borrowed);
+    MakeDescription(FUi->Panel2, UpperDescription(row.category), QRect(75 + borrowed, row.cellTop, 73 - borrowed, 27));
     *row.edit = cell(FUi->Panel2, row.cellTop);
   }
   //: score sheet row name (upper section's sum), Arial 16 px bold, about 9 characters (75 px)
