@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "registry/Location.h"
+#include "store/Reports.h"
 #include "support/Fixture.h"
 #include "ui/Translations.h"
 
@@ -163,6 +167,54 @@ TEST(Translations, EachShippedFileLoadsAndSpeaksItsLanguage) {
     EXPECT_NE(caption, QStringLiteral("Quintaro - New Game"));
     EXPECT_EQ(translator.translate("TfrmMain", "Player %1 - %2").count(QStringLiteral("%2")), 1);
   }
+}
+
+// Every box about the store, in every language the game ships: in the
+// player's words, with the folder it is about, and without the names the
+// store gives its parts inside (which mean nothing to a player).
+TEST(Translations, TheStoresMessagesSayWhereInEveryLanguage) {
+  using registry::TRegFailure;
+  const QString folder = QDir::toNativeSeparators(QFileInfo(registry::RegistryFilePath()).path());
+  ASSERT_FALSE(folder.isEmpty());
+  const TStoreReport reports[] = {
+      {TStoreFailure::CurPlayerNotCreated, {}, TRegFailure::Damaged},
+      {TStoreFailure::HighScoresNotCreated, {}, TRegFailure::None},
+      {TStoreFailure::SetupFailed, QStringLiteral("Failed to set data for 'HS3Value'")},
+      {TStoreFailure::NamesNotSaved, {}, TRegFailure::Busy},
+      {TStoreFailure::NamesWriteFailed, QStringLiteral("Failed to set data for 'Name'")},
+      {TStoreFailure::HighScoresNotOpened, {}, TRegFailure::Unavailable},
+      {TStoreFailure::HighScoreWriteFailed, QStringLiteral("Failed to set data for 'HS1Name'")},
+      {TStoreFailure::ReadOnly, registry::RegistryFilePath()},
+  };
+  std::map<TStoreFailure, QString> english;
+  for (const TStoreReport& report : reports) english[report.Failure] = StoreMessage(report);
+  EXPECT_TRUE(english[TStoreFailure::CurPlayerNotCreated].startsWith(
+      QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User\r\r")));
+
+  const QByteArray savedLanguage = qgetenv("LANGUAGE");
+  const QStringList shipped = QDir(Shipped()).entryList({QStringLiteral("quintaro_*.qm")});
+  ASSERT_FALSE(shipped.isEmpty());
+  for (const QString& file : shipped) {
+    const QString language = file.mid(9, file.size() - 9 - 3);
+    SCOPED_TRACE(language.toStdString());
+    qputenv("LANGUAGE", language.toUtf8());
+    const TInstalledTranslations installed = InstallTranslations(Shipped());
+    ASSERT_EQ(installed.language, language);
+    for (const TStoreReport& report : reports) {
+      const QString message = StoreMessage(report);
+      SCOPED_TRACE(message.toStdString());
+      EXPECT_NE(message, english[report.Failure]);
+      EXPECT_TRUE(message.contains(folder));
+      for (const char* inner : {"Registry", "HighScores", "High Scores", "Current User", "CurPlayer"}) {
+        EXPECT_FALSE(message.contains(QLatin1String(inner))) << inner;
+      }
+      // The registry's own words for a failed write follow the translation's.
+      if (!report.Detail.isEmpty() && report.Failure != TStoreFailure::ReadOnly) {
+        EXPECT_TRUE(message.contains(report.Detail));
+      }
+    }
+  }
+  qputenv("LANGUAGE", savedLanguage);
 }
 
 }  // namespace
