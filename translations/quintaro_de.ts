@@ -253,27 +253,32 @@
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>Machen Sie den Ordner %1 und die Dateien darin beschreibbar, damit Punkte und Namen gespeichert werden, oder verschieben Sie den Ordner, um neu anzufangen.</translation>
+        <translation>Mach den Ordner %1 und die Dateien darin beschreibbar, damit Punkte und Namen gespeichert werden, oder verschieb den Ordner, um neu anzufangen.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>Die Datei %1 neben den Spieldaten stammt nicht vom Spiel, daher bleiben beide unverändert. Verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+        <translation>Die Datei %1 neben den Spieldaten stammt nicht vom Spiel, daher bleiben beide unverändert. Verschieb den Ordner %2, um neu anzufangen.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>Die Spieldaten %1 sind beschädigt oder gehören zu einem anderen Programm; sie bleiben unverändert. Verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+        <translation>Die Spieldaten %1 sind beschädigt oder gehören zu einem anderen Programm; sie bleiben unverändert. Verschieb den Ordner %2, um neu anzufangen.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Eine andere Kopie des Spiels hält die Spieldaten %1 fest. Schließen Sie diese Kopie und versuchen Sie es dann erneut.</translation>
+        <translation>Das Spiel läuft noch ein zweites Mal und belegt die Spieldaten %1. Beende es und versuch es dann noch einmal.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Für die Spieldaten %1 gibt es keinen Platz. Stellen Sie sicher, dass Ihr Persönlicher Ordner existiert und beschreibbar ist.</translation>
+        <translation>Für die Spieldaten %1 gibt es keinen Platz. Sieh nach, ob dein persönlicher Ordner existiert und beschreibbar ist.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Die Spieldaten liegen in %1. Wenn dies wieder geschieht, verschieben Sie den Ordner %2, um neu anzufangen.</translation>
+        <translation>Die Spieldaten liegen in %1. Wenn das wieder passiert, verschieb den Ordner %2, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>Die Spieldaten ließen sich nicht lesen oder schreiben.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Runde %1 von %2.</translation>
     </message>
     <message>

@@ -253,27 +253,32 @@
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>Permita la escritura en la carpeta %1 y en sus archivos para guardar puntuaciones y nombres, o mueva la carpeta a otro lugar para empezar de cero.</translation>
+        <translation>Permite la escritura en la carpeta %1 y en sus archivos para guardar puntuaciones y nombres, o mueve la carpeta a otro lugar para empezar de cero.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>El archivo %1, junto a los datos del juego, no lo escribió el juego, así que ambos se han dejado como estaban. Mueva la carpeta %2 a otro lugar para empezar de cero.</translation>
+        <translation>El archivo %1, junto a los datos del juego, no lo escribió el juego, así que ambos se han dejado como estaban. Mueve la carpeta %2 a otro lugar para empezar de cero.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>Los datos del juego %1 están dañados o pertenecen a otro programa; se han dejado como estaban. Mueva la carpeta %2 a otro lugar para empezar de cero.</translation>
+        <translation>Los datos del juego %1 están dañados o pertenecen a otro programa; se han dejado como estaban. Mueve la carpeta %2 a otro lugar para empezar de cero.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Otra copia del juego está usando sus datos %1. Cierre esa copia y vuelva a intentarlo.</translation>
+        <translation>Otra copia del juego está usando sus datos %1. Cierra esa copia y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>No hay lugar para los datos del juego %1. Compruebe que su carpeta personal existe y que se puede escribir en ella.</translation>
+        <translation>No hay lugar para los datos del juego %1. Comprueba que tu carpeta personal existe y que se puede escribir en ella.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Los datos del juego están en %1. Si vuelve a ocurrir, mueva la carpeta %2 a otro lugar para empezar de cero.</translation>
+        <translation>Los datos del juego están en %1. Si vuelve a ocurrir, mueve la carpeta %2 a otro lugar para empezar de cero.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>No se pudieron leer ni escribir los datos del juego.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Turno %1 de %2.</translation>
     </message>
     <message>

@@ -104,7 +104,7 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@
     <message>
         <source>A solo game: two dice held, the open categories showing what they would score</source>
         <extracomment>software centre&apos;s screenshot caption (key caption)</extracomment>
-        <translation>Une partie en solo : deux dés gardés, les cases libres montrent ce qu&apos;elles rapporteraient</translation>
+        <translation>Une partie en solo&#xa0;: deux dés gardés, les cases libres montrent ce qu&apos;elles rapporteraient</translation>
     </message>
 </context>
 <context>
@@ -215,65 +215,70 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Erreur à la création des données du jeu :<byte value="xd"/>Quintaro – utilisateur actuel</translation>
+        <translation>Erreur à la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Erreur à la création des données du jeu :<byte value="xd"/>Quintaro – meilleurs scores</translation>
+        <translation>Erreur à la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
 </source>
-        <translation>Impossible de préparer les réglages enregistrés du jeu :<byte value="xd"/>
+        <translation>Impossible de préparer les réglages enregistrés du jeu&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Erreur à l&apos;enregistrement des données du jeu :<byte value="xd"/>Quintaro – utilisateur actuel</translation>
+        <translation>Erreur à l&apos;enregistrement des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
 </source>
-        <translation>Impossible d&apos;enregistrer les noms des joueurs :<byte value="xd"/>
+        <translation>Impossible d&apos;enregistrer les noms des joueurs&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Erreur à l&apos;ouverture des données du jeu :<byte value="xd"/>Quintaro – meilleurs scores</translation>
+        <translation>Erreur à l&apos;ouverture des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
 </source>
-        <translation>Impossible d&apos;enregistrer le meilleur score :<byte value="xd"/>
+        <translation>Impossible d&apos;enregistrer le meilleur score&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
-        <translation>Impossible d&apos;enregistrer les scores et les noms des joueurs : les données du jeu ne peuvent pas être écrites.<byte value="xd"/></translation>
+        <translation>Impossible d&apos;enregistrer les scores et les noms des joueurs&#xa0;: les données du jeu ne peuvent pas être écrites.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>Rendez le dossier %1 et ses fichiers accessibles en écriture pour conserver les scores et les noms, ou déplacez le dossier pour repartir de zéro.</translation>
+        <translation>Rends le dossier %1 et ses fichiers accessibles en écriture pour conserver les scores et les noms, ou déplace le dossier pour repartir de zéro.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>Le fichier %1, à côté des données du jeu, n&apos;a pas été écrit par le jeu : les deux ont été laissés tels quels. Déplacez le dossier %2 pour repartir de zéro.</translation>
+        <translation>Le fichier %1, à côté des données du jeu, n&apos;a pas été écrit par le jeu&#xa0;: les deux ont été laissés tels quels. Déplace le dossier %2 pour repartir de zéro.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>Les données du jeu %1 sont endommagées ou appartiennent à un autre programme ; elles ont été laissées telles quelles. Déplacez le dossier %2 pour repartir de zéro.</translation>
+        <translation>Les données du jeu %1 sont endommagées ou appartiennent à un autre programme&#x202f;; elles ont été laissées telles quelles. Déplace le dossier %2 pour repartir de zéro.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Une autre copie du jeu utilise ses données %1. Fermez cette copie, puis réessayez.</translation>
+        <translation>Une autre copie du jeu utilise ses données %1. Ferme cette copie, puis réessaie.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Il n&apos;y a pas de place pour les données du jeu %1. Vérifiez que votre dossier personnel existe et qu&apos;il est accessible en écriture.</translation>
+        <translation>Il n&apos;y a pas de place pour les données du jeu %1. Vérifie que ton dossier personnel existe et qu&apos;il est accessible en écriture.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Les données du jeu se trouvent dans %1. Si cela se reproduit, déplacez le dossier %2 pour repartir de zéro.</translation>
+        <translation>Les données du jeu se trouvent dans %1. Si cela se reproduit, déplace le dossier %2 pour repartir de zéro.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>Les données du jeu n&apos;ont pas pu être lues ou écrites.</translation>
     </message>
 </context>
 <context>
@@ -291,7 +296,7 @@
     <message>
         <source>Version: %1</source>
         <extracomment>about box&apos;s last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)</extracomment>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>A click opens %1</source>
@@ -344,7 +349,7 @@
     <message>
         <source>Place %1: %2, %3 points, %4</source>
         <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
-        <translation>Rang %1 : %2, %3 points, %4</translation>
+        <translation>Rang %1&#xa0;: %2, %3 points, %4</translation>
     </message>
     <message>
         <source>, new entry</source>
@@ -354,12 +359,12 @@
     <message>
         <source>Place %1 score: %2</source>
         <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
-        <translation>Rang %1, score : %2</translation>
+        <translation>Rang %1, score&#xa0;: %2</translation>
     </message>
     <message>
         <source>Place %1 date: %2</source>
         <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
-        <translation>Rang %1, date : %2</translation>
+        <translation>Rang %1, date&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -369,7 +374,7 @@
         <extracomment>screen reader name of a total on the sheet; %1 is its name (&quot;Upper total&quot;), %2 its value or &quot;none&quot;
 ----------
 screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 its state or points</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -427,7 +432,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Die %1: %2</source>
         <extracomment>screen reader name of a die; %1 is a die number 1-5, %2 a face word (&quot;four&quot;) or the die&apos;s state (&quot;rolling&quot;)</extracomment>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Release die %1</source>
@@ -456,7 +461,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Roll %1 of %2 comes next</source>
         <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
-        <translation>Prochain lancer : %1 sur %2</translation>
+        <translation>Prochain lancer&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Roll dice</source>
@@ -527,7 +532,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Roll %1: %2.</source>
         <extracomment>screen reader after a roll; %1 is the roll&apos;s number 1-3, %2 the five faces as words (&quot;four, four, two, six, one&quot;)</extracomment>
-        <translation>Lancer %1 : %2.</translation>
+        <translation>Lancer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Held: %1.</source>
@@ -562,31 +567,32 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>%1: 0, scratched.</source>
         <extracomment>screen reader after an entry of 0; %1 is a category label (&quot;Ones&quot;)</extracomment>
-        <translation>%1 : 0, case barrée.</translation>
+        <translation>%1&#xa0;: 0, case barrée.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>screen reader after an entry; %1 is a category label (&quot;Threes&quot;), %2 the points entered</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Upper bonus %1.</source>
         <extracomment>screen reader, when an entry earns the bonus; %1 is the bonus&apos;s points</extracomment>
-        <translation>Bonus de la section haute : %1.</translation>
+        <translation>Bonus de la section haute&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Grand total %1.</source>
         <extracomment>screen reader after an entry; %1 is the player&apos;s grand total</extracomment>
-        <translation>Total général : %1.</translation>
+        <translation>Total général&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Tour %1 sur %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>%1, à toi : tour %2 sur %3.</translation>
+        <translation>%1, à toi&#xa0;: tour %2 sur %3.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>
@@ -601,17 +607,17 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Some game files are missing or could not be read:</source>
         <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
-        <translation>Certains fichiers du jeu sont absents ou illisibles :</translation>
+        <translation>Certains fichiers du jeu sont absents ou illisibles&#xa0;:</translation>
     </message>
     <message>
         <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
         <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
-        <translation>Il te reste des lancers.<byte value="xd"/><byte value="xd"/>Tu veux vraiment finir ton tour ?</translation>
+        <translation>Il te reste des lancers.<byte value="xd"/><byte value="xd"/>Tu veux vraiment finir ton tour&#x202f;?</translation>
     </message>
     <message>
         <source>Enter 0 for your %1?</source>
         <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
-        <translation>Inscrire 0 dans la case %1 ?</translation>
+        <translation>Inscrire 0 dans la case %1&#x202f;?</translation>
     </message>
     <message>
         <source>Quintaro</source>
@@ -733,27 +739,27 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Joueur %1 – %2, à toi de jouer !</translation>
+        <translation>Joueur %1 – %2, à toi de jouer&#x202f;!</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2 : %1 points</translation>
+        <translation>%2&#xa0;: %1 points</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>
         <extracomment>question box at the end of a game</extracomment>
-        <translation>Tu veux rejouer ?</translation>
+        <translation>Tu veux rejouer&#x202f;?</translation>
     </message>
     <message>
         <source>Play again?</source>
         <extracomment>caption of that question box</extracomment>
-        <translation>Rejouer ?</translation>
+        <translation>Rejouer&#x202f;?</translation>
     </message>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>Tu veux vraiment abandonner la partie en cours ?</translation>
+        <translation>Tu veux vraiment abandonner la partie en cours&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +772,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Version: %1</source>
         <extracomment>small grey text at the dialog&apos;s bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is the version number (1.0.0)</extracomment>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source> Player </source>
@@ -834,7 +840,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Quintaro! Five of a kind</source>
         <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
-        <translation>Quintaro ! Cinq dés identiques</translation>
+        <translation>Quintaro&#x202f;! Cinq dés identiques</translation>
     </message>
 </context>
 </TS>

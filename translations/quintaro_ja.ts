@@ -281,6 +281,11 @@
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
         <translation>ゲームの保存データは %1 にあります。再び起きる場合は、フォルダー %2 を別の場所へ移動して最初からやり直してください。</translation>
     </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>ゲームの保存データを読み書きできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -588,6 +593,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>第%1ターン（全%2ターン）。</translation>
     </message>
     <message>

@@ -265,15 +265,20 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Een andere kopie van het spel houdt de gegevens %1 vast. Sluit die kopie en probeer het daarna opnieuw.</translation>
+        <translation>Het spel draait nog een keer en gebruikt de gegevens %1. Sluit het andere spel en probeer het daarna opnieuw.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Er is geen plaats voor de gegevens van het spel %1. Controleer of uw persoonlijke map bestaat en schrijfbaar is.</translation>
+        <translation>Er is geen plaats voor de gegevens van het spel %1. Controleer of je persoonlijke map bestaat en schrijfbaar is.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
         <translation>De gegevens van het spel staan in %1. Gebeurt dit opnieuw, zet dan de map %2 opzij om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>De gegevens van het spel konden niet worden gelezen of geschreven.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Beurt %1 van %2.</translation>
     </message>
     <message>

@@ -275,6 +275,11 @@
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
         <translation>Plik danych gry to %1. Jeśli to się powtórzy, przenieś folder %2 w inne miejsce, aby zacząć od nowa.</translation>
     </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>Nie udało się odczytać ani zapisać pliku danych gry.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Tura %1 z %2.</translation>
     </message>
     <message>

@@ -253,27 +253,32 @@
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>Разрешите запись в папку %1 и её файлы, чтобы сохранять очки и имена, или переместите папку в другое место, чтобы начать заново.</translation>
+        <translation>Разреши запись в папку %1 и её файлы, чтобы сохранять очки и имена, или перемести папку в другое место, чтобы начать заново.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>Файл %1 рядом с файлом данных игры записан не игрой, поэтому оба оставлены как есть. Переместите папку %2 в другое место, чтобы начать заново.</translation>
+        <translation>Файл %1 рядом с файлом данных игры записан не игрой, поэтому оба оставлены как есть. Перемести папку %2 в другое место, чтобы начать заново.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>Файл данных игры %1 повреждён или принадлежит другой программе; он оставлен как есть. Переместите папку %2 в другое место, чтобы начать заново.</translation>
+        <translation>Файл данных игры %1 повреждён или принадлежит другой программе; он оставлен как есть. Перемести папку %2 в другое место, чтобы начать заново.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Файл данных игры %1 занят другой копией игры. Закройте её и попробуйте снова.</translation>
+        <translation>Файл данных игры %1 занят другой копией игры. Закрой её и попробуй снова.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Для файла данных игры %1 нет места. Убедитесь, что ваша домашняя папка существует и доступна для записи.</translation>
+        <translation>Для файла данных игры %1 нет места. Убедись, что твоя домашняя папка существует и доступна для записи.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Файл данных игры: %1. Если это повторится, переместите папку %2 в другое место, чтобы начать заново.</translation>
+        <translation>Файл данных игры: %1. Если это повторится, перемести папку %2 в другое место, чтобы начать заново.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>Не удалось прочитать или записать файл данных игры.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>Ход %1 из %2.</translation>
     </message>
     <message>

@@ -275,6 +275,11 @@
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
         <translation>游戏存档位于 %1。如果再次发生，请把文件夹 %2 移到别处，重新开始。</translation>
     </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation>无法读取或写入游戏存档。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -581,6 +586,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
         <translation>第%1回合，共%2回合。</translation>
     </message>
     <message>

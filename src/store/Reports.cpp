@@ -11,9 +11,20 @@ QString Tr(const char* text) { return QCoreApplication::translate("Store", text)
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The registry's report of a failed write names the value it failed on, in
+// English: the game's own English shows it as it is, a translation says in
+// the player's language what it means instead.
+QString WriteError(const QString& Detail) {
+  static const char* const kOwnWords =
+      //: shown under "Could not save the high score:" and the like, in place of the system's English report
+      //: of what failed (which names an inner value); the game's English shows that report instead
+      QT_TRANSLATE_NOOP("Store", "The game's store could not be read or written.");
+  const QString translated = Tr(kOwnWords);
+  return translated == QLatin1String(kOwnWords) ? Detail : translated;
+}
+
 // The messages are shown in a message box; \r breaks a line. What follows a
-// colon and a line break is the system's own report (a path, an error), not
-// translated.
+// colon and a line break is the system's own report (a path, an error).
 QString WhatHappened(const TStoreReport& Report) {
   switch (Report.Failure) {
     case TStoreFailure::CurPlayerNotCreated:
@@ -21,15 +32,15 @@ QString WhatHappened(const TStoreReport& Report) {
     case TStoreFailure::HighScoresNotCreated:
       return Tr(QT_TRANSLATE_NOOP("Store", "Error Creating Registry Value:\rQuintaro - High Scores"));
     case TStoreFailure::SetupFailed:
-      return Tr(QT_TRANSLATE_NOOP("Store", "Could not set up the game's registry settings:\r\n")) + Report.Detail;
+      return Tr(QT_TRANSLATE_NOOP("Store", "Could not set up the game's registry settings:\r\n")) + WriteError(Report.Detail);
     case TStoreFailure::NamesNotSaved:
       return Tr(QT_TRANSLATE_NOOP("Store", "Error Saving Registry Value:\rQuintaro - Current User"));
     case TStoreFailure::NamesWriteFailed:
-      return Tr(QT_TRANSLATE_NOOP("Store", "Could not save the player names:\r\n")) + Report.Detail;
+      return Tr(QT_TRANSLATE_NOOP("Store", "Could not save the player names:\r\n")) + WriteError(Report.Detail);
     case TStoreFailure::HighScoresNotOpened:
       return Tr(QT_TRANSLATE_NOOP("Store", "Error Opening Registry Value:\rQuintaro - HighScores"));
     case TStoreFailure::HighScoreWriteFailed:
-      return Tr(QT_TRANSLATE_NOOP("Store", "Could not save the high score:\r\n")) + Report.Detail;
+      return Tr(QT_TRANSLATE_NOOP("Store", "Could not save the high score:\r\n")) + WriteError(Report.Detail);
     case TStoreFailure::ReadOnly:
       return Tr(QT_TRANSLATE_NOOP("Store",
                                   "Scores and player names cannot be saved: the game's store cannot be written.\r")) +

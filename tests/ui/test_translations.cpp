@@ -188,8 +188,11 @@ TEST(Translations, TheStoresMessagesSayWhereInEveryLanguage) {
   };
   std::map<TStoreFailure, QString> english;
   for (const TStoreReport& report : reports) english[report.Failure] = StoreMessage(report);
+  // The game's English is the system's own, the registry's report included.
   EXPECT_TRUE(english[TStoreFailure::CurPlayerNotCreated].startsWith(
       QStringLiteral("Error Creating Registry Value:\rQuintaro - Current User\r\r")));
+  EXPECT_TRUE(english[TStoreFailure::HighScoreWriteFailed].startsWith(
+      QStringLiteral("Could not save the high score:\r\nFailed to set data for 'HS1Name'\r\r")));
 
   const QByteArray savedLanguage = qgetenv("LANGUAGE");
   const QStringList shipped = QDir(Shipped()).entryList({QStringLiteral("quintaro_*.qm")});
@@ -208,9 +211,9 @@ TEST(Translations, TheStoresMessagesSayWhereInEveryLanguage) {
       for (const char* inner : {"Registry", "HighScores", "High Scores", "Current User", "CurPlayer"}) {
         EXPECT_FALSE(message.contains(QLatin1String(inner))) << inner;
       }
-      // The registry's own words for a failed write follow the translation's.
-      if (!report.Detail.isEmpty() && report.Failure != TStoreFailure::ReadOnly) {
-        EXPECT_TRUE(message.contains(report.Detail));
+      // Nor the registry's English report, which names the value it failed on.
+      if (report.Failure != TStoreFailure::ReadOnly) {
+        EXPECT_FALSE(message.contains(QLatin1String("Failed to set data")));
       }
     }
   }
