@@ -32,7 +32,8 @@ QString WhatHappened(const TStoreReport& Report) {
     case TStoreFailure::HighScoresNotCreated:
       return Tr(QT_TRANSLATE_NOOP("Store", "Error Creating Registry Value:\rQuintaro - High Scores"));
     case TStoreFailure::SetupFailed:
-      return Tr(QT_TRANSLATE_NOOP("Store", "Could not set up the game's registry settings:\r\n")) + WriteError(Report.Detail);
+      return Tr(QT_TRANSLATE_NOOP("Store", "Could not set up the game's registry settings:\r\n")) +
+             WriteError(Report.Detail);
     case TStoreFailure::NamesNotSaved:
       return Tr(QT_TRANSLATE_NOOP("Store", "Error Saving Registry Value:\rQuintaro - Current User"));
     case TStoreFailure::NamesWriteFailed:

@@ -224,8 +224,7 @@ void TfrmMain::BuildScoreSheet() {
     // A name longer than its room in the player's language borrows a little
     // of the description's width beside it, rather than being squeezed.
     const QString name = CategoryLabel(row.category);
-    const int borrowed =
-        std::clamp(QFontMetrics(rowFont).horizontalAdvance(name) - kUpToDescription, 0, kMostBorrowed);
+    const int borrowed = std::clamp(QFontMetrics(rowFont).horizontalAdvance(name) - kUpToDescription, 0, kMostBorrowed);
     MakeRowName(FUi->Panel2, name, row.nameTop, rowFont, kUpToDescription + borrowed);
     MakeDescription(FUi->Panel2, UpperDescription(row.category), QRect(75 + borrowed, row.cellTop, 73 - borrowed, 27));
     *row.edit = cell(FUi->Panel2, row.cellTop);
