@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -216,6 +217,29 @@ TEST(Translations, TheStoresMessagesSayWhereInEveryLanguage) {
         EXPECT_FALSE(message.contains(QLatin1String("Failed to set data")));
       }
     }
+  }
+  qputenv("LANGUAGE", savedLanguage);
+}
+
+// The high-scores window's two buttons answer to Alt and the letter each
+// translation marks: one letter each, and never the same one.
+TEST(Translations, TheHighScoresButtonsKeepTwoKeysOfTheirOwn) {
+  const QByteArray savedLanguage = qgetenv("LANGUAGE");
+  for (const QString& file : QDir(Shipped()).entryList({QStringLiteral("quintaro_*.qm")})) {
+    const QString language = file.mid(9, file.size() - 9 - 3);
+    SCOPED_TRACE(language.toStdString());
+    qputenv("LANGUAGE", language.toUtf8());
+    const TInstalledTranslations installed = InstallTranslations(Shipped());
+    ASSERT_EQ(installed.language, language);
+    QList<QKeyCombination> keys;
+    for (const char* text : {"&New Game", "&Close"}) {
+      const QString caption = QCoreApplication::translate("TfrmHighScores", text);
+      EXPECT_EQ(caption.count(QLatin1Char('&')), 1) << caption.toStdString();
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+      keys << key[0];
+    }
+    EXPECT_NE(keys[0], keys[1]);
   }
   qputenv("LANGUAGE", savedLanguage);
 }
