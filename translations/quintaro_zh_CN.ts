@@ -724,7 +724,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
         <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
-        <translation>玩家%1<byte value="xd"/>%2 - %3</translation>
+        <translation>玩家%1<byte value="xd"/>%2：%3分</translation>
     </message>
     <message>
         <source>Player %1 - %2</source>
@@ -739,7 +739,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>现在轮到玩家%1 - %2</translation>
+        <translation>现在轮到玩家%1：%2</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
