@@ -62,32 +62,32 @@
         <source>Count and add only ones</source>
         <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
         <translation>1の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
     <message>
         <source>Count and add only twos</source>
         <translation>2の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
     <message>
         <source>Count and add only threes</source>
         <translation>3の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
     <message>
         <source>Count and add only fours</source>
         <translation>4の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
     <message>
         <source>Count and add only fives</source>
         <translation>5の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
     <message>
         <source>Count and add only sixes</source>
         <translation>6の目だけを
-合計</translation>
+数えて合計</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>ゲームの別のコピーが保存データ %1 を使用しています。そのコピーを閉じてから、もう一度お試しください。</translation>
+        <translation>別のウィンドウで起動しているゲームが保存データ %1 を使用しています。そちらのゲームを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>ゲームの保存データは %1 にあります。再び起きる場合は、フォルダー %2 を別の場所へ移動して最初からやり直してください。</translation>
+        <translation>ゲームの保存データは %1 にあります。この問題が繰り返し起きる場合は、フォルダー %2 を別の場所へ移動して最初からやり直してください。</translation>
     </message>
     <message>
         <source>The game&apos;s store could not be read or written.</source>
@@ -711,7 +711,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Sound On/Off</source>
         <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
-        <translation>サウンド オン/オフ</translation>
+        <translation>サウンドのオン/オフ</translation>
     </message>
     <message>
         <source>About</source>
