@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>游戏的另一个副本正在使用存档 %1。请关闭那个副本，然后重试。</translation>
+        <translation>另一个正在运行的游戏正在使用存档 %1。请先关闭那个游戏，然后重试。</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>没有地方存放游戏存档 %1。请确认您的主文件夹存在且可写。</translation>
+        <translation>找不到存放游戏存档 %1 的位置。请确认你的主文件夹存在且可写。</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>游戏存档位于 %1。如果再次发生，请把文件夹 %2 移到别处，重新开始。</translation>
+        <translation>游戏存档位于 %1。如果问题反复出现，请把文件夹 %2 移到别处，重新开始。</translation>
     </message>
     <message>
         <source>The game&apos;s store could not be read or written.</source>
@@ -286,7 +286,7 @@
     <message>
         <source>Quintaro - About</source>
         <extracomment>window caption of the about box</extracomment>
-        <translation>Quintaro - 关于</translation>
+        <translation>关于 Quintaro</translation>
     </message>
     <message>
         <source>Proudly Presented By</source>
