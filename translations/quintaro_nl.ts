@@ -249,36 +249,36 @@
     </message>
     <message>
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
-        <translation>Scores en spelersnamen kunnen niet worden opgeslagen: de gegevens van het spel kunnen niet worden geschreven.<byte value="xd"/></translation>
+        <translation>Scores en spelersnamen kunnen niet worden opgeslagen: er kan niet naar de spelgegevens worden geschreven.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>Maak de map %1 en de bestanden daarin schrijfbaar om scores en namen te bewaren, of zet de map opzij om opnieuw te beginnen.</translation>
+        <translation>Maak de map %1 en de bestanden daarin schrijfbaar om scores en namen te bewaren, of verplaats de map naar een andere plek om opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>Het bestand %1 naast de gegevens van het spel is niet door het spel geschreven, dus beide zijn gelaten zoals ze zijn. Zet de map %2 opzij om opnieuw te beginnen.</translation>
+        <translation>Het bestand %1 naast de spelgegevens is niet door het spel geschreven, daarom zijn beide ongemoeid gelaten. Verplaats de map %2 naar een andere plek om opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>De gegevens van het spel %1 zijn beschadigd of horen bij een ander programma; ze zijn gelaten zoals ze zijn. Zet de map %2 opzij om opnieuw te beginnen.</translation>
+        <translation>De spelgegevens %1 zijn beschadigd of horen bij een ander programma; ze zijn ongemoeid gelaten. Verplaats de map %2 naar een andere plek om opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Het spel draait nog een keer en gebruikt de gegevens %1. Sluit het andere spel en probeer het daarna opnieuw.</translation>
+        <translation>Het spel is al geopend in een ander venster en gebruikt de spelgegevens %1. Sluit dat venster en probeer het daarna opnieuw.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Er is geen plaats voor de gegevens van het spel %1. Controleer of je persoonlijke map bestaat en schrijfbaar is.</translation>
+        <translation>Er is geen plek voor de spelgegevens %1. Controleer of je persoonlijke map bestaat en schrijfbaar is.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>De gegevens van het spel staan in %1. Gebeurt dit opnieuw, zet dan de map %2 opzij om opnieuw te beginnen.</translation>
+        <translation>De spelgegevens staan in %1. Blijft dit gebeuren, verplaats dan de map %2 naar een andere plek om opnieuw te beginnen.</translation>
     </message>
     <message>
         <source>The game&apos;s store could not be read or written.</source>
         <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
-        <translation>De gegevens van het spel konden niet worden gelezen of geschreven.</translation>
+        <translation>De spelgegevens konden niet worden gelezen of geschreven.</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Roll %1 of %2 comes next</source>
         <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
-        <translation>Hierna: worp %1 van %2</translation>
+        <translation>Volgende worp: %1 van %2</translation>
     </message>
     <message>
         <source>Roll dice</source>
