@@ -122,7 +122,7 @@
     <message>
         <source>Roll five dice and fill the score sheet, alone or with a friend</source>
         <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
-        <translation>Rzucaj pięcioma kośćmi i wypełniaj kartę wyników – sam lub ze znajomym</translation>
+        <translation>Rzucaj pięcioma kośćmi i wypełniaj kartę wyników – w pojedynkę lub ze znajomym</translation>
     </message>
     <message>
         <source>dice;roll;score;sheet;high score;two players;</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Błąd otwarcia danych gry:<byte value="xd"/>Quintaro – najlepsze wyniki</translation>
+        <translation>Błąd otwierania danych gry:<byte value="xd"/>Quintaro – najlepsze wyniki</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Inna kopia gry używa jej pliku danych %1. Zamknij tamtą kopię, a następnie spróbuj ponownie.</translation>
+        <translation>Gra jest już uruchomiona w innym oknie i używa pliku danych %1. Zamknij tamto okno i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
@@ -612,7 +612,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
         <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
-        <translation>Masz jeszcze rzuty.<byte value="xd"/><byte value="xd"/>Na pewno chcesz zakończyć turę?</translation>
+        <translation>Masz jeszcze rzuty do wykorzystania.<byte value="xd"/><byte value="xd"/>Na pewno chcesz zakończyć turę?</translation>
     </message>
     <message>
         <source>Enter 0 for your %1?</source>
@@ -704,7 +704,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Sound On/Off</source>
         <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
-        <translation>Dźwięk wł./wył.</translation>
+        <translation>Włącz/wyłącz dźwięk</translation>
     </message>
     <message>
         <source>About</source>
