@@ -104,7 +104,7 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
-        <translation>Неожиданный аргумент «%1».</translation>
+        <translation>Неизвестный аргумент «%1».</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     <message>
         <source>Roll five dice and fill the score sheet, alone or with a friend</source>
         <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
-        <translation>Бросай пять кубиков и заполняй таблицу очков — один или с другом</translation>
+        <translation>Бросай пять кубиков и заполняй таблицу очков — в одиночку или с другом</translation>
     </message>
     <message>
         <source>dice;roll;score;sheet;high score;two players;</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Файл данных игры %1 занят другой копией игры. Закрой её и попробуй снова.</translation>
+        <translation>Файл данных игры %1 занят: игра уже запущена в другом окне. Закрой его и попробуй снова.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Для файла данных игры %1 нет места. Убедись, что твоя домашняя папка существует и доступна для записи.</translation>
+        <translation>Файл данных игры %1 негде создать. Убедись, что твоя домашняя папка существует и доступна для записи.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
@@ -607,7 +607,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Some game files are missing or could not be read:</source>
         <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
-        <translation>Некоторые файлы игры отсутствуют или не читаются:</translation>
+        <translation>Некоторых файлов игры нет или их не удалось прочитать:</translation>
     </message>
     <message>
         <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
@@ -704,7 +704,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Sound On/Off</source>
         <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
-        <translation>Звук вкл./выкл.</translation>
+        <translation>Включить/выключить звук</translation>
     </message>
     <message>
         <source>About</source>
