@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>ゲームの保存データを保存できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
+        <translation>ゲームのデータを保存できませんでした：<byte value="xd"/>Quintaro - 現在のユーザー</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
