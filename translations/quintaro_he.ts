@@ -744,12 +744,12 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Would you like to play again?</source>
         <extracomment>question box at the end of a game</extracomment>
-        <translation>רוצים לשחק שוב?</translation>
+        <translation>לשחק שוב?</translation>
     </message>
     <message>
         <source>Play again?</source>
         <extracomment>caption of that question box</extracomment>
-        <translation>לשחק שוב?</translation>
+        <translation>משחק נוסף?</translation>
     </message>
     <message>
         <source>Do you really want to quit the current game?</source>

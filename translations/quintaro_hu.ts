@@ -132,7 +132,7 @@
     <message>
         <source>Roll five dice and fill the score sheet</source>
         <extracomment>software centre&apos;s one-line summary, no full stop, under about 40 characters (key summary)</extracomment>
-        <translation>Dobj öt kockával, és töltsd ki a pontozólapot</translation>
+        <translation>Dobj öt kockával, és gyűjts pontokat</translation>
     </message>
     <message>
         <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>A játék adattára melletti fájlt nem a játék írta, ezért egyikhez sem nyúlt: %1. Ha elölről kezdenéd, helyezd át máshová ezt a mappát: %2</translation>
+        <translation>A játék adattára mellett van egy fájl, amelyet nem a játék írt, ezért a játék egyikhez sem nyúlt. A fájl: %1. Ha elölről kezdenéd, helyezd át máshová ezt a mappát: %2</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>A játék adattára sérült, vagy egy másik programé, ezért a játék nem nyúlt hozzá: %1. Ha elölről kezdenéd, helyezd át máshová ezt a mappát: %2</translation>
+        <translation>A játék adattára sérült, vagy egy másik programé, ezért a játék nem nyúlt hozzá. Az adattár: %1. Ha elölről kezdenéd, helyezd át máshová ezt a mappát: %2</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
@@ -456,7 +456,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Roll %1 of %2 comes next</source>
         <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
-        <translation>Következik: %1. dobás, összesen %2</translation>
+        <translation>Következik: %1. dobás (%2 közül)</translation>
     </message>
     <message>
         <source>Roll dice</source>
@@ -582,12 +582,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Turn %1 of %2.</source>
         <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
-        <translation>%1. kör, összesen %2.</translation>
+        <translation>%1. kör a %2 közül.</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>%1 következik, %2. kör, összesen %3.</translation>
+        <translation>%1 következik, %2. kör a %3 közül.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>
@@ -624,12 +624,12 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Hold</source>
         <extracomment>button under a die, 59 px wide, about 8 characters</extracomment>
-        <translation>Megtart</translation>
+        <translation>Megtartás</translation>
     </message>
     <message>
         <source>Release</source>
         <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
-        <translation>Elenged</translation>
+        <translation>Elengedés</translation>
     </message>
     <message>
         <source>Player -</source>

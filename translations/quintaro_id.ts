@@ -817,12 +817,12 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Require a name for Player 1</source>
         <extracomment>message box when Start is pressed without a first name</extracomment>
-        <translation>Pemain 1 perlu nama</translation>
+        <translation>Masukkan nama Pemain 1</translation>
     </message>
     <message>
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
-        <translation>Pemain 2 perlu nama</translation>
+        <translation>Masukkan nama Pemain 2</translation>
     </message>
 </context>
 <context>
