@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>A játék adattára: %1. Ha ez újra előfordul, helyezd át máshová ezt a mappát, és kezdd elölről: %2</translation>
+        <translation>A játék adattára: %1. Ha a hiba továbbra is előfordul, és elölről kezdenéd, helyezd át máshová ezt a mappát: %2</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Enter 0 for your %1?</source>
         <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
-        <translation>Biztosan 0 pontot írsz be ide: %1?</translation>
+        <translation>%1: biztosan 0 pontot írsz be?</translation>
     </message>
     <message>
         <source>Quintaro</source>
@@ -754,7 +754,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>Biztosan kilépsz a folyamatban lévő játékból?</translation>
+        <translation>Biztosan félbehagyod a folyamatban lévő játékot?</translation>
     </message>
 </context>
 <context>
