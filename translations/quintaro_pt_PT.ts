@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
-        <translation>Não é possível guardar pontuações nem nomes de jogadores: não é possível escrever nos dados do jogo.<byte value="xd"/></translation>
+        <translation>As pontuações e os nomes dos jogadores não podem ser guardados: não é possível escrever no ficheiro de dados do jogo.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
@@ -257,23 +257,23 @@
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>O ficheiro %1, ao lado dos dados do jogo, não foi escrito pelo jogo, por isso ambos ficaram como estavam. Para recomeçar do zero, muda a pasta %2 para outro sítio.</translation>
+        <translation>O ficheiro %1, ao lado do ficheiro de dados do jogo, não foi criado pelo jogo, por isso nenhum dos dois foi alterado. Para recomeçar do zero, muda a pasta %2 para outro sítio.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>Os dados do jogo %1 estão danificados ou pertencem a outro programa; ficaram como estavam. Para recomeçar do zero, muda a pasta %2 para outro sítio.</translation>
+        <translation>O ficheiro de dados do jogo %1 está danificado ou pertence a outro programa, por isso não foi alterado. Para recomeçar do zero, muda a pasta %2 para outro sítio.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Outra cópia do jogo está a usar os dados %1. Fecha essa cópia e tenta novamente.</translation>
+        <translation>Outra cópia do jogo está a usar o ficheiro de dados %1. Fecha essa cópia e tenta novamente.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Não há lugar para os dados do jogo %1. Verifica se a tua pasta pessoal existe e se é possível escrever nela.</translation>
+        <translation>Não há onde criar o ficheiro de dados do jogo %1. Verifica se a tua pasta pessoal existe e se é possível escrever nela.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Os dados do jogo estão em %1. Se isto voltar a acontecer, muda a pasta %2 para outro sítio para recomeçar do zero.</translation>
+        <translation>O ficheiro de dados do jogo é %1. Se isto continuar a acontecer, muda a pasta %2 para outro sítio para recomeçar do zero.</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Undo</source>
         <extracomment>tooltip and screen-reader name of a picture button</extracomment>
-        <translation>Anular</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>View High Scores</source>
@@ -754,7 +754,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>Queres mesmo sair do jogo em curso?</translation>
+        <translation>Queres mesmo abandonar o jogo em curso?</translation>
     </message>
 </context>
 <context>
