@@ -422,7 +422,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>not rolled</source>
         <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
-        <translation>encara no llançat</translation>
+        <translation>encara no tirat</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
@@ -734,7 +734,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Jugador %1 – Ara juga %2</translation>
+        <translation>Jugador %1 – ara juga %2</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>
