@@ -471,12 +471,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>open, would score %1</source>
         <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
-        <translation>terbuka, akan mendapat %1</translation>
+        <translation>terbuka, akan bernilai %1</translation>
     </message>
     <message>
         <source>open, would score 0</source>
         <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
-        <translation>terbuka, akan mendapat 0</translation>
+        <translation>terbuka, akan bernilai 0</translation>
     </message>
     <message>
         <source>open</source>
@@ -754,7 +754,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>Yakin ingin keluar dari permainan yang sedang berjalan?</translation>
+        <translation>Yakin ingin menghentikan permainan yang sedang berjalan?</translation>
     </message>
 </context>
 <context>
