@@ -253,27 +253,27 @@
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>لتُحفظ النقاط والأسماء، اجعل المجلد %1 والملفات التي فيه قابلة للكتابة، أو انقل المجلد إلى مكان آخر لتبدأ من جديد.</translation>
+        <translation>لتُحفظ النقاط والأسماء، اجعل المجلد ⁦%1⁩ والملفات التي فيه قابلة للكتابة، أو انقل المجلد إلى مكان آخر لتبدأ من جديد.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>الملف %1 المجاور لبيانات اللعبة لم تكتبه اللعبة، لذا تُرك كلاهما على حاله. انقل المجلد %2 إلى مكان آخر لتبدأ من جديد.</translation>
+        <translation>الملف ⁦%1⁩ المجاور لبيانات اللعبة لم تكتبه اللعبة، لذا تُرك كلاهما على حاله. انقل المجلد ⁦%2⁩ إلى مكان آخر لتبدأ من جديد.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>بيانات اللعبة %1 تالفة أو تخص برنامجًا آخر، وقد تُركت على حالها. انقل المجلد %2 إلى مكان آخر لتبدأ من جديد.</translation>
+        <translation>بيانات اللعبة ⁦%1⁩ تالفة أو تخص برنامجًا آخر، وقد تُركت على حالها. انقل المجلد ⁦%2⁩ إلى مكان آخر لتبدأ من جديد.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>نسخة أخرى من اللعبة تستخدم بياناتها %1. أغلق تلك النسخة ثم أعد المحاولة.</translation>
+        <translation>نسخة أخرى من اللعبة تستخدم بياناتها ⁦%1⁩. أغلق تلك النسخة ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>لا يوجد مكان لبيانات اللعبة %1. تأكد من وجود مجلد المنزل ومن أنه قابل للكتابة.</translation>
+        <translation>لا يوجد مكان لبيانات اللعبة ⁦%1⁩. تأكد من وجود مجلد المنزل ومن أنه قابل للكتابة.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>بيانات اللعبة موجودة في %1. إن تكرر هذا، فانقل المجلد %2 إلى مكان آخر لتبدأ من جديد.</translation>
+        <translation>بيانات اللعبة موجودة في ⁦%1⁩. إن تكرر هذا، فانقل المجلد ⁦%2⁩ إلى مكان آخر لتبدأ من جديد.</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,7 @@
     <message>
         <source>The Top 10</source>
         <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
-        <translation>أفضل 10</translation>
+        <translation>العشرة الأوائل</translation>
     </message>
     <message>
         <source>Name</source>
@@ -432,7 +432,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Release die %1</source>
         <extracomment>screen reader name of the button under a die; %1 is a die number 1-5</extracomment>
-        <translation>تحرير حجر النرد %1</translation>
+        <translation>إفلات حجر النرد %1</translation>
     </message>
     <message>
         <source>Hold die %1</source>
@@ -471,12 +471,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>open, would score %1</source>
         <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
-        <translation>مفتوحة، ستسجّل %1</translation>
+        <translation>مفتوحة، تمنحك %1</translation>
     </message>
     <message>
         <source>open, would score 0</source>
         <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
-        <translation>مفتوحة، ستسجّل 0</translation>
+        <translation>مفتوحة، تمنحك 0</translation>
     </message>
     <message>
         <source>open</source>
@@ -542,7 +542,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Die %1 released, %2.</source>
         <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
-        <translation>تم تحرير حجر النرد %1، %2.</translation>
+        <translation>تم إفلات حجر النرد %1، %2.</translation>
     </message>
     <message>
         <source>Die %1 held.</source>
@@ -552,12 +552,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Die %1 released.</source>
         <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
-        <translation>تم تحرير حجر النرد %1.</translation>
+        <translation>تم إفلات حجر النرد %1.</translation>
     </message>
     <message>
         <source>All holds cleared.</source>
         <extracomment>screen reader, after Clear All Holds</extracomment>
-        <translation>تم تحرير كل أحجار النرد.</translation>
+        <translation>تم إفلات كل أحجار النرد.</translation>
     </message>
     <message>
         <source>%1: 0, scratched.</source>
@@ -629,7 +629,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Release</source>
         <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
-        <translation>حرّر</translation>
+        <translation>أفلِت</translation>
     </message>
     <message>
         <source>Player -</source>
@@ -679,7 +679,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Clear All Holds</source>
         <extracomment>button below the dice, 129 px wide, about 16 characters</extracomment>
-        <translation>حرّر الكل</translation>
+        <translation>أفلِت الكل</translation>
     </message>
     <message>
         <source>Start New Game</source>
@@ -714,7 +714,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>You have all your dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
         <extracomment>message box when every die is held; keep the two line breaks</extracomment>
-        <translation>كل أحجار النرد محتفَظ بها.<byte value="xd"/><byte value="xd"/>حرّر واحدًا منها على الأقل ثم ارمِ مجددًا.</translation>
+        <translation>كل أحجار النرد محتفَظ بها.<byte value="xd"/><byte value="xd"/>أفلِت واحدًا منها على الأقل ثم ارمِ مجددًا.</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>%2 - %3</source>
@@ -754,7 +754,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>هل تريد حقًا الخروج من اللعبة الجارية؟</translation>
+        <translation>هل تريد حقًا إنهاء اللعبة الجارية؟</translation>
     </message>
 </context>
 <context>
