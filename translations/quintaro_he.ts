@@ -253,27 +253,27 @@
     </message>
     <message>
         <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
-        <translation>כדי לשמור ניקוד ושמות, יש לאפשר כתיבה לתיקייה %1 ולקבצים שבה, או להעביר את התיקייה למקום אחר כדי להתחיל מחדש.</translation>
+        <translation>כדי לשמור ניקוד ושמות, יש לאפשר כתיבה לתיקייה ⁦%1⁩ ולקבצים שבה, או להעביר את התיקייה למקום אחר כדי להתחיל מחדש.</translation>
     </message>
     <message>
         <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
-        <translation>הקובץ %1 שליד נתוני המשחק לא נכתב על ידי המשחק, ולכן שניהם נשארו כפי שהם. כדי להתחיל מחדש, יש להעביר את התיקייה %2 למקום אחר.</translation>
+        <translation>הקובץ ⁦%1⁩ שליד נתוני המשחק לא נכתב על ידי המשחק, ולכן שניהם נשארו כפי שהם. כדי להתחיל מחדש, יש להעביר את התיקייה ⁦%2⁩ למקום אחר.</translation>
     </message>
     <message>
         <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
-        <translation>נתוני המשחק %1 פגומים או שייכים לתוכנה אחרת, ולכן נשארו כפי שהם. כדי להתחיל מחדש, יש להעביר את התיקייה %2 למקום אחר.</translation>
+        <translation>נתוני המשחק ⁦%1⁩ פגומים או שייכים לתוכנה אחרת, ולכן נשארו כפי שהם. כדי להתחיל מחדש, יש להעביר את התיקייה ⁦%2⁩ למקום אחר.</translation>
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>עותק אחר של המשחק משתמש בנתונים %1. יש לסגור את העותק הזה ולנסות שוב.</translation>
+        <translation>עותק אחר של המשחק משתמש בנתונים ⁦%1⁩. יש לסגור את העותק הזה ולנסות שוב.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>אין מקום לנתוני המשחק %1. יש לוודא שתיקיית הבית קיימת ושאפשר לכתוב אליה.</translation>
+        <translation>אין מקום לנתוני המשחק ⁦%1⁩. יש לוודא שתיקיית הבית קיימת ושאפשר לכתוב אליה.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>נתוני המשחק נמצאים כאן: %1. אם זה חוזר, יש להעביר את התיקייה %2 למקום אחר כדי להתחיל מחדש.</translation>
+        <translation>נתוני המשחק נמצאים כאן: ⁦%1⁩. אם זה חוזר על עצמו, יש להעביר את התיקייה ⁦%2⁩ למקום אחר כדי להתחיל מחדש.</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,7 @@
     <message>
         <source>The Top 10</source>
         <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
-        <translation>עשרת הטובים</translation>
+        <translation>עשרת הטובים ביותר</translation>
     </message>
     <message>
         <source>Name</source>
@@ -754,7 +754,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Do you really want to quit the current game?</source>
         <extracomment>confirmation box on New Game during a game</extracomment>
-        <translation>באמת לצאת מהמשחק הנוכחי?</translation>
+        <translation>באמת להפסיק את המשחק הנוכחי?</translation>
     </message>
 </context>
 <context>
