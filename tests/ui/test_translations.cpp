@@ -35,7 +35,7 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
       {{"de"}, "de"},
       {{"de-AT", "en-US"}, "de"},
       {{"pt-BR"}, "pt_BR"},
-      {{"pt-PT"}, ""},  // European Portuguese is not Brazil's
+      {{"pt-PT"}, "pt_PT"},  // European Portuguese has its own, not Brazil's
       {{"zh-Hans-CN"}, "zh_CN"},
       {{"zh-CN"}, "zh_CN"},
       {{"sv-SE", "nl-NL"}, "nl"},  // a language without a translation is passed over
