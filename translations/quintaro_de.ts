@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Das Spiel läuft noch ein zweites Mal und belegt die Spieldaten %1. Beende es und versuch es dann noch einmal.</translation>
+        <translation>Das Spiel ist noch ein zweites Mal geöffnet und belegt die Spieldaten %1. Schließ es dort und versuch es dann noch einmal.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Für die Spieldaten %1 gibt es keinen Platz. Sieh nach, ob dein persönlicher Ordner existiert und beschreibbar ist.</translation>
+        <translation>Die Spieldaten %1 lassen sich nirgends anlegen. Sieh nach, ob dein persönlicher Ordner existiert und beschreibbar ist.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
-        <translation>Die Spieldaten liegen in %1. Wenn das wieder passiert, verschieb den Ordner %2, um neu anzufangen.</translation>
+        <translation>Die Spieldaten liegen in %1. Passiert das immer wieder, verschieb den Ordner %2, um neu anzufangen.</translation>
     </message>
     <message>
         <source>The game&apos;s store could not be read or written.</source>
@@ -349,7 +349,7 @@
     <message>
         <source>Place %1: %2, %3 points, %4</source>
         <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
-        <translation>Platz %1: %2, Punkte: %3, %4</translation>
+        <translation>Platz %1: %2, %3 Punkte, %4</translation>
     </message>
     <message>
         <source>, new entry</source>
@@ -699,7 +699,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>View High Scores</source>
         <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
-        <translation>Bestenliste ansehen</translation>
+        <translation>Bestenliste anzeigen</translation>
     </message>
     <message>
         <source>Sound On/Off</source>

@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Otra copia del juego está usando sus datos %1. Cierra esa copia y vuelve a intentarlo.</translation>
+        <translation>El juego ya está abierto en otra ventana y está usando sus datos %1. Ciérrala y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>No hay lugar para los datos del juego %1. Comprueba que tu carpeta personal existe y que se puede escribir en ella.</translation>
+        <translation>No hay dónde guardar los datos del juego %1. Comprueba que tu carpeta personal existe y que se puede escribir en ella.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
@@ -408,7 +408,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>If total score is 63 or higher</source>
         <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
-        <translation>Si el total es 63 o más</translation>
+        <translation>Si la suma es 63 o más</translation>
     </message>
     <message>
         <source>Sound is off</source>
@@ -491,7 +491,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Upper section total</source>
         <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
-        <translation>Total de la parte superior</translation>
+        <translation>Suma de la parte superior</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -562,7 +562,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>All holds cleared.</source>
         <extracomment>screen reader, after Clear All Holds</extracomment>
-        <translation>Se soltaron todos los dados.</translation>
+        <translation>Se han soltado todos los dados.</translation>
     </message>
     <message>
         <source>%1: 0, scratched.</source>
@@ -649,7 +649,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Total</source>
         <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
-        <translation>Total</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Upper Total</source>
@@ -699,7 +699,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>View High Scores</source>
         <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
-        <translation>Ver mejores puntuaciones</translation>
+        <translation>Ver las mejores puntuaciones</translation>
     </message>
     <message>
         <source>Sound On/Off</source>

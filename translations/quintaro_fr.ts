@@ -215,11 +215,11 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Erreur à la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
+        <translation>Erreur lors de la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Erreur à la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
+        <translation>Erreur lors de la création des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Erreur à l&apos;enregistrement des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
+        <translation>Erreur lors de l&apos;enregistrement des données du jeu&#xa0;:<byte value="xd"/>Quintaro – utilisateur actuel</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Erreur à l&apos;ouverture des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
+        <translation>Erreur lors de l&apos;ouverture des données du jeu&#xa0;:<byte value="xd"/>Quintaro – meilleurs scores</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Une autre copie du jeu utilise ses données %1. Ferme cette copie, puis réessaie.</translation>
+        <translation>Le jeu est déjà ouvert dans une autre fenêtre et utilise ses données %1. Ferme-la, puis réessaie.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Il n&apos;y a pas de place pour les données du jeu %1. Vérifie que ton dossier personnel existe et qu&apos;il est accessible en écriture.</translation>
+        <translation>Impossible de trouver un emplacement pour les données du jeu %1. Vérifie que ton dossier personnel existe et qu&apos;il est accessible en écriture.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
@@ -491,7 +491,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Upper section total</source>
         <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
-        <translation>Somme de la section haute</translation>
+        <translation>Sous-total de la section haute</translation>
     </message>
     <message>
         <source>Bonus</source>

@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Errore nella creazione dei dati del gioco:<byte value="xd"/>Quintaro – migliori punteggi</translation>
+        <translation>Errore nella creazione dei dati del gioco:<byte value="xd"/>Quintaro – classifica</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Errore nell&apos;apertura dei dati del gioco:<byte value="xd"/>Quintaro – migliori punteggi</translation>
+        <translation>Errore nell&apos;apertura dei dati del gioco:<byte value="xd"/>Quintaro – classifica</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Un&apos;altra copia del gioco sta usando i suoi dati %1. Chiudi quella copia, poi riprova.</translation>
+        <translation>Il gioco è già aperto in un&apos;altra finestra e sta usando i suoi dati %1. Chiudila, poi riprova.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Non c&apos;è posto per i dati del gioco %1. Assicurati che la tua cartella personale esista e sia scrivibile.</translation>
+        <translation>Non si trova un posto dove salvare i dati del gioco %1. Assicurati che la tua cartella personale esista e sia scrivibile.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Quintaro - High Scores</source>
         <extracomment>window caption of the high-scores window</extracomment>
-        <translation>Quintaro – migliori punteggi</translation>
+        <translation>Quintaro – classifica</translation>
     </message>
     <message>
         <source>The Top 10</source>
@@ -334,7 +334,7 @@
     <message>
         <source>&amp;New Game</source>
         <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
-        <translation>&amp;Rigioca</translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -408,7 +408,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>If total score is 63 or higher</source>
         <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
-        <translation>Se il totale è almeno 63</translation>
+        <translation>Se la somma è almeno 63</translation>
     </message>
     <message>
         <source>Sound is off</source>
@@ -417,7 +417,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Sound is on</source>
-        <translation>Audio attivo</translation>
+        <translation>Audio attivato</translation>
     </message>
     <message>
         <source>rolling</source>
@@ -537,7 +537,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Held: %1.</source>
         <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
-        <translation>Tieni %1.</translation>
+        <translation>Stai tenendo %1.</translation>
     </message>
     <message>
         <source>Die %1 held, %2.</source>
@@ -592,7 +592,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>Tocca a %1, turno %2 di %3.</translation>
+        <translation>Turno di %1: %2 di %3.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>
@@ -649,7 +649,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Total</source>
         <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
-        <translation>Totale</translation>
+        <translation>Somma</translation>
     </message>
     <message>
         <source>Upper Total</source>
@@ -699,7 +699,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>View High Scores</source>
         <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
-        <translation>Mostra i migliori punteggi</translation>
+        <translation>Mostra la classifica</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
@@ -739,7 +739,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Player %1 - %2&apos;s Turn</source>
         <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
-        <translation>Giocatore %1 – tocca a %2</translation>
+        <translation>Giocatore %1 – %2, tocca a te</translation>
     </message>
     <message>
         <source>%2&apos;s Score %1</source>

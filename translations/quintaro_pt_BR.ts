@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
-        <translation>Outra cópia do jogo está usando os dados %1. Feche essa cópia e tente novamente.</translation>
+        <translation>O jogo já está aberto em outra janela e está usando os dados %1. Feche-a e tente novamente.</translation>
     </message>
     <message>
         <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
-        <translation>Não há lugar para os dados do jogo %1. Verifique se a sua pasta pessoal existe e se pode ser gravada.</translation>
+        <translation>Não há onde guardar os dados do jogo %1. Verifique se a sua pasta pessoal existe e se pode ser gravada.</translation>
     </message>
     <message>
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
@@ -408,7 +408,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>If total score is 63 or higher</source>
         <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
-        <translation>Se o total for 63 ou mais</translation>
+        <translation>Se a soma for 63 ou mais</translation>
     </message>
     <message>
         <source>Sound is off</source>
@@ -491,7 +491,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Upper section total</source>
         <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
-        <translation>Total da parte superior</translation>
+        <translation>Soma da parte superior</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -537,7 +537,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Held: %1.</source>
         <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
-        <translation>Retendo %1.</translation>
+        <translation>Você retém %1.</translation>
     </message>
     <message>
         <source>Die %1 held, %2.</source>
@@ -649,7 +649,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>Total</source>
         <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
-        <translation>Total</translation>
+        <translation>Soma</translation>
     </message>
     <message>
         <source>Upper Total</source>
