@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include <QMenu>
+#include <cstdlib>
 
 #include "play/Choice.h"
 #include "strategy/Advice.h"
@@ -15,6 +16,7 @@
 #include "ui/mainwindow/Advisor.h"
 #include "ui/mainwindow/Edit.h"
 #include "ui/mainwindow/test_game_fixture.h"
+#include "widgets/Palette.h"
 
 namespace {
 
@@ -245,6 +247,42 @@ TEST_F(Advice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
   // Its own box, after the last entry's questions; the top ten comes after it.
   EXPECT_EQ(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())].kind, Kind::Message);
   EXPECT_EQ(review + 1, texts.end());
+}
+
+// The advice drawn: the marks, the ring and the words, under the desktop's
+// dark scheme as under the default, since the game keeps its own colours.
+TEST_F(Advice, ShownAdviceLooksTheSameUnderADarkScheme) {
+  Settle({6, 6, 2, 3, 6}, 1);
+  w->ToggleHold(3);
+  AskAndWait();
+  // The faces the tumble would have left.
+  for (int i = 1; i <= kDiceCount; ++i) Ui(w).FDiceImages[i]->SetPicture(Session(w).FDieFaces[Game(w).Face(i)]);
+  auto render = [this](const char* name) {
+    const QImage shot = w->grab().toImage();
+    if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
+      shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-advice-%1.png").arg(name));
+    return shot;
+  };
+  const QImage light = render("light");
+  // The marks are the highlight's colour, distinct from the black hold bar.
+  const QWidget* mark = Ui(w).FAdviceShapes[1];
+  ASSERT_TRUE(mark->isVisible());
+  const QPoint corner = mark->mapTo(w.get(), QPoint(0, 0));
+  EXPECT_EQ(light.pixelColor(corner), w->palette().color(QPalette::Highlight));
+
+  QPalette dark(QColor(252, 252, 252), QColor(49, 54, 59));
+  dark.setColor(QPalette::Window, QColor(32, 35, 38));
+  dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+  dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  QApplication::setPalette(dark, "QLabel");
+  widgets::ApplyGamePalette();  // as the game does before its first window
+  const QImage shaded = render("dark");
+  QApplication::setPalette(before);
+  QApplication::setPalette(before, "QLabel");
+  widgets::ApplyGamePalette();
+  EXPECT_TRUE(light == shaded) << "the desktop's scheme shows through the advice";
 }
 
 }  // namespace
