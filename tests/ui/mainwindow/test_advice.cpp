@@ -35,7 +35,7 @@ const strategy::TTable& SmallTable() {
 
 std::atomic<int> tablesMade{0};
 
-class Advice : public GameTest {
+class WindowAdvice : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -86,7 +86,7 @@ class Advice : public GameTest {
   TAdviceTableSource source;
 };
 
-TEST_F(Advice, AskedAfterARollItMarksTheBestHoldsAndSaysTheirTotal) {
+TEST_F(WindowAdvice, AskedAfterARollItMarksTheBestHoldsAndSaysTheirTotal) {
   Settle({6, 6, 2, 3, 6}, 1);
   w->ToggleHold(3);  // a hold of the player's own, drawn as before
   const strategy::TAdvice expected = Expected(strategy::PositionOf(Game(w)));
@@ -117,7 +117,7 @@ TEST_F(Advice, AskedAfterARollItMarksTheBestHoldsAndSaysTheirTotal) {
   EXPECT_EQ(MarksShown(), std::vector<bool>(kDiceCount, false));
 }
 
-TEST_F(Advice, AfterTheLastRollTheRingStandsOnTheBestEntryAndSEntersThere) {
+TEST_F(WindowAdvice, AfterTheLastRollTheRingStandsOnTheBestEntryAndSEntersThere) {
   Settle({2, 2, 5, 5, 5}, 3);
   const strategy::TChoice best = Expected(strategy::PositionOf(Game(w))).choices.front();
   ASSERT_EQ(best.kind, strategy::TChoiceKind::Enter);
@@ -134,7 +134,7 @@ TEST_F(Advice, AfterTheLastRollTheRingStandsOnTheBestEntryAndSEntersThere) {
   EXPECT_FALSE(Ui(w).lblAdvice->isVisible());
 }
 
-TEST_F(Advice, TheNextAdviceSaysWhatTheLastChoiceCost) {
+TEST_F(WindowAdvice, TheNextAdviceSaysWhatTheLastChoiceCost) {
   Settle({6, 6, 2, 3, 6}, 1);
   const strategy::TPosition first = strategy::PositionOf(Game(w));
   const strategy::TChoice best = Expected(first).choices.front();
@@ -160,7 +160,7 @@ TEST_F(Advice, TheNextAdviceSaysWhatTheLastChoiceCost) {
       << Ui(w).lblAdvice->text().toStdString();
 }
 
-TEST_F(Advice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
+TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   const QList<QWidget*> before = w->findChildren<QWidget*>();
   Settle({6, 6, 2, 3, 6}, 1);
   w->ToggleHold(1);
@@ -184,7 +184,7 @@ TEST_F(Advice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   EXPECT_EQ(tablesMade, 0);
 }
 
-TEST_F(Advice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
+TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
   dialogs.SetFallback([](const widgets::TBoxRequest& box) {
     return box.kind == Kind::Confirmation ? Answer::Yes : Answer::Ok;
   });
@@ -249,9 +249,45 @@ TEST_F(Advice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
   EXPECT_EQ(review + 1, texts.end());
 }
 
+// The longest words the advice can have, in the player's language and fonts:
+// four dice held or any category entered, a total and a cost of two digits.
+TEST_F(WindowAdvice, AdviceTextsFitOverTheDice) {
+  Settle({6, 6, 2, 3, 6}, 1);
+  Press(Qt::Key_H);
+  QLabel* label = Ui(w).lblAdvice;
+  ASSERT_NE(label, nullptr);
+  TMadeChoice last;
+  last.known = true;
+  last.bestTotal = 288.85;
+  last.chosenTotal = 266.5;
+  std::vector<strategy::TChoice> choices;
+  strategy::TChoice hold;
+  hold.kind = strategy::TChoiceKind::Hold;
+  hold.held = {true, true, true, true, false};
+  choices.push_back(hold);
+  for (int c = 0; c < kCategoryCount; ++c) {
+    strategy::TChoice entry;
+    entry.kind = strategy::TChoiceKind::Enter;
+    entry.category = c;
+    entry.points = 100;
+    choices.push_back(entry);
+  }
+  const QFontMetrics metrics(label->font());
+  const QRect box = label->contentsRect();
+  for (strategy::TChoice& choice : choices) {
+    choice.total = 288.85;
+    strategy::TAdvice advice;
+    advice.choices = {choice};
+    const QString text = AdviceText(advice, &last);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+    EXPECT_LE(needed.width(), box.width()) << text.toStdString();
+    EXPECT_LE(needed.height(), box.height()) << text.toStdString() << " has lines cut off below";
+  }
+}
+
 // The advice drawn: the marks, the ring and the words, under the desktop's
 // dark scheme as under the default, since the game keeps its own colours.
-TEST_F(Advice, ShownAdviceLooksTheSameUnderADarkScheme) {
+TEST_F(WindowAdvice, ShownAdviceLooksTheSameUnderADarkScheme) {
   Settle({6, 6, 2, 3, 6}, 1);
   w->ToggleHold(3);
   AskAndWait();
