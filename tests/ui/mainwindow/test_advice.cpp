@@ -160,6 +160,25 @@ TEST_F(WindowAdvice, TheNextAdviceSaysWhatTheLastChoiceCost) {
       << Ui(w).lblAdvice->text().toStdString();
 }
 
+// In a game for two the advice is the current player's, on that player's own
+// sheet and turns: the second player's eleventh turn is the game's 22nd.
+TEST_F(WindowAdvice, InAGameForTwoTheAdviceIsTheCurrentPlayers) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = kEmpty;
+  Scene(w).FScores[1] = kTenIn;
+  Scene(w).FTurnNumber = 22;
+  Scene(w).FCurrentPlayer = 1;
+  w->StartTurn();
+  Settle({5, 5, 2, 3, 6}, 2);
+  const strategy::TPosition position = strategy::PositionOf(Game(w));
+  ASSERT_EQ(position.turnsTaken, 10);
+  const strategy::TChoice best = Expected(position).choices.front();
+  AskAndWait();
+  EXPECT_TRUE(Ui(w).lblAdvice->text().contains(QString::number(best.total, 'f', 1)))
+      << Ui(w).lblAdvice->text().toStdString();
+}
+
 TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   const QList<QWidget*> before = w->findChildren<QWidget*>();
   Settle({6, 6, 2, 3, 6}, 1);
