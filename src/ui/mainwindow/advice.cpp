@@ -109,7 +109,8 @@ std::unique_ptr<QMenu> TfrmMain::MakeAdviceMenu() {
   auto menu = std::make_unique<QMenu>(this);
   //: the main window's context menu: advice for the dice now (the H key)
   QAction* advise = menu->addAction(tr("Advise"), this, &TfrmMain::AskAdvice);
-  advise->setShortcut(QKeySequence(Qt::Key_H));
+  // The key is shown, not bound: the window's own H would make it ambiguous.
+  advise->setText(advise->text() + QLatin1Char('\t') + QKeySequence(Qt::Key_H).toString(QKeySequence::NativeText));
   advise->setEnabled(AdviceAllowed());
   //: the main window's context menu: the choices of this game so far against the best play
   QAction* review = menu->addAction(tr("Review my play"), this, &TfrmMain::ShowReview);

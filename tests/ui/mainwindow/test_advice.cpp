@@ -196,7 +196,7 @@ TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   // made now, only asked for, so the table still waits.
   const std::unique_ptr<QMenu> menu = AdviceMenu(w);
   ASSERT_EQ(menu->actions().size(), 2);
-  EXPECT_EQ(menu->actions()[0]->text(), "Advise");
+  EXPECT_EQ(menu->actions()[0]->text(), "Advise\tH");
   EXPECT_TRUE(menu->actions()[0]->isEnabled());
   EXPECT_EQ(menu->actions()[1]->text(), "Review my play");
   EXPECT_TRUE(menu->actions()[1]->isEnabled());
