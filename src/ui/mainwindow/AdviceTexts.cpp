@@ -88,7 +88,7 @@ QString ReviewText(const QString& name, const std::vector<TMadeChoice>& choices)
     //: review, after "Ann's choices cost 0.0 points against the best play."
     return text + QLatin1Char('\r') + QCoreApplication::translate("TfrmMain", "Every choice was the best.");
   //: review, the heading of the list of the (up to three) costliest choices
-  text += QLatin1Char('\r') + QCoreApplication::translate("TfrmMain", "The costliest moments:");
+  text += QStringLiteral("\r\r") + QCoreApplication::translate("TfrmMain", "The costliest moments:");
   for (const TMadeChoice* made : costly)
     text += QLatin1Char('\r') +
             //: review, one costly choice; %1 is the player's turn 1-13, %2 the choice made ("hold die 2 and roll

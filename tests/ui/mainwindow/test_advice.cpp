@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include <QMenu>
+#include <QMessageBox>
 #include <cstdlib>
 
 #include "play/Choice.h"
@@ -201,6 +202,8 @@ TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   EXPECT_EQ(menu->actions()[1]->text(), "Review my play");
   EXPECT_TRUE(menu->actions()[1]->isEnabled());
   EXPECT_EQ(tablesMade, 0);
+  if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
+    menu->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-advice-menu.png"));
 }
 
 TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
@@ -254,18 +257,23 @@ TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder)
   const auto review = std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Ann's"); });
   ASSERT_NE(review, texts.end());
   const QStringList lines = review->split('\r');
-  ASSERT_EQ(lines.size(), 5) << review->toStdString();
+  ASSERT_EQ(lines.size(), 6) << review->toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("Ann's choices cost %1 points against the best play.").arg(sum, 0, 'f', 1));
-  EXPECT_EQ(lines[1], "The costliest moments:");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "The costliest moments:");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(lines[i + 2].startsWith(QStringLiteral("Turn %1: you chose to ").arg(costly[i].turn)))
-        << lines[i + 2].toStdString();
-    EXPECT_TRUE(lines[i + 2].endsWith(QStringLiteral(". Cost %1 points.").arg(costly[i].cost, 0, 'f', 1)))
-        << lines[i + 2].toStdString();
+    const QString& line = lines[i + 3];
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Turn %1: you chose to ").arg(costly[i].turn))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(". Cost %1 points.").arg(costly[i].cost, 0, 'f', 1))) << line.toStdString();
   }
   // Its own box, after the last entry's questions; the top ten comes after it.
   EXPECT_EQ(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())].kind, Kind::Message);
   EXPECT_EQ(review + 1, texts.end());
+  if (const char* dir = std::getenv("QUINTARO_RENDER_DIR")) {
+    const auto box = widgets::MakeMessageBox(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())], w.get());
+    box->show();
+    box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-review.png"));
+  }
 }
 
 // The longest words the advice can have, in the player's language and fonts:
