@@ -7,8 +7,8 @@
 // greater part of the time.
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QLabel>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QThread>
 #include <algorithm>
 #include <chrono>

@@ -45,18 +45,19 @@ QString ChoiceText(const strategy::TChoice& choice) {
       //: advice, after "Best: " or "you chose to "; %1 is "die 2" or "dice 1 and 2"
       return QCoreApplication::translate("TfrmMain", "hold %1 and roll again").arg(DiceList(choice.held));
     case strategy::TChoiceKind::Enter:
-    case strategy::TChoiceKind::EntersItself:
-      break;
+    case strategy::TChoiceKind::EntersItself: break;
   }
   //: advice, after "Best: " or "you chose to "; %1 is the points, %2 a category label ("Full House")
-  return QCoreApplication::translate("TfrmMain", "enter %1 in %2").arg(QString::number(choice.points), CategoryLabel(choice.category));
+  return QCoreApplication::translate("TfrmMain", "enter %1 in %2")
+      .arg(QString::number(choice.points), CategoryLabel(choice.category));
 }
 
 QString AdviceText(const strategy::TAdvice& advice, const TMadeChoice* last) {
   const strategy::TChoice& best = advice.choices.front();
   //: advice, over the dice; %1 is the best choice ("hold dice 1 and 2 and roll again"), %2 the expected final total
   //: with one decimal ("231.4")
-  QString text = QCoreApplication::translate("TfrmMain", "Best: %1. Expected final total %2.").arg(ChoiceText(best), ExpectedPoints(best.total));
+  QString text = QCoreApplication::translate("TfrmMain", "Best: %1. Expected final total %2.")
+                     .arg(ChoiceText(best), ExpectedPoints(best.total));
   if (last && last->known) {
     text += QLatin1Char(' ');
     if (last->Cost() < kNoCost)
@@ -64,7 +65,8 @@ QString AdviceText(const strategy::TAdvice& advice, const TMadeChoice* last) {
       text += QCoreApplication::translate("TfrmMain", "Your last choice was the best.");
     else
       //: advice, after "Best: ... ."; %1 is the expected points lost, one decimal ("2.3")
-      text += QCoreApplication::translate("TfrmMain", "Your last choice cost %1 points.").arg(ExpectedPoints(last->Cost()));
+      text +=
+          QCoreApplication::translate("TfrmMain", "Your last choice cost %1 points.").arg(ExpectedPoints(last->Cost()));
   }
   return text;
 }
@@ -83,7 +85,8 @@ QString ReviewText(const QString& name, const std::vector<TMadeChoice>& choices)
   if (costly.size() > 3) costly.resize(3);
 
   //: review at a game's end; %1 is the player's name, %2 the expected points lost in all, one decimal ("14.2")
-  QString text = QCoreApplication::translate("TfrmMain", "%1's choices cost %2 points against the best play.").arg(name, ExpectedPoints(cost));
+  QString text = QCoreApplication::translate("TfrmMain", "%1's choices cost %2 points against the best play.")
+                     .arg(name, ExpectedPoints(cost));
   if (costly.empty())
     //: review, after "Ann's choices cost 0.0 points against the best play."
     return text + QLatin1Char('\r') + QCoreApplication::translate("TfrmMain", "Every choice was the best.");

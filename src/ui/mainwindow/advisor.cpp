@@ -71,9 +71,10 @@ void TMainAdvisor::Value() {
           made.known = advice.holdsValued;
           made.chosenTotal = advice.holdsTotal;
         } else {
-          const auto entry = std::find_if(advice.choices.begin(), advice.choices.end(), [&](const strategy::TChoice& c) {
-            return c.kind == strategy::TChoiceKind::Enter && c.category == made.chosen.category;
-          });
+          const auto entry =
+              std::find_if(advice.choices.begin(), advice.choices.end(), [&](const strategy::TChoice& c) {
+                return c.kind == strategy::TChoiceKind::Enter && c.category == made.chosen.category;
+              });
           made.known = entry != advice.choices.end();
           if (made.known) {
             made.chosen.points = entry->points;

@@ -207,9 +207,8 @@ TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
 }
 
 TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {
-  dialogs.SetFallback([](const widgets::TBoxRequest& box) {
-    return box.kind == Kind::Confirmation ? Answer::Yes : Answer::Ok;
-  });
+  dialogs.SetFallback(
+      [](const widgets::TBoxRequest& box) { return box.kind == Kind::Confirmation ? Answer::Yes : Answer::Ok; });
   OnModal([](QDialog* d) { d->reject(); });  // the high scores, closed
   struct Made {
     int turn;
@@ -264,13 +263,15 @@ TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder)
   for (int i = 0; i < 3; ++i) {
     const QString& line = lines[i + 3];
     EXPECT_TRUE(line.startsWith(QStringLiteral("Turn %1: you chose to ").arg(costly[i].turn))) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(". Cost %1 points.").arg(costly[i].cost, 0, 'f', 1))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(". Cost %1 points.").arg(costly[i].cost, 0, 'f', 1)))
+        << line.toStdString();
   }
   // Its own box, after the last entry's questions; the top ten comes after it.
   EXPECT_EQ(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())].kind, Kind::Message);
   EXPECT_EQ(review + 1, texts.end());
   if (const char* dir = std::getenv("QUINTARO_RENDER_DIR")) {
-    const auto box = widgets::MakeMessageBox(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())], w.get());
+    const auto box =
+        widgets::MakeMessageBox(dialogs.Shown()[static_cast<std::size_t>(review - texts.begin())], w.get());
     box->show();
     box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-review.png"));
   }
