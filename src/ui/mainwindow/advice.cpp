@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <stdexcept>
 
 #include "play/Choice.h"
 #include "play/Turns.h"
@@ -72,7 +73,8 @@ void TfrmMain::GiveAdvice() {
   try {
     a.advice = a.advisor->Advise(strategy::PositionOf(*FGame));
   } catch (const std::invalid_argument&) {
-    return;  // a sheet no game reaches: nothing to advise
+    ShowAdvice();  // a sheet no game reaches: nothing to advise
+    return;
   }
   const auto& mine = a.choices[static_cast<std::size_t>(FGame->CurrentPlayer())];
   a.text = AdviceText(a.advice, mine.empty() ? nullptr : &mine.back());
