@@ -761,6 +761,76 @@ main window caption, the game&apos;s name</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>Willst du das laufende Spiel wirklich abbrechen?</translation>
     </message>
+    <message>
+        <source>roll the dice</source>
+        <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>roll all five again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
+        <translation>alle fünf neu würfeln</translation>
+    </message>
+    <message>
+        <source>hold %1 and roll again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>%1 halten und neu würfeln</translation>
+    </message>
+    <message>
+        <source>enter %1 in %2</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
+        <translation>%1 in %2 eintragen</translation>
+    </message>
+    <message>
+        <source>Best: %1. Expected final total %2.</source>
+        <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
+        <translation>Am besten: %1. Erwartete Endsumme %2.</translation>
+    </message>
+    <message>
+        <source>Your last choice was the best.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
+        <translation>Deine letzte Wahl war die beste.</translation>
+    </message>
+    <message>
+        <source>Your last choice cost %1 points.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
+        <translation>Deine letzte Wahl hat %1 Punkte gekostet.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s choices cost %2 points against the best play.</source>
+        <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
+        <translation>Die Entscheidungen von %1 kosteten %2 Punkte gegenüber dem besten Spiel.</translation>
+    </message>
+    <message>
+        <source>Every choice was the best.</source>
+        <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
+        <translation>Jede Wahl war die beste.</translation>
+    </message>
+    <message>
+        <source>The costliest moments:</source>
+        <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
+        <translation>Die teuersten Momente:</translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
+        <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
+        <translation>Runde %1: Deine Wahl: %2; am besten: %3. Kosten: %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>Working out the best play…</source>
+        <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
+        <translation>Der beste Zug wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Advise</source>
+        <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
+        <translation>Rat geben</translation>
+    </message>
+    <message>
+        <source>Review my play</source>
+        <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
+        <translation>Mein Spiel auswerten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

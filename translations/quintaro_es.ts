@@ -761,6 +761,76 @@ main window caption, the game&apos;s name</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>¿Seguro que quieres abandonar la partida actual?</translation>
     </message>
+    <message>
+        <source>roll the dice</source>
+        <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
+        <translation>tirar los dados</translation>
+    </message>
+    <message>
+        <source>roll all five again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
+        <translation>volver a tirar los cinco</translation>
+    </message>
+    <message>
+        <source>hold %1 and roll again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>retener %1 y volver a tirar</translation>
+    </message>
+    <message>
+        <source>enter %1 in %2</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
+        <translation>anotar %1 en %2</translation>
+    </message>
+    <message>
+        <source>Best: %1. Expected final total %2.</source>
+        <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
+        <translation>Lo mejor: %1. Total final esperado: %2.</translation>
+    </message>
+    <message>
+        <source>Your last choice was the best.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
+        <translation>Tu última elección fue la mejor.</translation>
+    </message>
+    <message>
+        <source>Your last choice cost %1 points.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
+        <translation>Tu última elección costó %1 puntos.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s choices cost %2 points against the best play.</source>
+        <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
+        <translation>Las elecciones de %1 costaron %2 puntos frente al mejor juego.</translation>
+    </message>
+    <message>
+        <source>Every choice was the best.</source>
+        <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
+        <translation>Todas las elecciones fueron las mejores.</translation>
+    </message>
+    <message>
+        <source>The costliest moments:</source>
+        <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
+        <translation>Los momentos más costosos:</translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
+        <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
+        <translation>Turno %1: elegiste %2; lo mejor era %3. Coste: %4 puntos.</translation>
+    </message>
+    <message>
+        <source>Working out the best play…</source>
+        <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
+        <translation>Calculando la mejor jugada…</translation>
+    </message>
+    <message>
+        <source>Advise</source>
+        <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
+        <translation>Aconsejar</translation>
+    </message>
+    <message>
+        <source>Review my play</source>
+        <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
+        <translation>Revisar mi partida</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

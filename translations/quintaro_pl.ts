@@ -761,6 +761,76 @@ main window caption, the game&apos;s name</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>Na pewno chcesz przerwać bieżącą grę?</translation>
     </message>
+    <message>
+        <source>roll the dice</source>
+        <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
+        <translation>rzucić kośćmi</translation>
+    </message>
+    <message>
+        <source>roll all five again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
+        <translation>rzucić ponownie wszystkimi pięcioma</translation>
+    </message>
+    <message>
+        <source>hold %1 and roll again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>zatrzymać %1 i rzucić ponownie</translation>
+    </message>
+    <message>
+        <source>enter %1 in %2</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
+        <translation>wpisać %1 w kategorii %2</translation>
+    </message>
+    <message>
+        <source>Best: %1. Expected final total %2.</source>
+        <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
+        <translation>Najlepiej: %1. Oczekiwana suma końcowa: %2.</translation>
+    </message>
+    <message>
+        <source>Your last choice was the best.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
+        <translation>Twój ostatni wybór był najlepszy.</translation>
+    </message>
+    <message>
+        <source>Your last choice cost %1 points.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
+        <translation>Twój ostatni wybór kosztował %1 punktu.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s choices cost %2 points against the best play.</source>
+        <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
+        <translation>Wybory gracza %1 kosztowały %2 punktu względem najlepszej gry.</translation>
+    </message>
+    <message>
+        <source>Every choice was the best.</source>
+        <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
+        <translation>Każdy wybór był najlepszy.</translation>
+    </message>
+    <message>
+        <source>The costliest moments:</source>
+        <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
+        <translation>Najkosztowniejsze momenty:</translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
+        <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
+        <translation>Tura %1: twój wybór: %2; najlepiej: %3. Koszt: %4 punktu.</translation>
+    </message>
+    <message>
+        <source>Working out the best play…</source>
+        <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
+        <translation>Obliczanie najlepszego ruchu…</translation>
+    </message>
+    <message>
+        <source>Advise</source>
+        <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
+        <translation>Porada</translation>
+    </message>
+    <message>
+        <source>Review my play</source>
+        <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
+        <translation>Oceń moją grę</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

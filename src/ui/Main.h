@@ -11,6 +11,12 @@
 #include "widgets/Names.h"
 
 struct TMainControls;  // ui/mainwindow/Controls.h
+struct TMainAdvisor;   // ui/mainwindow/Advisor.h
+class QContextMenuEvent;
+class QMenu;
+namespace strategy {
+struct TChoice;
+}
 namespace play {
 class TGame;
 struct TEntryStep;
@@ -143,6 +149,15 @@ class TfrmMain : public QWidget, private TMainSession {
   void PlaySelectSound();
   void btnMuteClick();
 
+  // --- the advisor (advice.cpp, advisor.cpp, review.cpp) ---
+  // The H key and the context menu's "Advise": the best choice now.
+  void AskAdvice();
+  // The context menu's review: the choices so far against the best play.
+  void ShowReview();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   // The tests' one way in: tests/support/MainProbe.h.
   friend struct TfrmMainProbe;
@@ -180,10 +195,24 @@ class TfrmMain : public QWidget, private TMainSession {
   void ScoreAtCursor();
   bool FCursorShown = false;  // drawn once the player has used a category key
 
+  // The advisor, from the first time it is asked.
+  void MakeAdviceControls();
+  bool AdviceAllowed() const;
+  void GiveAdvice();
+  void ShowAdvice();
+  std::unique_ptr<QMenu> MakeAdviceMenu();
+  void StartAdviceTable();
+  void AdviceTableBuilt();
+  void RecordRoll();
+  void RecordEntry(std::uint8_t Category);
+  void RecordChoice(const strategy::TChoice& Chosen);
+  void OfferReview();
+
   // Both held apart, so that the window's includers need know the shape of
   // neither: the controls are the main window's own files' business alone.
   std::unique_ptr<TMainControls> FUi;
   std::unique_ptr<play::TGame> FGame;
+  std::unique_ptr<TMainAdvisor> FAdvisor;
 };
 
 // The program's main window, while it exists.

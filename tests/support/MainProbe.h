@@ -3,6 +3,9 @@
 // rest of what it keeps, for setting a scene and checking what it shows. A
 // test that reads the controls includes ui/mainwindow/Controls.h as well, so
 // that a change to them rebuilds only the tests that use them.
+#include <QMenu>
+#include <memory>
+
 #include "play/Game.h"
 #include "play/GameProbe.h"
 #include "ui/Main.h"
@@ -13,6 +16,7 @@ struct TfrmMainProbe {
   static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
   static TMainControls& Controls(TfrmMain& w) { return *w.FUi; }
   static TMainSession& Session(TfrmMain& w) { return w; }
+  static std::unique_ptr<QMenu> AdviceMenu(TfrmMain& w) { return w.MakeAdviceMenu(); }
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.
@@ -37,4 +41,9 @@ void NameScene(const Window& w, const QString& player1, const QString& player2 =
 template <class Window>
 TMainSession& Session(const Window& w) {
   return TfrmMainProbe::Session(*w);
+}
+// The window's context menu, as a right click would open it.
+template <class Window>
+std::unique_ptr<QMenu> AdviceMenu(const Window& w) {
+  return TfrmMainProbe::AdviceMenu(*w);
 }

@@ -103,6 +103,11 @@ struct TMainControls {
   // The ring around the category under the keyboard's cursor (keys.cpp).
   widgets::TShape* shpCursor = nullptr;
 
+  // The advisor's words over the dice and its marks under the dice it would
+  // hold, made the first time advice is asked (advice.cpp).
+  QLabel* lblAdvice = nullptr;
+  TPerDie<widgets::TShape*> FAdviceShapes;
+
   // The same controls by number: a category's cell by the category, a die's
   // picture, timer, button and bar by the die's number.
   std::array<TEdit*, kCategoryCount> FCells{};

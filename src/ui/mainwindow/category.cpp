@@ -40,7 +40,10 @@ void TfrmMain::TakeCategory(std::uint8_t Category) {
     bool yes = true;
     for (const play::TQuestion question : choice.Questions)
       if (!(yes = Ask(question, Category))) break;
-    if (yes) CommitScore(Category, choice.Value);
+    if (yes) {
+      RecordEntry(Category);
+      CommitScore(Category, choice.Value);
+    }
   }
   ParkFocus();
 }

@@ -6,6 +6,8 @@
 //   R          roll the dice               1 to 5   hold or release that die
 //   C          clear all holds             Up/Down  move the category cursor
 //   S          score in the category under the cursor
+//   H          advice: the best choice now (a right click on the window, or
+//              the Menu key, offers it too, with the review of the game's play)
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -48,6 +50,7 @@ void TfrmMain::BuildKeys() {
   key(Qt::Key_Up, [this] { MoveCategoryCursor(-1); });
   key(Qt::Key_Down, [this] { MoveCategoryCursor(1); });
   key(Qt::Key_S, [this] { ScoreAtCursor(); });
+  key(Qt::Key_H, [this] { AskAdvice(); });
 
   FUi->shpCursor =
       new widgets::TShape(FUi->Panel2, palette().color(QPalette::Highlight), palette().color(QPalette::Highlight));

@@ -15,6 +15,7 @@
 #include "play/Game.h"
 #include "play/Tumble.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Advisor.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Controls.h"
 #include "ui/mainwindow/Edit.h"
@@ -82,7 +83,8 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       FUi(std::make_unique<TMainControls>()),
-      FGame(std::make_unique<play::TGame>()) {
+      FGame(std::make_unique<play::TGame>()),
+      FAdvisor(std::make_unique<TMainAdvisor>()) {
   //: main window caption, the game's name
   setWindowTitle(tr("Quintaro"));
   setFixedSize(925, 470);

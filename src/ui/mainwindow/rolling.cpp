@@ -54,6 +54,7 @@ void TfrmMain::btnClearHoldsClick() {
 }
 
 void TfrmMain::imgDiceRollClick() {
+  RecordRoll();
   const play::TRollStep step = play::Roll(*FGame);
   if (step.Answer == play::TRollAnswer::Refused) return;
   if (step.Answer == play::TRollAnswer::AllHeld) {

@@ -31,6 +31,7 @@ void TfrmMain::ShowGame() {
   widgets::SetCaption(FUi->lblRoll, GameText("Rolls", play::RollCaption(*FGame)));
   // The sheet last: its names, and the dice's, are read from what is now shown.
   RefreshScoreSheet();
+  ShowAdvice();
 }
 
 void TfrmMain::ShowPlayers() {

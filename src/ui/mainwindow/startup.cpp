@@ -2,6 +2,7 @@
 #include "platform/Random.h"
 #include "play/Game.h"
 #include "ui/Main.h"
+#include "ui/mainwindow/Advisor.h"
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Colors.h"
 

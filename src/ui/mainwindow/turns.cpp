@@ -77,6 +77,7 @@ bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGa
 
 void TfrmMain::PlayerFinished() {
   AnnouncePlayerFinished();
+  if (AllPlayersFinished()) OfferReview();
   const QString name = PlayerName(FGame->CurrentPlayer());
   const int total = GrandTotal(FGame->CurrentPlayer());
   const int place = InsertHighScore(name, total);
