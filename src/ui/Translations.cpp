@@ -22,8 +22,16 @@ QString TranslationFor(const QString& uiLanguage, const QString& dir) {
       locale.language() == QLocale::English || locale.language() == QLocale::C)
     return QString();
   // The asked form first ("pt_BR"), then the locale's own name for it
-  // ("zh_Hans_CN" is "zh_CN"), then the language alone ("de_AT" takes "de").
-  const QString names[] = {asked, locale.name(), QLocale::languageToCode(locale.language())};
+  // ("zh_Hans_CN" is "zh_CN"), then the language in the same script where it
+  // is most at home (Hong Kong and Macao read the Traditional characters of
+  // "zh_TW", Singapore the Simplified of "zh_CN", "pt" is Brazil's), then the
+  // language alone ("de_AT" takes "de"). Portuguese outside Brazil is written
+  // as in Portugal: "pt_PT" comes before Brazil's there.
+  QStringList names{asked, locale.name()};
+  if (locale.language() == QLocale::Portuguese && locale.territory() != QLocale::Brazil)
+    names << QStringLiteral("pt_PT");
+  names << QLocale(locale.language(), locale.script(), QLocale::AnyTerritory).name()
+        << QLocale::languageToCode(locale.language());
   for (const QString& name : names) {
     if (QFileInfo(dir + QStringLiteral("/quintaro_") + name + QStringLiteral(".qm")).isFile()) return name;
   }

@@ -30,7 +30,6 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
       {{"de"}, "de"},
       {{"de-AT", "en-US"}, "de"},
       {{"pt-BR"}, "pt_BR"},
-      {{"pt-PT"}, ""},  // European Portuguese is not Brazil's
       {{"zh-Hans-CN"}, "zh_CN"},
       {{"zh-CN"}, "zh_CN"},
       {{"sv-SE", "nl-NL"}, "nl"},  // a language without a translation is passed over
@@ -52,6 +51,44 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
   }
   EXPECT_EQ(ChooseTranslation({QStringLiteral("de-DE")}, QDir::tempPath() + QStringLiteral("/no-such-folder")),
             QString());
+}
+
+// Where the game has no file for the very language asked, a desktop user
+// expects the nearest written form: the same script before the same
+// language in another one, Portugal's Portuguese before Brazil's. The files
+// here are stand-ins: only their names count.
+TEST(Translations, ANeighbouringFormOfTheLanguageStandsInForOneMissing) {
+  struct TCase {
+    QStringList files;
+    QString asked;
+    QString chosen;
+  } const cases[] = {
+      {{"pt_BR", "pt_PT"}, "pt-PT", "pt_PT"},
+      {{"pt_BR", "pt_PT"}, "pt-BR", "pt_BR"},
+      {{"pt_BR", "pt_PT"}, "pt", "pt_BR"},
+      {{"pt_BR", "pt_PT"}, "pt-AO", "pt_PT"},  // Angola writes as Portugal does
+      {{"pt_BR"}, "pt-PT", "pt_BR"},
+      {{"pt_BR"}, "pt", "pt_BR"},
+      {{"pt_PT"}, "pt-BR", ""},  // Brazil does not take Portugal's spelling
+      {{"zh_CN", "zh_TW"}, "zh-HK", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-MO", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-Hant", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh_Hant_HK", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-SG", "zh_CN"},
+      {{"zh_CN", "zh_TW"}, "zh", "zh_CN"},
+      {{"zh_CN", "zh_TW", "zh_HK"}, "zh-HK", "zh_HK"},  // its own, where there is one
+      {{"zh_CN"}, "zh-TW", ""},  // never the other script's characters
+      {{"zh_TW"}, "zh-SG", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE((c.files.join(u',') + QStringLiteral(" <- ") + c.asked).toStdString());
+    QTemporaryDir dir;
+    for (const QString& file : c.files) {
+      QFile qm(dir.filePath(QStringLiteral("quintaro_") + file + QStringLiteral(".qm")));
+      ASSERT_TRUE(qm.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(ChooseTranslation({c.asked}, dir.path()), c.chosen);
+  }
 }
 
 // The languages as the player wrote them, never as Qt lists them: Qt's
