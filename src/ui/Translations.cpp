@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -70,6 +71,11 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
 
 namespace {
 
+// The direction a translation's language is read in, as Qt asks each
+// translation for it.
+//: LTR or RTL
+const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // Far more than a translation of the game's few hundred texts, or of Qt's own.
 constexpr qint64 kMaxTranslationBytes = 8 * 1024 * 1024;
 
@@ -111,6 +117,11 @@ TInstalledTranslations InstallTranslations(const QString& dir) {
   installed.game = std::move(game);
   installed.gameFile = std::move(*gameFile);
   installed.language = language;
+  // Qt reads the direction from the translation only once the event loop
+  // runs, after the first windows are built: they must be built mirrored.
+  // A direction Qt was told on the command line (-reverse) stays.
+  if (qGuiApp && QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL"))
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   // Qt's own file is the system's, with no check beside it; it is still
   // read within the bound.
   const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
