@@ -120,7 +120,9 @@ TInstalledTranslations InstallTranslations(const QString& dir) {
   // Qt reads the direction from the translation only once the event loop
   // runs, after the first windows are built: they must be built mirrored.
   // A direction Qt was told on the command line (-reverse) stays.
-  if (qGuiApp && QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL"))
+  // A command line that only prints has a core application alone.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+      QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL"))
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   // Qt's own file is the system's, with no check beside it; it is still
   // read within the bound.

@@ -46,7 +46,7 @@ QString DenseBoldFamily(const QString& family) {
 QStringList DrawingFamilies() {
   QStringList families{kTahoma, kArial, kArialBlack, kArialRounded, kSegoeSemibold};
   families << StandIns();
-  if (qGuiApp) families << QGuiApplication::font().family();
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) families << QGuiApplication::font().family();
   families.removeDuplicates();
   return families;
 }
