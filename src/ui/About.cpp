@@ -9,6 +9,7 @@
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/Mirror.h"
 #include "widgets/Shell.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
@@ -75,6 +76,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
         //: screen reader description of the about box's texts; %1 is the maker's web address
         tr("A click opens %1").arg(QString::fromLatin1(kMakerAddress)));
   }
+  widgets::MirrorLayout(this);
   widgets::FitTexts(this);
   widgets::RefuseWindowStates(this, false);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -15,6 +16,7 @@
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/Mirror.h"
 #include "widgets/Names.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
@@ -47,7 +49,11 @@ class TRankColumn : public QLabel {
     const QStringList lines = text().split(QLatin1Char('\n'));
     // On the rows' baseline (TRowLabel), so that each rank stands level with its row.
     const int baseline = widgets::TahomaAscent(font().pixelSize());
-    for (int i = 0; i < lines.size(); ++i) painter.drawText(QPoint(0, i * kRankLinePitch + baseline), lines[i]);
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < lines.size(); ++i) {
+      const int x = isRightToLeft() ? width() - metrics.horizontalAdvance(lines[i]) : 0;
+      painter.drawText(QPoint(x, i * kRankLinePitch + baseline), lines[i]);
+    }
   }
 };
 
@@ -74,7 +80,7 @@ class TRowLabel : public QLabel {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const int advance = QFontMetrics(font()).horizontalAdvance(text());
-    const int x = (alignment() & Qt::AlignRight) ? width() - advance : 0;
+    const int x = (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight) ? width() - advance : 0;
     painter.drawText(QPoint(x, FBaseline), text());
   }
 
@@ -163,7 +169,9 @@ TfrmHighScores::TfrmHighScores(QWidget* owner)
 
   widgets::RefuseWindowStates(this, false);
 
+  // The rows are placed from the left as they load, then read from the right.
   FormCreate();
+  widgets::MirrorLayout(this);
   widgets::FitTexts(this);
 }
 
@@ -192,7 +200,7 @@ void TfrmHighScores::LoadHighScores() {
         widgets::SetNameCaption(Label, Texts[Field], 0, Texts[Field].size());
         if (auto* name = dynamic_cast<TRowLabel*>(Label)) FitNameHeight(name);
       } else {
-        Label->setText(Texts[Field]);
+        Label->setText(widgets::InItsOwnDirection(Label, Texts[Field]));
       }
       Label->setVisible(true);
     }

@@ -144,6 +144,7 @@ class TfrmMain : public QWidget, private TMainSession {
   bool LoadAsset(QPixmap& Picture, const QString& RelPath);
   void LoadBitmapAsset(QPixmap& Bitmap, const QString& RelPath);
   void LoadAssets();
+  void ShowRollWord();
   void PlaySoundFile(const QString& Name, bool Async);
   void DiceClickSound(bool IsHold);
   void PlaySelectSound();

@@ -26,6 +26,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Fonts.h"
+#include "widgets/Mirror.h"
 #include "widgets/NameEdit.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
@@ -160,6 +161,7 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
   widgets::RefuseWindowStates(this, false);
 
   FormCreate();
+  widgets::MirrorLayout(this);
   widgets::FitTexts(this);
 }
 

@@ -110,14 +110,14 @@ bool DisplayAtHand(int argc, char** argv) {
   return (x11 && !Env("DISPLAY").empty()) || (wayland && WaylandSocketThere());
 }
 
-void SetUpApplication() {
+void SetUpApplication(const QString& language) {
   // One look on every desktop: the layout's colours and metrics assume it.
   QApplication::setStyle(QStringLiteral("Fusion"));
   // After the style, which brings a palette of its own, and before the first
   // window, which would otherwise be polished in the desktop's colours.
   widgets::ApplyGamePalette();
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.korvel52.quintaro"));
-  widgets::RegisterFonts();
+  widgets::RegisterFonts(language);
   //: the game's name, caption of its message boxes
   platform::SetApplicationTitle(QCoreApplication::translate("TfrmMain", "Quintaro"));
   QCoreApplication::setApplicationVersion(QLatin1String(quintaro::kVersion));

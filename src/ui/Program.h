@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QString>
 
 // Whether Qt will find a display to open its windows on: an X display named,
 // or a Wayland socket that is there. Asked before the application object,
@@ -26,8 +27,9 @@ class TDisplayOpenGuard {
 };
 
 // The application's look, fonts and names, set once before any window is
-// built. The program, the tests and the benchmarks all start with it.
-void SetUpApplication();
+// built, in the faces of the translation in use ("ja"; empty for English).
+// The program, the tests and the benchmarks all start with it.
+void SetUpApplication(const QString& language = QString());
 
 // The program's icon in every size built into it: a window manager that shows
 // it small takes the drawing made for that size rather than shrinking a large one.

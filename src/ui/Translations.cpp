@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -22,8 +23,16 @@ QString TranslationFor(const QString& uiLanguage, const QString& dir) {
       locale.language() == QLocale::English || locale.language() == QLocale::C)
     return QString();
   // The asked form first ("pt_BR"), then the locale's own name for it
-  // ("zh_Hans_CN" is "zh_CN"), then the language alone ("de_AT" takes "de").
-  const QString names[] = {asked, locale.name(), QLocale::languageToCode(locale.language())};
+  // ("zh_Hans_CN" is "zh_CN"), then the language in the same script where it
+  // is most at home (Hong Kong and Macao read the Traditional characters of
+  // "zh_TW", Singapore the Simplified of "zh_CN", "pt" is Brazil's), then the
+  // language alone ("de_AT" takes "de"). Portuguese outside Brazil is written
+  // as in Portugal: "pt_PT" comes before Brazil's there.
+  QStringList names{asked, locale.name()};
+  if (locale.language() == QLocale::Portuguese && locale.territory() != QLocale::Brazil)
+    names << QStringLiteral("pt_PT");
+  names << QLocale(locale.language(), locale.script(), QLocale::AnyTerritory).name()
+        << QLocale::languageToCode(locale.language());
   for (const QString& name : names) {
     if (QFileInfo(dir + QStringLiteral("/quintaro_") + name + QStringLiteral(".qm")).isFile()) return name;
   }
@@ -61,6 +70,11 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QString& dir) {
 }
 
 namespace {
+
+// The direction a translation's language is read in, as Qt asks each
+// translation for it.
+//: LTR or RTL
+const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 // Far more than a translation of the game's few hundred texts, or of Qt's own.
 constexpr qint64 kMaxTranslationBytes = 8 * 1024 * 1024;
@@ -103,6 +117,13 @@ TInstalledTranslations InstallTranslations(const QString& dir) {
   installed.game = std::move(game);
   installed.gameFile = std::move(*gameFile);
   installed.language = language;
+  // Qt reads the direction from the translation only once the event loop
+  // runs, after the first windows are built: they must be built mirrored.
+  // A direction Qt was told on the command line (-reverse) stays.
+  // A command line that only prints has a core application alone.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+      QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL"))
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   // Qt's own file is the system's, with no check beside it; it is still
   // read within the bound.
   const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

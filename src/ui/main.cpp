@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   opening.reset();
   // Before any text is made: every window and box takes its words from here.
   const TInstalledTranslations translations = InstallTranslations();
-  SetUpApplication();
+  SetUpApplication(translations.language);
   // Decoded on another thread while the main window is built. Started only
   // now: alongside the font database's first filling it would slow that down
   // more than it saves (measured).

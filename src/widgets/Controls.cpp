@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "widgets/Dialogs.h"
@@ -85,8 +86,9 @@ void TGroupBox::paintEvent(QPaintEvent*) {
   painter.drawRect(QRect(0, top, width() - 1, height() - 1 - top));
   if (title().isEmpty()) return;
   const QFontMetrics metrics(font());
-  const QRect caption(kCaptionLeft, 0, std::min(metrics.horizontalAdvance(title()), width() - 2 * kCaptionLeft),
-                      metrics.height());
+  const QRect caption = QStyle::visualRect(
+      layoutDirection(), rect(),
+      QRect(kCaptionLeft, 0, std::min(metrics.horizontalAdvance(title()), width() - 2 * kCaptionLeft), metrics.height()));
   painter.fillRect(caption, face);
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
@@ -156,10 +158,14 @@ void TLinedLabel::PaintLines(const QStringList& lines, int flags) {
   int top = box.top();
   if (alignment() & Qt::AlignVCenter) top += (box.height() - height) / 2;
   else if (alignment() & Qt::AlignBottom) top += box.height() - height;
-  const int horizontal = int(alignment() & Qt::AlignHorizontal_Mask);
+  // The box is the window's to place, left or right; the text reads in its
+  // own direction: an English line in a mirrored window keeps "63 or higher".
+  const int horizontal =
+      int(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute;
+  const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
   for (int i = 0; i < lines.size(); ++i)
     painter.drawText(QRect(box.left(), top + i * FLinePitch, box.width(), FLinePitch),
-                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine | flags, lines[i]);
+                     horizontal | direction | Qt::AlignVCenter | Qt::TextSingleLine | flags, lines[i]);
 }
 
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}

@@ -128,7 +128,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
   }
   if (request.position) {
     box->adjustSize();
-    box->move(*request.position);
+    // Read from the right, the box hangs from its top-right corner.
+    box->move(box->isRightToLeft() ? *request.position - QPoint(box->width(), 0) : *request.position);
   }
   return box;
 }

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace widgets {
 namespace {
@@ -38,9 +40,69 @@ QString DenseBoldFamily(const QString& family) {
   return family;
 }
 
+// Every family a window's font may name, the stand-ins' own names included
+// (a dense screen's bold takes one by name) and the desktop's own face, which
+// the message boxes use.
+QStringList DrawingFamilies() {
+  QStringList families{kTahoma, kArial, kArialBlack, kArialRounded, kSegoeSemibold};
+  families << StandIns();
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) families << QGuiApplication::font().family();
+  families.removeDuplicates();
+  return families;
+}
+
+// The substitutions each family had before a Han face was put after them.
+QHash<QString, QStringList>& OwnSubstitutions() {
+  static QHash<QString, QStringList> own;
+  return own;
+}
+
 }  // namespace
 
-void RegisterFonts() {
+QString HanFace(const QString& language) {
+  if (language.isEmpty()) return QString();
+  const QLocale locale(language);
+  // Each form's faces, the most widely installed first.
+  QStringList faces;
+  switch (locale.script()) {
+    case QLocale::SimplifiedHanScript:
+      faces = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+               QStringLiteral("Source Han Sans CN"), QStringLiteral("WenQuanYi Zen Hei"),
+               QStringLiteral("WenQuanYi Micro Hei")};
+      break;
+    case QLocale::TraditionalHanScript:
+      faces = {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Source Han Sans TC"),
+               QStringLiteral("Source Han Sans TW"), QStringLiteral("Noto Sans CJK HK")};
+      break;
+    case QLocale::JapaneseScript:
+      faces = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"), QStringLiteral("IPAexGothic"),
+               QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic")};
+      break;
+    case QLocale::KoreanScript:
+      faces = {QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Source Han Sans KR"),
+               QStringLiteral("NanumGothic"), QStringLiteral("UnDotum")};
+      break;
+    default:
+      return QString();
+  }
+  for (const QString& face : faces)
+    if (QFontDatabase::hasFamily(face)) return face;
+  return QString();
+}
+
+void FollowLanguageInFaces(const QString& language) {
+  const QString han = HanFace(language);
+  QHash<QString, QStringList>& own = OwnSubstitutions();
+  for (const QString& family : DrawingFamilies()) {
+    if (!own.contains(family)) own.insert(family, QFont::substitutes(family));
+    QFont::removeSubstitutions(family);
+    QStringList substitutes = own.value(family);
+    if (!han.isEmpty()) substitutes << han;
+    if (!substitutes.isEmpty()) QFont::insertSubstitutions(family, substitutes);
+  }
+}
+
+void RegisterFonts(const QString& language) {
   static bool done = false;
   if (done) return;
   done = true;
@@ -57,6 +119,7 @@ void RegisterFonts() {
   // DejaVu Sans is their nearest shape.
   QFont::insertSubstitutions(kArialRounded, QStringList{QStringLiteral("DejaVu Sans")} + narrowFirst);
   QFont::insertSubstitutions(kSegoeSemibold, QStringList{QStringLiteral("DejaVu Sans")} + narrowFirst);
+  FollowLanguageInFaces(language);
 }
 
 int TahomaLineSpacing(int pixelHeight) {

@@ -13,7 +13,22 @@ inline const QString kArialBlack = QStringLiteral("Arial Black");
 inline const QString kArialRounded = QStringLiteral("Arial Rounded MT Bold");
 inline const QString kSegoeSemibold = QStringLiteral("Segoe UI Semibold");
 
-void RegisterFonts();
+// Maps the layouts' faces onto installed ones, once. `language` is the
+// translation in use ("zh_TW", "ja"; empty for the game's English): see
+// FollowLanguageInFaces.
+void RegisterFonts(const QString& language = QString());
+
+// The face that draws the Han characters (and kana, hangul) as the
+// translation's readers write them: the same character has Simplified
+// Chinese, Traditional Chinese, Japanese and Korean forms, and fontconfig,
+// left alone, takes the desktop's locale, not the game's language, to choose
+// among them. Empty where the language needs none or none is installed.
+QString HanFace(const QString& language);
+
+// Puts HanFace(language) first among the faces that stand in for every
+// face the game draws with, for the characters those lack. Before the first
+// text is drawn: Qt keeps the faces it has resolved.
+void FollowLanguageInFaces(const QString& language);
 
 // The distance from line to line that Tahoma itself gives at a character
 // height. Its twin in the wine fonts, and the faces that stand in for it, set

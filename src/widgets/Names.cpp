@@ -13,7 +13,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 
 // A name in a right-to-left script is set apart from the caption around it,
 // so that the caption keeps its own reading order ("…'s Score 187" after
-// the name) and the name its own.
+// the name) and the name its own; in a right-to-left window every name is,
+// so that "Ann 2" does not read "2 Ann" there.
 bool ReadsRightToLeft(const QString& name) {
   for (const QChar c : name)
     if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return true;
@@ -71,7 +72,7 @@ void SetNameCaption(QLabel* label, const QString& text, qsizetype nameStart, qsi
   const QString lineBefore = LastLine(before);
   const QString lineAfter = FirstLine(after);
 
-  const bool isolate = ReadsRightToLeft(name);
+  const bool isolate = ReadsRightToLeft(name) || label->isRightToLeft();
   auto inLine = [&](const QString& shownName) { return isolate ? Isolated(shownName) : shownName; };
 
   QString shown = name;

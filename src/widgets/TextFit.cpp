@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include "widgets/Mirror.h"
 #include "widgets/WrappedLabel.h"
 
 namespace widgets {
@@ -81,10 +82,12 @@ void FitLabel(QLabel* label) {
   const QVariant room = label->property(kTextRoom);
   if (room.isValid()) {
     label->setFont(FitFontToWidth(label->font(), text, room.toInt()));
-    // A right-aligned label grows to its left, keeping its right edge.
+    // A label grows away from the edge its text is aligned on: a
+    // right-aligned one to its left, and in a mirrored window the other way.
     const int right = label->geometry().right();
     label->adjustSize();
-    if (label->alignment() & Qt::AlignRight) label->move(right - label->width() + 1, label->y());
+    if (bool(label->alignment() & Qt::AlignRight) != IsMirrored(label))
+      label->move(right - label->width() + 1, label->y());
     return;
   }
   const QRect box = label->contentsRect();

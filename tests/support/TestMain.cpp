@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   platform::SetExeDirOverride(QStringLiteral(QUINTARO_GAME_DIR));
   const TInstalledTranslations translations = InstallTranslations();
   platform::SetExeDirOverride(QString());
-  SetUpApplication();
+  SetUpApplication(translations.language);
   alarm(0);
   std::signal(SIGALRM, SIG_DFL);
   const int result = RUN_ALL_TESTS();

@@ -2,6 +2,14 @@
 // the build leaves them beside the program.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +25,9 @@
 #include "registry/Location.h"
 #include "store/Reports.h"
 #include "support/Fixture.h"
+#include "ui/New.h"
 #include "ui/Translations.h"
+#include "widgets/Mirror.h"
 
 namespace {
 
@@ -57,6 +67,44 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
   }
   EXPECT_EQ(ChooseTranslation({QStringLiteral("de-DE")}, QDir::tempPath() + QStringLiteral("/no-such-folder")),
             QString());
+}
+
+// Where the game has no file for the very language asked, a desktop user
+// expects the nearest written form: the same script before the same
+// language in another one, Portugal's Portuguese before Brazil's. The files
+// here are stand-ins: only their names count.
+TEST(Translations, ANeighbouringFormOfTheLanguageStandsInForOneMissing) {
+  struct TCase {
+    QStringList files;
+    QString asked;
+    QString chosen;
+  } const cases[] = {
+      {{"pt_BR", "pt_PT"}, "pt-PT", "pt_PT"},
+      {{"pt_BR", "pt_PT"}, "pt-BR", "pt_BR"},
+      {{"pt_BR", "pt_PT"}, "pt", "pt_BR"},
+      {{"pt_BR", "pt_PT"}, "pt-AO", "pt_PT"},  // Angola writes as Portugal does
+      {{"pt_BR"}, "pt-PT", "pt_BR"},
+      {{"pt_BR"}, "pt", "pt_BR"},
+      {{"pt_PT"}, "pt-BR", ""},  // Brazil does not take Portugal's spelling
+      {{"zh_CN", "zh_TW"}, "zh-HK", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-MO", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-Hant", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh_Hant_HK", "zh_TW"},
+      {{"zh_CN", "zh_TW"}, "zh-SG", "zh_CN"},
+      {{"zh_CN", "zh_TW"}, "zh", "zh_CN"},
+      {{"zh_CN", "zh_TW", "zh_HK"}, "zh-HK", "zh_HK"},  // its own, where there is one
+      {{"zh_CN"}, "zh-TW", ""},  // never the other script's characters
+      {{"zh_TW"}, "zh-SG", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE((c.files.join(u',') + QStringLiteral(" <- ") + c.asked).toStdString());
+    QTemporaryDir dir;
+    for (const QString& file : c.files) {
+      QFile qm(dir.filePath(QStringLiteral("quintaro_") + file + QStringLiteral(".qm")));
+      ASSERT_TRUE(qm.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(ChooseTranslation({c.asked}, dir.path()), c.chosen);
+  }
 }
 
 // The languages as the player wrote them, never as Qt lists them: Qt's
@@ -167,6 +215,10 @@ TEST(Translations, EachShippedFileLoadsAndSpeaksItsLanguage) {
     EXPECT_FALSE(caption.isEmpty());
     EXPECT_NE(caption, QStringLiteral("Quintaro - New Game"));
     EXPECT_EQ(translator.translate("TfrmMain", "Player %1 - %2").count(QStringLiteral("%2")), 1);
+    // Qt lays the windows out in the direction the translation names.
+    const QString language = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+    EXPECT_EQ(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+              QLocale(language).textDirection() == Qt::RightToLeft ? "RTL" : "LTR");
   }
 }
 
@@ -242,6 +294,57 @@ TEST(Translations, TheHighScoresButtonsKeepTwoKeysOfTheirOwn) {
     EXPECT_NE(keys[0], keys[1]);
   }
   qputenv("LANGUAGE", savedLanguage);
+}
+
+// A translation read from right to left mirrors the windows built after it
+// is installed, the first ones included: Qt itself would only turn once the
+// event loop runs. The translation here is a stand-in made for the test.
+class TranslationsInWindows : public QuintaroTest {};
+
+TEST_F(TranslationsInWindows, ARightToLeftTranslationMirrorsTheFirstWindows) {
+  QTemporaryDir dir;
+  const QString ts = dir.filePath(QStringLiteral("quintaro_he.ts"));
+  {
+    QFile file(ts);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context><name>QGuiApplication</name>
+<message><source>QT_LAYOUT_DIRECTION</source><translation>RTL</translation></message></context>
+<context><name>TfrmNew</name>
+<message><source>Start</source><translation>)" "\xd7\x94\xd7\xaa\xd7\x97\xd7\x9c" R"(</translation></message></context>
+</TS>
+)");
+  }
+  QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
+  if (!QFileInfo(lrelease).isExecutable()) lrelease = QStandardPaths::findExecutable(QStringLiteral("lrelease-qt6"));
+  ASSERT_FALSE(lrelease.isEmpty()) << "Qt's lrelease is missing (qt6-l10n-tools)";
+  const QString qm = dir.filePath(QStringLiteral("quintaro_he.qm"));
+  ASSERT_EQ(QProcess::execute(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}), 0);
+  {
+    QFile file(qm);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QFile check(qm + QStringLiteral(".sha256"));
+    ASSERT_TRUE(check.open(QIODevice::WriteOnly));
+    check.write(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+  }
+
+  const QByteArray savedLanguage = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", "he");
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  {
+    const TInstalledTranslations installed = InstallTranslations(dir.path());
+    EXPECT_EQ(installed.language, "he");
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    TfrmNew dialog(nullptr);
+    EXPECT_TRUE(dialog.isRightToLeft());
+    EXPECT_TRUE(widgets::IsMirrored(&dialog));
+    EXPECT_EQ(dialog.btnOK->geometry(), QRect(749 - 569 - 137, 335, 137, 33));
+    EXPECT_EQ(dialog.btnOK->text(), QString::fromUtf8("\xd7\x94\xd7\xaa\xd7\x97\xd7\x9c"));
+  }
+  qputenv("LANGUAGE", savedLanguage);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Paint.h"
+#include "media/RollWord.h"
 
 namespace dice {
 namespace {
@@ -88,12 +89,10 @@ QImage DieFace(int face, int size) {
   return image;
 }
 
-QImage RollPicture(bool pressed, int size) {
+QImage RollPicture(bool pressed, int size, const QString& word) {
   QImage image = paint::Canvas(size, size, paint::kPanelFace);
   const double s = size;
-  // Pushed in, the button moves down and right by the depth of its shadow.
-  const QPointF press = pressed ? QPointF(s * 0.018, s * 0.03) : QPointF();
-  const QRectF button = QRectF(s * 0.04, s * 0.035, s * 0.88, s * 0.88).translated(press);
+  const QRectF button = media::RollButtonFace(s, pressed);
   const QPainterPath shape = RoundedBody(button, 0.2);
   if (!pressed) paint::DropShadow(image, shape, QPointF(s * 0.02, s * 0.035), s * 0.03, QColor(60, 10, 10, 120));
 
@@ -151,10 +150,7 @@ QImage RollPicture(bool pressed, int size) {
     painter.restore();
   }
 
-  const QRectF wordBox(at(0.14, 0.6), at(0.86, 0.86));
-  const QPainterPath word = paint::Wordmark(QStringLiteral("ROLL"), wordBox, 0.0);
-  paint::FillHeavy(painter, word.translated(s * 0.006, s * 0.012), QColor(70, 0, 0, 160), s * 0.018);
-  paint::FillHeavy(painter, word, pressed ? QColor(236, 226, 226) : Qt::white, s * 0.012);
+  if (!word.isEmpty()) media::PaintRollWord(painter, s, pressed, word);
   return image;
 }
 

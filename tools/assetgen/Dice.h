@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QString>
 #include <QPainter>
 
 // The die faces and the roll picture.
@@ -14,6 +15,7 @@ QImage DieFace(int face, int size);
 
 // The roll button: two tumbling dice over the word "ROLL"; pressed, it
 // sits lower, darker and without its shadow, as if pushed into the panel.
-QImage RollPicture(bool pressed, int size);
+// Without a word: the wordless picture the game draws a translated word on.
+QImage RollPicture(bool pressed, int size, const QString& word = QStringLiteral("ROLL"));
 
 }  // namespace dice

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include "media/Lettering.h"
+
 // Painting helpers shared by the pictures.
 namespace paint {
 
@@ -16,15 +18,10 @@ QImage Canvas(int width, int height, const QColor& fill);
 // Paints the soft shadow of a shape: the shape in `color`, offset and blurred.
 void DropShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, double blurRadius, const QColor& color);
 
-// The text as an outline in the given font, its top-left at the origin.
-QPainterPath TextPath(const QString& text, const QString& family, double pixelSize);
-
-// The letters of a wordmark: heavy, fitted into `box` and tilted so that
-// they rise from left to right by `riseDegrees`.
-QPainterPath Wordmark(const QString& text, const QRectF& box, double riseDegrees);
-
-// Fills a path and strokes it in the same colour, making its letters heavier
-// than the boldest installed weight.
-void FillHeavy(QPainter& painter, const QPainterPath& path, const QBrush& brush, double extraWeight);
+// The lettering is the game's own, which draws the roll picture's word in
+// the player's language the same way.
+using media::FillHeavy;
+using media::TextPath;
+using media::Wordmark;
 
 }  // namespace paint

@@ -108,6 +108,10 @@ void WriteResources(const QString& dir) {
   SaveJpeg(wordmarks::Banner(2), dir + QStringLiteral("/pictures/banner@2x.jpg"));
   SaveJpeg(wordmarks::Celebration(1), dir + QStringLiteral("/pictures/celebration.jpg"));
   SaveJpeg(wordmarks::Celebration(2), dir + QStringLiteral("/pictures/celebration@2x.jpg"));
+  // Lossless: the game draws on them and scales the result once.
+  SaveImage(dice::RollPicture(false, kDieSize, QString()), dir + QStringLiteral("/pictures/roll-blank.png"), "PNG");
+  SaveImage(dice::RollPicture(true, kDieSize, QString()), dir + QStringLiteral("/pictures/roll-blank-pressed.png"),
+            "PNG");
 }
 
 void WriteIcons(const QString& dir) {

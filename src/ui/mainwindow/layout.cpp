@@ -23,6 +23,7 @@
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
 #include "widgets/FirstPaint.h"
+#include "widgets/Mirror.h"
 #include "widgets/Fonts.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowFrame.h"
@@ -121,6 +122,7 @@ TfrmMain::TfrmMain(QWidget* parent, TLooksTiming Looks)
   BuildKeys();
 
   ConnectHandlers();
+  widgets::MirrorLayout(this);
   if (Looks == TLooksTiming::Now) {
     SettleLooks();
   } else {

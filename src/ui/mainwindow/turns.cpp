@@ -15,6 +15,7 @@
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Mirror.h"
 #include "widgets/Modal.h"
 #include "widgets/Names.h"
 
@@ -55,12 +56,16 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   AnnounceEntry(entry);
   if (entry.NamedNext >= 0) {
     // Outer frame position plus client coordinates, without allowance for the
-    // border: the box comes up over the upper part of the dice area.
-    const QPoint at = frameGeometry().topLeft() +
-                      QPoint(FUi->pnlDice->x() + 20, FUi->pnlDice->y() + qRound(FUi->pnlDice->height() / 3.0));
+    // border: the box comes up over the upper part of the dice area, 20 px in
+    // from the side the window is read from (there, the box's own corner).
+    const QRect dice = FUi->pnlDice->geometry();
+    const QPoint at = frameGeometry().topLeft() + QPoint(isRightToLeft() ? dice.right() + 1 - 20 : dice.x() + 20,
+                                                         dice.y() + qRound(dice.height() / 3.0));
     widgets::CustomMessageAt(
         //: message box between turns of a game for two; %1 is the player's number 1 or 2, %2 the name
-        tr("Player %1 - %2's Turn").arg(QString::number(entry.NamedNext + 1), PlayerName(entry.NamedNext)), at);
+        tr("Player %1 - %2's Turn")
+            .arg(QString::number(entry.NamedNext + 1), widgets::InItsOwnDirection(this, PlayerName(entry.NamedNext))),
+        at);
   }
 
   const play::TTurnEnd end = play::EndTurn(*FGame);
