@@ -339,7 +339,7 @@
     <message>
         <source>Places 1 to 10</source>
         <extracomment>screen reader name of the column of place numbers</extracomment>
-        <translation>Pořadí 1 až 10</translation>
+        <translation>Místa 1 až 10</translation>
     </message>
     <message>
         <source>Place %1: %2, %3 points, %4</source>
@@ -373,7 +373,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>none</source>
-        <translation>prázdné</translation>
+        <translation>zatím nic</translation>
     </message>
     <message>
         <source>Current player</source>

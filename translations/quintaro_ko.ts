@@ -749,7 +749,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Play again?</source>
         <extracomment>caption of that question box</extracomment>
-        <translation>다시 하기</translation>
+        <translation>다시 할까요?</translation>
     </message>
     <message>
         <source>Do you really want to quit the current game?</source>

@@ -373,7 +373,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>none</source>
-        <translation>inget</translation>
+        <translation>inget ännu</translation>
     </message>
     <message>
         <source>Current player</source>
@@ -382,7 +382,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Other player</source>
-        <translation>Andra spelaren</translation>
+        <translation>Den andra spelaren</translation>
     </message>
     <message>
         <source>Rolls</source>
@@ -422,7 +422,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>not rolled</source>
         <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
-        <translation>inte slagen</translation>
+        <translation>inte slagen än</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
@@ -456,7 +456,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Roll %1 of %2 comes next</source>
         <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
-        <translation>Slag %1 av %2 är nästa</translation>
+        <translation>Nästa slag: %1 av %2</translation>
     </message>
     <message>
         <source>Roll dice</source>

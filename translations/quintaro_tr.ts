@@ -378,7 +378,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Current player</source>
         <extracomment>screen reader names of the main window&apos;s groups</extracomment>
-        <translation>Şimdiki oyuncu</translation>
+        <translation>Sırası gelen oyuncu</translation>
     </message>
     <message>
         <source>Other player</source>
@@ -582,12 +582,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Turn %1 of %2.</source>
         <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
-        <translation>Tur %1, toplam %2.</translation>
+        <translation>Tur %1, toplam %2 tur.</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>Sıra: %1, tur %2, toplam %3.</translation>
+        <translation>Sıra: %1, tur %2, toplam %3 tur.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>
@@ -699,12 +699,12 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>View High Scores</source>
         <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
-        <translation>Rekorları Göster</translation>
+        <translation>Rekorları göster</translation>
     </message>
     <message>
         <source>Sound On/Off</source>
         <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
-        <translation>Sesi Aç/Kapat</translation>
+        <translation>Sesi aç/kapat</translation>
     </message>
     <message>
         <source>About</source>
@@ -739,7 +739,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>%2&apos;s Score %1</source>
         <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
-        <translation>%2 – Puan: %1</translation>
+        <translation>%2 – puan: %1</translation>
     </message>
     <message>
         <source>Would you like to play again?</source>

@@ -137,7 +137,7 @@
     <message>
         <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
         <extracomment>software centre&apos;s description, first paragraph (plain text) (key p1)</extracomment>
-        <translation>Quintaro — гра в кості для одного гравця або для двох за одним екраном. У кожному ході ти кидаєш п’ять кубиків до трьох разів, між кидками залишаєш ті, що до вподоби, і записуєш результат в одну з тринадцяти граф таблиці очок.</translation>
+        <translation>Quintaro — гра в кості для одного гравця або для двох за одним екраном. У кожному ході ти кидаєш п’ять кубиків до трьох разів, між кидками утримуєш ті, що до вподоби, і записуєш результат в одну з тринадцяти граф таблиці очок.</translation>
     </message>
     <message>
         <source>Score 63 or more in the upper section for a bonus of 35, chase the straights and the full house in the lower section, and roll five of a kind for the Quintaro itself. The ten best totals are kept in a high-score table.</source>
@@ -587,7 +587,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>Черга: %1, хід %2 із %3.</translation>
+        <translation>Зараз ходить %1, хід %2 із %3.</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>

@@ -386,7 +386,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Rolls</source>
-        <translation>擲骰</translation>
+        <translation>擲骰次數</translation>
     </message>
     <message>
         <source>Upper section</source>
@@ -422,7 +422,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>not rolled</source>
         <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
-        <translation>還沒擲</translation>
+        <translation>還沒擲出</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
