@@ -48,7 +48,8 @@ TEST(Translations, TheLocalesLanguagesChooseAsADesktopAsks) {
       {{"pt-PT"}, "pt_PT"},  // European Portuguese has its own, not Brazil's
       {{"zh-Hans-CN"}, "zh_CN"},
       {{"zh-CN"}, "zh_CN"},
-      {{"sv-SE", "nl-NL"}, "nl"},  // a language without a translation is passed over
+      {{"zh-Hant-TW"}, "zh_TW"},
+      {{"fi-FI", "nl-NL"}, "nl"},  // a language without a translation is passed over
       // and so is one Qt does not know
       {{"ht", "fr"}, "fr"},
       {{"li", "nl"}, "nl"},

@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <extracomment>upper-section category label on the score sheet, Arial 16 px bold in 61 px, about 7 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>Jedničky</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Dvojky</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trojky</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Čtyřky</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Pětky</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Šestky</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <extracomment>lower-section category label on the score sheet, Arial 16 px bold in 148 px, about 15 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>Trojice</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Čtveřice</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Malá postupka</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Velká postupka</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>the game&apos;s name used as the five-of-a-kind category; keep it as it is</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Šance</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
+        <translation>Součet pouze jedniček</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>Součet pouze dvojek</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>Součet pouze trojek</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>Součet pouze čtyřek</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>Součet pouze pětek</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>Součet pouze šestek</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A dice game for one player or two who share a screen. Without options, the game starts.</source>
+        <extracomment>first line of quintaro --help, in a terminal</extracomment>
+        <translation>Kostková hra pro jednoho hráče nebo dva, kteří se dělí o jednu obrazovku. Bez přepínačů se spustí hra.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>quintaro --help: what -h, --help does</extracomment>
+        <translation>Zobrazí tuto nápovědu a skončí.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>quintaro --help: what -v, --version does</extracomment>
+        <translation>Zobrazí verzi a skončí.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
+        <translation>Neočekávaný argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>desktop menu entry&apos;s name: the game&apos;s name; keep it unless your script needs a transliteration (key Name)</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Dice Game</source>
+        <extracomment>desktop menu entry&apos;s generic name, a few words (key GenericName)</extracomment>
+        <translation>Kostková hra</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet, alone or with a friend</source>
+        <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
+        <translation>Hoď pěti kostkami a vyplň bodovací tabulku, sám nebo s kamarádem</translation>
+    </message>
+    <message>
+        <source>dice;roll;score;sheet;high score;two players;</source>
+        <extracomment>desktop search words, separated by &apos;;&apos; and ending in &apos;;&apos; (no spaces around the &apos;;&apos;) (key Keywords)</extracomment>
+        <translation>kostky;kostková hra;hod;body;skóre;bodovací tabulka;nejlepší výsledky;dva hráči;</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet</source>
+        <extracomment>software centre&apos;s one-line summary, no full stop, under about 40 characters (key summary)</extracomment>
+        <translation>Hoď pěti kostkami a vyplň tabulku</translation>
+    </message>
+    <message>
+        <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
+        <extracomment>software centre&apos;s description, first paragraph (plain text) (key p1)</extracomment>
+        <translation>Quintaro je kostková hra pro jednoho hráče nebo pro dva, kteří se dělí o jednu obrazovku. V každém tahu házíš pěti kostkami až třikrát, mezi hody si podržíš ty, které se ti hodí, a výsledek zapíšeš do jedné ze třinácti kategorií bodovací tabulky.</translation>
+    </message>
+    <message>
+        <source>Score 63 or more in the upper section for a bonus of 35, chase the straights and the full house in the lower section, and roll five of a kind for the Quintaro itself. The ten best totals are kept in a high-score table.</source>
+        <extracomment>software centre&apos;s description, second paragraph (plain text) (key p2)</extracomment>
+        <translation>V horní části získej 63 bodů nebo víc a dostaneš bonus 35 bodů, v dolní části se žeň za postupkami a full housem a hoď pět stejných pro samotné Quintaro. Deset nejlepších celkových součtů se ukládá do tabulky nejlepších výsledků.</translation>
+    </message>
+    <message>
+        <source>A solo game: two dice held, the open categories showing what they would score</source>
+        <extracomment>software centre&apos;s screenshot caption (key caption)</extracomment>
+        <translation>Hra pro jednoho: dvě kostky podržené, volné kategorie ukazují, kolik by vynesly</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>caption of the yes/no confirmation boxes</extracomment>
+        <translation>Potvrzení</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>one</source>
+        <extracomment>a die&apos;s face as a screen reader says it, in &quot;Die 2: four&quot; and &quot;Roll 2: four, two, ...&quot;</extracomment>
+        <translation>jednička</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dvojka</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trojka</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>čtyřka</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>pětka</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>šestka</translation>
+    </message>
+</context>
+<context>
+    <name>Rolls</name>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>caption above the dice, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>Hoď kostkami</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>1. hod</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>2. hod</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>3. hod</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>caption above the dice once the game has ended, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>Konec hry</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>Chyba při vytváření hodnoty registru:<byte value="xd"/>Quintaro – Aktuální uživatel</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
+        <translation>Chyba při vytváření hodnoty registru:<byte value="xd"/>Quintaro – Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
+</source>
+        <translation>Nepodařilo se připravit nastavení hry v registru:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>Chyba při ukládání hodnoty registru:<byte value="xd"/>Quintaro – Aktuální uživatel</translation>
+    </message>
+    <message>
+        <source>Could not save the player names:<byte value="xd"/>
+</source>
+        <translation>Nepodařilo se uložit jména hráčů:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
+        <translation>Chyba při otevírání hodnoty registru:<byte value="xd"/>Quintaro – Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>Could not save the high score:<byte value="xd"/>
+</source>
+        <translation>Nepodařilo se uložit nejlepší výsledek:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
+        <translation>Body a jména hráčů nelze uložit: do datového souboru hry nelze zapisovat.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Aby se body a jména uchovaly, povol zápis do složky %1 a souborů v ní, nebo složku přesuň jinam, chceš-li začít znovu.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Soubor %1 vedle datového souboru hry nezapsala hra, proto oba zůstaly beze změny. Chceš-li začít znovu, přesuň složku %2 jinam.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Datový soubor hry %1 je poškozený nebo patří jinému programu; zůstal beze změny. Chceš-li začít znovu, přesuň složku %2 jinam.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Datový soubor hry %1 používá jiná spuštěná kopie hry. Zavři ji a zkus to znovu.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Datový soubor hry %1 nemá kde vzniknout. Zkontroluj, že tvoje domovská složka existuje a lze do ní zapisovat.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Datový soubor hry je %1. Pokud se to bude opakovat, přesuň složku %2 jinam a začni znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Quintaro - About</source>
+        <extracomment>window caption of the about box</extracomment>
+        <translation>O hře Quintaro</translation>
+    </message>
+    <message>
+        <source>Proudly Presented By</source>
+        <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
+        <translation>Hru vám přináší</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>about box&apos;s last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)</extracomment>
+        <translation>Verze: %1</translation>
+    </message>
+    <message>
+        <source>A click opens %1</source>
+        <extracomment>screen reader description of the about box&apos;s texts; %1 is the maker&apos;s web address</extracomment>
+        <translation>Kliknutím otevřeš %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScores</name>
+    <message>
+        <source>Quintaro - High Scores</source>
+        <extracomment>window caption of the high-scores window</extracomment>
+        <translation>Quintaro – Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
+        <translation>Deset nejlepších</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)</extracomment>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters</extracomment>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
+        <translation>&amp;Nová hra</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>button, 94 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter other than New Game&apos;s</extracomment>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Places 1 to 10</source>
+        <extracomment>screen reader name of the column of place numbers</extracomment>
+        <translation>Místa 1 až 10</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3 points, %4</source>
+        <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
+        <translation>%1. místo: %2, body: %3, %4</translation>
+    </message>
+    <message>
+        <source>, new entry</source>
+        <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
+        <translation>, nový záznam</translation>
+    </message>
+    <message>
+        <source>Place %1 score: %2</source>
+        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
+        <translation>%1. místo, body: %2</translation>
+    </message>
+    <message>
+        <source>Place %1 date: %2</source>
+        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
+        <translation>%1. místo, datum: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>screen reader name of a total on the sheet; %1 is its name (&quot;Upper total&quot;), %2 its value or &quot;none&quot;
+----------
+screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 its state or points</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>zatím nic</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <extracomment>screen reader names of the main window&apos;s groups</extracomment>
+        <translation>Hráč na tahu</translation>
+    </message>
+    <message>
+        <source>Other player</source>
+        <translation>Druhý hráč</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Hody</translation>
+    </message>
+    <message>
+        <source>Upper section</source>
+        <translation>Horní část</translation>
+    </message>
+    <message>
+        <source>Lower section</source>
+        <translation>Dolní část</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Kostky</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
+        <translation>Za součet 63 a víc</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <extracomment>screen reader: the state of the sound button, also said (with a full stop) when it changes</extracomment>
+        <translation>Zvuk je vypnutý</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>Zvuk je zapnutý</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <extracomment>screen reader: the state of a die, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>kutálí se</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>ještě nehozeno</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <extracomment>screen reader name of a die; %1 is a die number 1-5, %2 a face word (&quot;four&quot;) or the die&apos;s state (&quot;rolling&quot;)</extracomment>
+        <translation>Kostka %1: %2</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <extracomment>screen reader name of the button under a die; %1 is a die number 1-5</extracomment>
+        <translation>Uvolnit kostku %1</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Podržet kostku %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>Kostky se kutálejí</translation>
+    </message>
+    <message>
+        <source>No roll left this turn</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>V tomto tahu už žádný hod nezbývá</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2 comes next</source>
+        <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
+        <translation>Další hod: %1 ze %2</translation>
+    </message>
+    <message>
+        <source>Roll dice</source>
+        <extracomment>screen reader name of the ROLL picture, a button</extracomment>
+        <translation>Hodit kostkami</translation>
+    </message>
+    <message>
+        <source>0, scratched</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: 0, scratched&quot;</extracomment>
+        <translation>0, škrtnuto</translation>
+    </message>
+    <message>
+        <source>open, would score %1</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
+        <translation>volné, vyneslo by %1</translation>
+    </message>
+    <message>
+        <source>open, would score 0</source>
+        <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
+        <translation>volné, vyneslo by 0</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>screen reader: a category cell&apos;s state before the turn&apos;s first roll</extracomment>
+        <translation>volné</translation>
+    </message>
+    <message>
+        <source>Upper section total</source>
+        <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
+        <translation>Součet horní části</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 8 characters (about 65 px)</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>Horní součet</translation>
+    </message>
+    <message>
+        <source>Upper total, repeated</source>
+        <translation>Horní součet, znovu</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>Dolní součet</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <extracomment>screen reader, in &quot;Held: die 2.&quot;; %1 is a die number 1-5</extracomment>
+        <translation>kostka %1</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2</source>
+        <extracomment>screen reader, in &quot;Held: dice 1, 3 and 4.&quot;; %1 is a list of die numbers (&quot;1, 3&quot;), %2 the last one</extracomment>
+        <translation>kostky %1 a %2</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2.</source>
+        <extracomment>screen reader after a roll; %1 is the roll&apos;s number 1-3, %2 the five faces as words (&quot;four, four, two, six, one&quot;)</extracomment>
+        <translation>%1. hod: %2.</translation>
+    </message>
+    <message>
+        <source>Held: %1.</source>
+        <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>Podrženo: %1.</translation>
+    </message>
+    <message>
+        <source>Die %1 held, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>Kostka %1 podržena, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 released, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>Kostka %1 uvolněna, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 held.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>Kostka %1 podržena.</translation>
+    </message>
+    <message>
+        <source>Die %1 released.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>Kostka %1 uvolněna.</translation>
+    </message>
+    <message>
+        <source>All holds cleared.</source>
+        <extracomment>screen reader, after Clear All Holds</extracomment>
+        <translation>Všechny kostky uvolněny.</translation>
+    </message>
+    <message>
+        <source>%1: 0, scratched.</source>
+        <extracomment>screen reader after an entry of 0; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation>%1: 0, škrtnuto.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>screen reader after an entry; %1 is a category label (&quot;Threes&quot;), %2 the points entered</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Upper bonus %1.</source>
+        <extracomment>screen reader, when an entry earns the bonus; %1 is the bonus&apos;s points</extracomment>
+        <translation>Bonus za horní část: %1.</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <extracomment>screen reader after an entry; %1 is the player&apos;s grand total</extracomment>
+        <translation>Celkem: %1.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
+        <translation>Tah %1 ze %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 of %3.</source>
+        <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
+        <translation>Na tahu je %1, tah %2 ze %3.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s final total: %2.</source>
+        <extracomment>screen reader at a player&apos;s end; %1 is the player&apos;s name, %2 the total</extracomment>
+        <translation>%1 – konečný součet: %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <translation>Konec hry.</translation>
+    </message>
+    <message>
+        <source>Some game files are missing or could not be read:</source>
+        <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
+        <translation>Některé soubory hry chybí nebo je nelze přečíst:</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
+        <translation>Ještě ti zbývají hody.<byte value="xd"/><byte value="xd"/>Opravdu chceš ukončit tah?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your %1?</source>
+        <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
+        <translation>Zapsat 0 do kategorie „%1“?</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>main window caption, the game&apos;s name
+----------
+the game&apos;s name, caption of its message boxes</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>button under a die, 59 px wide, about 8 characters</extracomment>
+        <translation>Podržet</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
+        <translation>Uvolnit</translation>
+    </message>
+    <message>
+        <source>Player -</source>
+        <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
+        <translation>Hráč –</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>side panel of a game for two before its first turn, Tahoma 13 px bold in 127 px</extracomment>
+        <translation>Hráč 2</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <extracomment>heading of the score sheet&apos;s left half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>Horní část</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <extracomment>heading of the score sheet&apos;s right half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>Dolní část</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
+        <translation>Součet</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>Horní součet</translation>
+    </message>
+    <message>
+        <source>of Upper Section</source>
+        <extracomment>hidden description, 73 x 27 px, two short lines</extracomment>
+        <translation>horní části</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>Dolní součet</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <extracomment>score sheet&apos;s last row, Arial 19 px bold, about 12 characters; the trailing space is the layout&apos;s, keep it</extracomment>
+        <translation>Celkem </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <extracomment>button below the dice, 129 px wide, about 16 characters</extracomment>
+        <translation>Uvolnit vše</translation>
+    </message>
+    <message>
+        <source>Start New Game</source>
+        <extracomment>tooltip of the New Game button</extracomment>
+        <translation>Začít novou hru</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters</extracomment>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tooltip and screen-reader name of a picture button</extracomment>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>View High Scores</source>
+        <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
+        <translation>Zobrazit nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>Sound On/Off</source>
+        <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
+        <translation>Zapnout/vypnout zvuk</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tooltip and screen-reader name of the about button</extracomment>
+        <translation>O hře</translation>
+    </message>
+    <message>
+        <source>You have all your dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <extracomment>message box when every die is held; keep the two line breaks</extracomment>
+        <translation>Všechny kostky máš podržené.<byte value="xd"/><byte value="xd"/>Uvolni aspoň jednu a hoď znovu.</translation>
+    </message>
+    <message>
+        <source>Player %1<byte value="xd"/>%2 - %3</source>
+        <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
+        <translation>Hráč %1<byte value="xd"/>%2 – %3</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2</source>
+        <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
+        <translation>Hráč %1 – %2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>the first player&apos;s name when none was typed</extracomment>
+        <translation>Hráč 1</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2&apos;s Turn</source>
+        <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
+        <translation>Hráč %1 – na tahu je %2</translation>
+    </message>
+    <message>
+        <source>%2&apos;s Score %1</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
+        <translation>%2 – výsledek: %1</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <extracomment>question box at the end of a game</extracomment>
+        <translation>Chceš hrát znovu?</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <extracomment>caption of that question box</extracomment>
+        <translation>Hrát znovu?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <extracomment>confirmation box on New Game during a game</extracomment>
+        <translation>Opravdu chceš ukončit rozehranou hru?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNew</name>
+    <message>
+        <source>Quintaro - New Game</source>
+        <extracomment>window caption of the new-game dialog</extracomment>
+        <translation>Quintaro – Nová hra</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>small grey text at the dialog&apos;s bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is the version number (1.0.0)</extracomment>
+        <translation>Verze: %1</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
+        <translation> Hráči </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>Jeden hráč</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>label above the first name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>Hráč 1</translation>
+    </message>
+    <message>
+        <source>With Friend</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>Dva hráči</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>label above the second name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>Hráč 2</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>the dialog&apos;s default button, Tahoma 13 px bold, 137 px wide, about 14 characters</extracomment>
+        <translation>Začít hru</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>screen reader name of the banner picture, the game&apos;s name</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <extracomment>screen reader name of the first name field</extracomment>
+        <translation>Jméno hráče 1</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <extracomment>screen reader name of the second name field</extracomment>
+        <translation>Jméno hráče 2</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <extracomment>message box when Start is pressed without a first name</extracomment>
+        <translation>Zadej jméno hráče 1</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
+        <translation>Zadej jméno hráče 2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuintaro</name>
+    <message>
+        <source>Five of a kind</source>
+        <extracomment>screen reader name of the celebration window shown on five of a kind</extracomment>
+        <translation>Pět stejných</translation>
+    </message>
+    <message>
+        <source>Quintaro! Five of a kind</source>
+        <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
+        <translation>Quintaro! Pět stejných</translation>
+    </message>
+</context>
+</TS>

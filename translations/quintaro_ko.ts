@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <extracomment>upper-section category label on the score sheet, Arial 16 px bold in 61 px, about 7 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>1 모으기</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>2 모으기</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>3 모으기</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>4 모으기</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5 모으기</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>6 모으기</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <extracomment>lower-section category label on the score sheet, Arial 16 px bold in 148 px, about 15 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>트리플</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>포카드</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>풀하우스</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>스몰 스트레이트</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>라지 스트레이트</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>the game&apos;s name used as the five-of-a-kind category; keep it as it is</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>찬스</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
+        <translation>1의 눈만 합산</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>2의 눈만 합산</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>3의 눈만 합산</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>4의 눈만 합산</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>5의 눈만 합산</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>6의 눈만 합산</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A dice game for one player or two who share a screen. Without options, the game starts.</source>
+        <extracomment>first line of quintaro --help, in a terminal</extracomment>
+        <translation>혼자서, 또는 한 화면을 함께 쓰는 두 사람이 즐기는 주사위 게임입니다. 옵션 없이 실행하면 게임이 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>quintaro --help: what -h, --help does</extracomment>
+        <translation>이 도움말을 보여 주고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>quintaro --help: what -v, --version does</extracomment>
+        <translation>버전을 보여 주고 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
+        <translation>알 수 없는 인수 ‘%1’입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>desktop menu entry&apos;s name: the game&apos;s name; keep it unless your script needs a transliteration (key Name)</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Dice Game</source>
+        <extracomment>desktop menu entry&apos;s generic name, a few words (key GenericName)</extracomment>
+        <translation>주사위 게임</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet, alone or with a friend</source>
+        <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
+        <translation>주사위 다섯 개를 굴려 점수표를 채우는 게임, 혼자서도 친구와 함께도</translation>
+    </message>
+    <message>
+        <source>dice;roll;score;sheet;high score;two players;</source>
+        <extracomment>desktop search words, separated by &apos;;&apos; and ending in &apos;;&apos; (no spaces around the &apos;;&apos;) (key Keywords)</extracomment>
+        <translation>주사위;주사위 게임;굴리기;점수;점수표;최고 기록;2인용;dice;</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet</source>
+        <extracomment>software centre&apos;s one-line summary, no full stop, under about 40 characters (key summary)</extracomment>
+        <translation>주사위 다섯 개를 굴려 점수표를 채우세요</translation>
+    </message>
+    <message>
+        <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
+        <extracomment>software centre&apos;s description, first paragraph (plain text) (key p1)</extracomment>
+        <translation>Quintaro는 혼자서, 또는 한 화면을 함께 쓰는 두 사람이 즐기는 주사위 게임입니다. 매 턴마다 주사위 다섯 개를 최대 세 번까지 굴리고, 굴리는 사이에 원하는 주사위를 고정해 둔 뒤, 결과를 점수표의 13개 항목 중 하나에 기록합니다.</translation>
+    </message>
+    <message>
+        <source>Score 63 or more in the upper section for a bonus of 35, chase the straights and the full house in the lower section, and roll five of a kind for the Quintaro itself. The ten best totals are kept in a high-score table.</source>
+        <extracomment>software centre&apos;s description, second paragraph (plain text) (key p2)</extracomment>
+        <translation>상단에서 63점 이상을 얻으면 보너스 35점을 받고, 하단에서는 스트레이트와 풀하우스를 노리고, 다섯 개 모두 같은 눈을 굴려 Quintaro를 완성하세요. 가장 높은 총점 10개는 최고 기록에 남습니다.</translation>
+    </message>
+    <message>
+        <source>A solo game: two dice held, the open categories showing what they would score</source>
+        <extracomment>software centre&apos;s screenshot caption (key caption)</extracomment>
+        <translation>혼자 하는 게임: 주사위 두 개를 고정했고, 비어 있는 항목에 얻을 수 있는 점수가 표시됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>caption of the yes/no confirmation boxes</extracomment>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>one</source>
+        <extracomment>a die&apos;s face as a screen reader says it, in &quot;Die 2: four&quot; and &quot;Roll 2: four, two, ...&quot;</extracomment>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>이</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>삼</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>사</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>오</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>육</translation>
+    </message>
+</context>
+<context>
+    <name>Rolls</name>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>caption above the dice, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>주사위 굴리기</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>1번째 굴림</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>2번째 굴림</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>3번째 굴림</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>caption above the dice once the game has ended, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>게임 종료</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>레지스트리 값을 만들 수 없어요:<byte value="xd"/>Quintaro – 현재 사용자</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
+        <translation>레지스트리 값을 만들 수 없어요:<byte value="xd"/>Quintaro – 최고 기록</translation>
+    </message>
+    <message>
+        <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
+</source>
+        <translation>게임의 레지스트리 설정을 준비할 수 없어요:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>레지스트리 값을 저장할 수 없어요:<byte value="xd"/>Quintaro – 현재 사용자</translation>
+    </message>
+    <message>
+        <source>Could not save the player names:<byte value="xd"/>
+</source>
+        <translation>플레이어 이름을 저장할 수 없어요:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
+        <translation>레지스트리 값을 열 수 없어요:<byte value="xd"/>Quintaro – 최고 기록</translation>
+    </message>
+    <message>
+        <source>Could not save the high score:<byte value="xd"/>
+</source>
+        <translation>최고 기록을 저장할 수 없어요:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
+        <translation>점수와 플레이어 이름을 저장할 수 없어요: 게임 데이터 파일에 쓸 수 없어요.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>점수와 이름을 보관하려면 %1 폴더와 그 안의 파일에 쓰기 권한을 주세요. 처음부터 다시 시작하려면 폴더를 다른 곳으로 옮기세요.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>게임 데이터 파일 옆에 있는 파일(%1)은 게임이 만든 것이 아니라서 두 파일 모두 그대로 두었어요. 처음부터 다시 시작하려면 %2 폴더를 다른 곳으로 옮기세요.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>게임 데이터 파일(%1)이 손상되었거나 다른 프로그램의 파일이라서 그대로 두었어요. 처음부터 다시 시작하려면 %2 폴더를 다른 곳으로 옮기세요.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>실행 중인 다른 게임이 데이터 파일(%1)을 사용하고 있어요. 그 게임을 닫은 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>게임 데이터 파일(%1)을 둘 곳이 없어요. 홈 폴더가 있는지, 그리고 쓰기가 가능한지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>게임 데이터 파일은 %1에 있어요. 이 문제가 계속되면 %2 폴더를 다른 곳으로 옮겨 처음부터 다시 시작하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Quintaro - About</source>
+        <extracomment>window caption of the about box</extracomment>
+        <translation>Quintaro 정보</translation>
+    </message>
+    <message>
+        <source>Proudly Presented By</source>
+        <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
+        <translation>제작</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>about box&apos;s last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)</extracomment>
+        <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source>A click opens %1</source>
+        <extracomment>screen reader description of the about box&apos;s texts; %1 is the maker&apos;s web address</extracomment>
+        <translation>클릭하여 %1 열기</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScores</name>
+    <message>
+        <source>Quintaro - High Scores</source>
+        <extracomment>window caption of the high-scores window</extracomment>
+        <translation>Quintaro – 최고 기록</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
+        <translation>상위 10위</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)</extracomment>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters</extracomment>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)</extracomment>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
+        <translation>새 게임(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>button, 94 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter other than New Game&apos;s</extracomment>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Places 1 to 10</source>
+        <extracomment>screen reader name of the column of place numbers</extracomment>
+        <translation>1위부터 10위까지</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3 points, %4</source>
+        <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
+        <translation>%1위: %2, %3점, %4</translation>
+    </message>
+    <message>
+        <source>, new entry</source>
+        <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
+        <translation>, 새 기록</translation>
+    </message>
+    <message>
+        <source>Place %1 score: %2</source>
+        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
+        <translation>%1위 점수: %2</translation>
+    </message>
+    <message>
+        <source>Place %1 date: %2</source>
+        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
+        <translation>%1위 날짜: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>screen reader name of a total on the sheet; %1 is its name (&quot;Upper total&quot;), %2 its value or &quot;none&quot;
+----------
+screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 its state or points</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <extracomment>screen reader names of the main window&apos;s groups</extracomment>
+        <translation>현재 플레이어</translation>
+    </message>
+    <message>
+        <source>Other player</source>
+        <translation>다른 플레이어</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>굴림</translation>
+    </message>
+    <message>
+        <source>Upper section</source>
+        <translation>상단 항목</translation>
+    </message>
+    <message>
+        <source>Lower section</source>
+        <translation>하단 항목</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>주사위</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
+        <translation>소계 63점 이상</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <extracomment>screen reader: the state of the sound button, also said (with a full stop) when it changes</extracomment>
+        <translation>소리 꺼짐</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>소리 켜짐</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <extracomment>screen reader: the state of a die, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>굴러가는 중</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>아직 안 굴림</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <extracomment>screen reader name of a die; %1 is a die number 1-5, %2 a face word (&quot;four&quot;) or the die&apos;s state (&quot;rolling&quot;)</extracomment>
+        <translation>주사위 %1: %2</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <extracomment>screen reader name of the button under a die; %1 is a die number 1-5</extracomment>
+        <translation>주사위 %1 고정 해제</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>주사위 %1 고정</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>게임 종료</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>주사위가 굴러가고 있어요</translation>
+    </message>
+    <message>
+        <source>No roll left this turn</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>이번 턴에는 더 굴릴 수 없어요</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2 comes next</source>
+        <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
+        <translation>다음은 %1번째 굴림이에요 (턴당 %2번)</translation>
+    </message>
+    <message>
+        <source>Roll dice</source>
+        <extracomment>screen reader name of the ROLL picture, a button</extracomment>
+        <translation>주사위 굴리기</translation>
+    </message>
+    <message>
+        <source>0, scratched</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: 0, scratched&quot;</extracomment>
+        <translation>0점, 지움</translation>
+    </message>
+    <message>
+        <source>open, would score %1</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
+        <translation>비어 있음, %1점 얻을 수 있음</translation>
+    </message>
+    <message>
+        <source>open, would score 0</source>
+        <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
+        <translation>비어 있음, 0점</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>screen reader: a category cell&apos;s state before the turn&apos;s first roll</extracomment>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Upper section total</source>
+        <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
+        <translation>상단 소계</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 8 characters (about 65 px)</extracomment>
+        <translation>보너스</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>상단 합계</translation>
+    </message>
+    <message>
+        <source>Upper total, repeated</source>
+        <translation>상단 합계, 반복</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>하단 합계</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>총점</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <extracomment>screen reader, in &quot;Held: die 2.&quot;; %1 is a die number 1-5</extracomment>
+        <translation>주사위 %1</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2</source>
+        <extracomment>screen reader, in &quot;Held: dice 1, 3 and 4.&quot;; %1 is a list of die numbers (&quot;1, 3&quot;), %2 the last one</extracomment>
+        <translation>주사위 %1, %2</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2.</source>
+        <extracomment>screen reader after a roll; %1 is the roll&apos;s number 1-3, %2 the five faces as words (&quot;four, four, two, six, one&quot;)</extracomment>
+        <translation>%1번째 굴림: %2.</translation>
+    </message>
+    <message>
+        <source>Held: %1.</source>
+        <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>고정: %1.</translation>
+    </message>
+    <message>
+        <source>Die %1 held, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>주사위 %1 고정, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 released, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>주사위 %1 고정 해제, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 held.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>주사위 %1 고정.</translation>
+    </message>
+    <message>
+        <source>Die %1 released.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>주사위 %1 고정 해제.</translation>
+    </message>
+    <message>
+        <source>All holds cleared.</source>
+        <extracomment>screen reader, after Clear All Holds</extracomment>
+        <translation>모든 고정을 해제했어요.</translation>
+    </message>
+    <message>
+        <source>%1: 0, scratched.</source>
+        <extracomment>screen reader after an entry of 0; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation>%1: 0점, 지움.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>screen reader after an entry; %1 is a category label (&quot;Threes&quot;), %2 the points entered</extracomment>
+        <translation>%1: %2점.</translation>
+    </message>
+    <message>
+        <source>Upper bonus %1.</source>
+        <extracomment>screen reader, when an entry earns the bonus; %1 is the bonus&apos;s points</extracomment>
+        <translation>상단 보너스 %1점.</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <extracomment>screen reader after an entry; %1 is the player&apos;s grand total</extracomment>
+        <translation>총점 %1점.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
+        <translation>%1번째 턴 (전체 %2턴).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 of %3.</source>
+        <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
+        <translation>%1 님 차례, %2번째 턴 (전체 %3턴).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s final total: %2.</source>
+        <extracomment>screen reader at a player&apos;s end; %1 is the player&apos;s name, %2 the total</extracomment>
+        <translation>%1 님의 최종 점수: %2점.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <translation>게임 종료.</translation>
+    </message>
+    <message>
+        <source>Some game files are missing or could not be read:</source>
+        <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
+        <translation>일부 게임 파일이 없거나 읽을 수 없어요:</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
+        <translation>아직 더 굴릴 수 있어요.<byte value="xd"/><byte value="xd"/>정말 이번 턴을 끝낼까요?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your %1?</source>
+        <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
+        <translation>‘%1’에 0점을 기록할까요?</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>main window caption, the game&apos;s name
+----------
+the game&apos;s name, caption of its message boxes</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>button under a die, 59 px wide, about 8 characters</extracomment>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
+        <translation>해제</translation>
+    </message>
+    <message>
+        <source>Player -</source>
+        <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
+        <translation>플레이어 –</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>side panel of a game for two before its first turn, Tahoma 13 px bold in 127 px</extracomment>
+        <translation>플레이어 2</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <extracomment>heading of the score sheet&apos;s left half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>상단 항목</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <extracomment>heading of the score sheet&apos;s right half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>하단 항목</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
+        <translation>소계</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>상단 합계</translation>
+    </message>
+    <message>
+        <source>of Upper Section</source>
+        <extracomment>hidden description, 73 x 27 px, two short lines</extracomment>
+        <translation>상단 점수</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>하단 합계</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <extracomment>score sheet&apos;s last row, Arial 19 px bold, about 12 characters; the trailing space is the layout&apos;s, keep it</extracomment>
+        <translation>총점 </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <extracomment>button below the dice, 129 px wide, about 16 characters</extracomment>
+        <translation>모두 해제</translation>
+    </message>
+    <message>
+        <source>Start New Game</source>
+        <extracomment>tooltip of the New Game button</extracomment>
+        <translation>새 게임 시작</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters</extracomment>
+        <translation>새 게임</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tooltip and screen-reader name of a picture button</extracomment>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>View High Scores</source>
+        <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
+        <translation>최고 기록 보기</translation>
+    </message>
+    <message>
+        <source>Sound On/Off</source>
+        <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
+        <translation>소리 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tooltip and screen-reader name of the about button</extracomment>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>You have all your dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <extracomment>message box when every die is held; keep the two line breaks</extracomment>
+        <translation>주사위를 모두 고정했어요.<byte value="xd"/><byte value="xd"/>하나 이상 고정을 해제하고 다시 굴리세요.</translation>
+    </message>
+    <message>
+        <source>Player %1<byte value="xd"/>%2 - %3</source>
+        <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
+        <translation>플레이어 %1<byte value="xd"/>%2 – %3</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2</source>
+        <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
+        <translation>플레이어 %1 – %2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>the first player&apos;s name when none was typed</extracomment>
+        <translation>플레이어 1</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2&apos;s Turn</source>
+        <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
+        <translation>플레이어 %1 – %2 님 차례예요</translation>
+    </message>
+    <message>
+        <source>%2&apos;s Score %1</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
+        <translation>%2 님의 점수: %1점</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <extracomment>question box at the end of a game</extracomment>
+        <translation>한 번 더 할까요?</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <extracomment>caption of that question box</extracomment>
+        <translation>다시 할까요?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <extracomment>confirmation box on New Game during a game</extracomment>
+        <translation>진행 중인 게임을 정말 그만둘까요?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNew</name>
+    <message>
+        <source>Quintaro - New Game</source>
+        <extracomment>window caption of the new-game dialog</extracomment>
+        <translation>Quintaro – 새 게임</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>small grey text at the dialog&apos;s bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is the version number (1.0.0)</extracomment>
+        <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
+        <translation> 플레이어 </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>혼자 하기</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>label above the first name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>플레이어 1</translation>
+    </message>
+    <message>
+        <source>With Friend</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>친구와 하기</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>label above the second name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>플레이어 2</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>the dialog&apos;s default button, Tahoma 13 px bold, 137 px wide, about 14 characters</extracomment>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>screen reader name of the banner picture, the game&apos;s name</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <extracomment>screen reader name of the first name field</extracomment>
+        <translation>플레이어 1 이름</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <extracomment>screen reader name of the second name field</extracomment>
+        <translation>플레이어 2 이름</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <extracomment>message box when Start is pressed without a first name</extracomment>
+        <translation>플레이어 1의 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
+        <translation>플레이어 2의 이름을 입력하세요</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuintaro</name>
+    <message>
+        <source>Five of a kind</source>
+        <extracomment>screen reader name of the celebration window shown on five of a kind</extracomment>
+        <translation>같은 눈 다섯 개</translation>
+    </message>
+    <message>
+        <source>Quintaro! Five of a kind</source>
+        <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
+        <translation>Quintaro! 같은 눈 다섯 개</translation>
+    </message>
+</context>
+</TS>

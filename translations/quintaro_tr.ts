@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <extracomment>upper-section category label on the score sheet, Arial 16 px bold in 61 px, about 7 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>Birler</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>İkiler</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Üçler</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Dörtler</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Beşler</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Altılar</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <extracomment>lower-section category label on the score sheet, Arial 16 px bold in 148 px, about 15 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>Üçlü</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Dörtlü</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Küçük Kent</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Büyük Kent</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>the game&apos;s name used as the five-of-a-kind category; keep it as it is</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Şans</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
+        <translation>Birlerin toplamı</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>İkilerin toplamı</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>Üçlerin toplamı</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>Dörtlerin toplamı</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>Beşlerin toplamı</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>Altıların toplamı</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A dice game for one player or two who share a screen. Without options, the game starts.</source>
+        <extracomment>first line of quintaro --help, in a terminal</extracomment>
+        <translation>Tek kişi ya da aynı ekranı paylaşan iki kişi için bir zar oyunu. Seçenek verilmezse oyun başlar.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>quintaro --help: what -h, --help does</extracomment>
+        <translation>Bu yardımı göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>quintaro --help: what -v, --version does</extracomment>
+        <translation>Sürümü göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
+        <translation>Beklenmeyen argüman “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>desktop menu entry&apos;s name: the game&apos;s name; keep it unless your script needs a transliteration (key Name)</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Dice Game</source>
+        <extracomment>desktop menu entry&apos;s generic name, a few words (key GenericName)</extracomment>
+        <translation>Zar Oyunu</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet, alone or with a friend</source>
+        <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
+        <translation>Beş zar at ve puan tablosunu doldur; tek başına ya da bir arkadaşınla</translation>
+    </message>
+    <message>
+        <source>dice;roll;score;sheet;high score;two players;</source>
+        <extracomment>desktop search words, separated by &apos;;&apos; and ending in &apos;;&apos; (no spaces around the &apos;;&apos;) (key Keywords)</extracomment>
+        <translation>zar;zar oyunu;zar at;puan;skor;puan tablosu;rekor;iki oyuncu;</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet</source>
+        <extracomment>software centre&apos;s one-line summary, no full stop, under about 40 characters (key summary)</extracomment>
+        <translation>Beş zar at, puan tablosunu doldur</translation>
+    </message>
+    <message>
+        <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
+        <extracomment>software centre&apos;s description, first paragraph (plain text) (key p1)</extracomment>
+        <translation>Quintaro, tek kişilik ya da aynı ekranı paylaşan iki kişilik bir zar oyunudur. Her turda beş zarı en fazla üç kez atarsın, atışlar arasında istediğin zarları tutarsın ve sonucu puan tablosundaki on üç kategoriden birine yazarsın.</translation>
+    </message>
+    <message>
+        <source>Score 63 or more in the upper section for a bonus of 35, chase the straights and the full house in the lower section, and roll five of a kind for the Quintaro itself. The ten best totals are kept in a high-score table.</source>
+        <extracomment>software centre&apos;s description, second paragraph (plain text) (key p2)</extracomment>
+        <translation>Üst bölümde 63 veya daha fazla puan toplayıp 35 puanlık bonusu kap; alt bölümde kentlerin ve full house’un peşine düş, beş zarı aynı getirip Quintaro’nun kendisini yakala. En iyi on toplam, rekorlar tablosunda saklanır.</translation>
+    </message>
+    <message>
+        <source>A solo game: two dice held, the open categories showing what they would score</source>
+        <extracomment>software centre&apos;s screenshot caption (key caption)</extracomment>
+        <translation>Tek kişilik oyun: iki zar tutulmuş, açık kategoriler kaç puan getireceklerini gösteriyor</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>caption of the yes/no confirmation boxes</extracomment>
+        <translation>Onay</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>one</source>
+        <extracomment>a die&apos;s face as a screen reader says it, in &quot;Die 2: four&quot; and &quot;Roll 2: four, two, ...&quot;</extracomment>
+        <translation>bir</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>iki</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>üç</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>dört</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>beş</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>altı</translation>
+    </message>
+</context>
+<context>
+    <name>Rolls</name>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>caption above the dice, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>Zarları At</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>1. Atış</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>2. Atış</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>3. Atış</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>caption above the dice once the game has ended, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>Oyun Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>Kayıt Defteri Değeri Oluşturulamadı:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
+        <translation>Kayıt Defteri Değeri Oluşturulamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
+    </message>
+    <message>
+        <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
+</source>
+        <translation>Oyunun kayıt defteri ayarları hazırlanamadı:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>Kayıt Defteri Değeri Kaydedilemedi:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Could not save the player names:<byte value="xd"/>
+</source>
+        <translation>Oyuncu adları kaydedilemedi:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
+        <translation>Kayıt Defteri Değeri Açılamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
+    </message>
+    <message>
+        <source>Could not save the high score:<byte value="xd"/>
+</source>
+        <translation>Rekor kaydedilemedi:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
+        <translation>Puanlar ve oyuncu adları kaydedilemiyor: oyunun veri dosyasına yazılamıyor.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>Puanların ve adların saklanması için %1 klasörünü ve içindeki dosyaları yazılabilir yap ya da baştan başlamak için klasörü başka bir yere taşı.</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>Oyunun veri dosyasının yanındaki %1 dosyasını oyun yazmamış, bu yüzden ikisine de dokunulmadı. Baştan başlamak için %2 klasörünü başka bir yere taşı.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>Oyunun veri dosyası %1 bozuk ya da başka bir programa ait; olduğu gibi bırakıldı. Baştan başlamak için %2 klasörünü başka bir yere taşı.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>Oyunun başka bir kopyası %1 veri dosyasını kullanıyor. O kopyayı kapat, sonra yeniden dene.</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>Oyunun veri dosyası %1 için yer yok. Ev klasörünün var olduğundan ve yazılabilir olduğundan emin ol.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>Oyunun veri dosyası: %1. Bu sorun sürerse baştan başlamak için %2 klasörünü başka bir yere taşı.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Quintaro - About</source>
+        <extracomment>window caption of the about box</extracomment>
+        <translation>Quintaro Hakkında</translation>
+    </message>
+    <message>
+        <source>Proudly Presented By</source>
+        <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
+        <translation>Hazırlayan</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>about box&apos;s last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)</extracomment>
+        <translation>Sürüm: %1</translation>
+    </message>
+    <message>
+        <source>A click opens %1</source>
+        <extracomment>screen reader description of the about box&apos;s texts; %1 is the maker&apos;s web address</extracomment>
+        <translation>Tıklayınca %1 açılır</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScores</name>
+    <message>
+        <source>Quintaro - High Scores</source>
+        <extracomment>window caption of the high-scores window</extracomment>
+        <translation>Quintaro – Rekorlar</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
+        <translation>İlk 10</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)</extracomment>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters</extracomment>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)</extracomment>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
+        <translation>&amp;Yeni Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>button, 94 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter other than New Game&apos;s</extracomment>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Places 1 to 10</source>
+        <extracomment>screen reader name of the column of place numbers</extracomment>
+        <translation>1. ile 10. sıralar</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3 points, %4</source>
+        <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
+        <translation>%1. sıra: %2, %3 puan, %4</translation>
+    </message>
+    <message>
+        <source>, new entry</source>
+        <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
+        <translation>, yeni kayıt</translation>
+    </message>
+    <message>
+        <source>Place %1 score: %2</source>
+        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
+        <translation>%1. sıranın puanı: %2</translation>
+    </message>
+    <message>
+        <source>Place %1 date: %2</source>
+        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
+        <translation>%1. sıranın tarihi: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>screen reader name of a total on the sheet; %1 is its name (&quot;Upper total&quot;), %2 its value or &quot;none&quot;
+----------
+screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 its state or points</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <extracomment>screen reader names of the main window&apos;s groups</extracomment>
+        <translation>Sırası gelen oyuncu</translation>
+    </message>
+    <message>
+        <source>Other player</source>
+        <translation>Diğer oyuncu</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Atışlar</translation>
+    </message>
+    <message>
+        <source>Upper section</source>
+        <translation>Üst bölüm</translation>
+    </message>
+    <message>
+        <source>Lower section</source>
+        <translation>Alt bölüm</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Zarlar</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
+        <translation>Toplam 63 veya üstüyse</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <extracomment>screen reader: the state of the sound button, also said (with a full stop) when it changes</extracomment>
+        <translation>Ses kapalı</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>Ses açık</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <extracomment>screen reader: the state of a die, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>yuvarlanıyor</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>henüz atılmadı</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <extracomment>screen reader name of a die; %1 is a die number 1-5, %2 a face word (&quot;four&quot;) or the die&apos;s state (&quot;rolling&quot;)</extracomment>
+        <translation>%1. zar: %2</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <extracomment>screen reader name of the button under a die; %1 is a die number 1-5</extracomment>
+        <translation>%1. zarı bırak</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>%1. zarı tut</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>Oyun bitti</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>Zarlar yuvarlanıyor</translation>
+    </message>
+    <message>
+        <source>No roll left this turn</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>Bu turda atış hakkı kalmadı</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2 comes next</source>
+        <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
+        <translation>Sıradaki: %1. atış (turda %2 atış)</translation>
+    </message>
+    <message>
+        <source>Roll dice</source>
+        <extracomment>screen reader name of the ROLL picture, a button</extracomment>
+        <translation>Zarları at</translation>
+    </message>
+    <message>
+        <source>0, scratched</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: 0, scratched&quot;</extracomment>
+        <translation>0, çizildi</translation>
+    </message>
+    <message>
+        <source>open, would score %1</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
+        <translation>açık, %1 puan getirir</translation>
+    </message>
+    <message>
+        <source>open, would score 0</source>
+        <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
+        <translation>açık, 0 puan getirir</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>screen reader: a category cell&apos;s state before the turn&apos;s first roll</extracomment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>Upper section total</source>
+        <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
+        <translation>Üst bölüm toplamı</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 8 characters (about 65 px)</extracomment>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>Üst toplam</translation>
+    </message>
+    <message>
+        <source>Upper total, repeated</source>
+        <translation>Üst toplam, tekrar</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>Alt toplam</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>Genel toplam</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <extracomment>screen reader, in &quot;Held: die 2.&quot;; %1 is a die number 1-5</extracomment>
+        <translation>%1. zar</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2</source>
+        <extracomment>screen reader, in &quot;Held: dice 1, 3 and 4.&quot;; %1 is a list of die numbers (&quot;1, 3&quot;), %2 the last one</extracomment>
+        <translation>%1 ve %2. zarlar</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2.</source>
+        <extracomment>screen reader after a roll; %1 is the roll&apos;s number 1-3, %2 the five faces as words (&quot;four, four, two, six, one&quot;)</extracomment>
+        <translation>%1. atış: %2.</translation>
+    </message>
+    <message>
+        <source>Held: %1.</source>
+        <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>Tutulan: %1.</translation>
+    </message>
+    <message>
+        <source>Die %1 held, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>%1. zar tutuldu, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 released, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>%1. zar bırakıldı, %2.</translation>
+    </message>
+    <message>
+        <source>Die %1 held.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>%1. zar tutuldu.</translation>
+    </message>
+    <message>
+        <source>Die %1 released.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>%1. zar bırakıldı.</translation>
+    </message>
+    <message>
+        <source>All holds cleared.</source>
+        <extracomment>screen reader, after Clear All Holds</extracomment>
+        <translation>Tüm zarlar bırakıldı.</translation>
+    </message>
+    <message>
+        <source>%1: 0, scratched.</source>
+        <extracomment>screen reader after an entry of 0; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation>%1: 0, çizildi.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>screen reader after an entry; %1 is a category label (&quot;Threes&quot;), %2 the points entered</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Upper bonus %1.</source>
+        <extracomment>screen reader, when an entry earns the bonus; %1 is the bonus&apos;s points</extracomment>
+        <translation>Üst bölüm bonusu: %1.</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <extracomment>screen reader after an entry; %1 is the player&apos;s grand total</extracomment>
+        <translation>Genel toplam: %1.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
+        <translation>Tur %1, toplam %2 tur.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 of %3.</source>
+        <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
+        <translation>Sıra: %1, tur %2, toplam %3 tur.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s final total: %2.</source>
+        <extracomment>screen reader at a player&apos;s end; %1 is the player&apos;s name, %2 the total</extracomment>
+        <translation>%1 – toplam puan: %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <translation>Oyun bitti.</translation>
+    </message>
+    <message>
+        <source>Some game files are missing or could not be read:</source>
+        <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
+        <translation>Bazı oyun dosyaları eksik ya da okunamadı:</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
+        <translation>Daha atış hakkın var.<byte value="xd"/><byte value="xd"/>Turunu bitirmek istediğine emin misin?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your %1?</source>
+        <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
+        <translation>“%1” kategorisine 0 yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>main window caption, the game&apos;s name
+----------
+the game&apos;s name, caption of its message boxes</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>button under a die, 59 px wide, about 8 characters</extracomment>
+        <translation>Tut</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
+        <translation>Bırak</translation>
+    </message>
+    <message>
+        <source>Player -</source>
+        <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
+        <translation>Oyuncu –</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>side panel of a game for two before its first turn, Tahoma 13 px bold in 127 px</extracomment>
+        <translation>Oyuncu 2</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <extracomment>heading of the score sheet&apos;s left half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>Üst Bölüm</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <extracomment>heading of the score sheet&apos;s right half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>Alt Bölüm</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>Üst Toplam</translation>
+    </message>
+    <message>
+        <source>of Upper Section</source>
+        <extracomment>hidden description, 73 x 27 px, two short lines</extracomment>
+        <translation>üst bölümün</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>Alt Toplam</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <extracomment>score sheet&apos;s last row, Arial 19 px bold, about 12 characters; the trailing space is the layout&apos;s, keep it</extracomment>
+        <translation>Genel Toplam </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <extracomment>button below the dice, 129 px wide, about 16 characters</extracomment>
+        <translation>Hepsini Bırak</translation>
+    </message>
+    <message>
+        <source>Start New Game</source>
+        <extracomment>tooltip of the New Game button</extracomment>
+        <translation>Yeni oyun başlat</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters</extracomment>
+        <translation>Yeni Oyun</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tooltip and screen-reader name of a picture button</extracomment>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>View High Scores</source>
+        <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
+        <translation>Rekorları göster</translation>
+    </message>
+    <message>
+        <source>Sound On/Off</source>
+        <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
+        <translation>Sesi aç/kapat</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tooltip and screen-reader name of the about button</extracomment>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>You have all your dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <extracomment>message box when every die is held; keep the two line breaks</extracomment>
+        <translation>Bütün zarları tutuyorsun.<byte value="xd"/><byte value="xd"/>En az birini bırak ve yeniden at.</translation>
+    </message>
+    <message>
+        <source>Player %1<byte value="xd"/>%2 - %3</source>
+        <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
+        <translation>Oyuncu %1<byte value="xd"/>%2 – %3</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2</source>
+        <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
+        <translation>Oyuncu %1 – %2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>the first player&apos;s name when none was typed</extracomment>
+        <translation>Oyuncu 1</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2&apos;s Turn</source>
+        <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
+        <translation>Oyuncu %1 – %2, sıra sende</translation>
+    </message>
+    <message>
+        <source>%2&apos;s Score %1</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
+        <translation>%2 – puan: %1</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <extracomment>question box at the end of a game</extracomment>
+        <translation>Yeniden oynamak ister misin?</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <extracomment>caption of that question box</extracomment>
+        <translation>Bir oyun daha?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <extracomment>confirmation box on New Game during a game</extracomment>
+        <translation>Süren oyundan gerçekten çıkmak istiyor musun?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNew</name>
+    <message>
+        <source>Quintaro - New Game</source>
+        <extracomment>window caption of the new-game dialog</extracomment>
+        <translation>Quintaro – Yeni Oyun</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>small grey text at the dialog&apos;s bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is the version number (1.0.0)</extracomment>
+        <translation>Sürüm: %1</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
+        <translation> Oyuncular </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>Tek Başına</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>label above the first name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>Oyuncu 1</translation>
+    </message>
+    <message>
+        <source>With Friend</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>Arkadaşla</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>label above the second name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>Oyuncu 2</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>the dialog&apos;s default button, Tahoma 13 px bold, 137 px wide, about 14 characters</extracomment>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>screen reader name of the banner picture, the game&apos;s name</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <extracomment>screen reader name of the first name field</extracomment>
+        <translation>Oyuncu 1’in adı</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <extracomment>screen reader name of the second name field</extracomment>
+        <translation>Oyuncu 2’nin adı</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <extracomment>message box when Start is pressed without a first name</extracomment>
+        <translation>Oyuncu 1 için bir ad gir</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
+        <translation>Oyuncu 2 için bir ad gir</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuintaro</name>
+    <message>
+        <source>Five of a kind</source>
+        <extracomment>screen reader name of the celebration window shown on five of a kind</extracomment>
+        <translation>Beşli</translation>
+    </message>
+    <message>
+        <source>Quintaro! Five of a kind</source>
+        <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
+        <translation>Quintaro! Beşli</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Ones</source>
+        <extracomment>upper-section category label on the score sheet, Arial 16 px bold in 61 px, about 7 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>一點</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>二點</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>三點</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>四點</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>五點</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>六點</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <extracomment>lower-section category label on the score sheet, Arial 16 px bold in 148 px, about 15 characters; also quoted in &quot;Enter 0 for your %1?&quot;</extracomment>
+        <translation>三條</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>鐵支</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>葫蘆</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>小順</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>大順</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>the game&apos;s name used as the five-of-a-kind category; keep it as it is</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>機會</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
+        <translation>只計一點總和</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>只計二點總和</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>只計三點總和</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>只計四點總和</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>只計五點總和</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>只計六點總和</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A dice game for one player or two who share a screen. Without options, the game starts.</source>
+        <extracomment>first line of quintaro --help, in a terminal</extracomment>
+        <translation>一款骰子遊戲，可以一個人玩，也可以兩人共用一個螢幕輪流玩。不加任何選項時會直接啟動遊戲。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>quintaro --help: what -h, --help does</extracomment>
+        <translation>顯示這份說明並結束。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>quintaro --help: what -v, --version does</extracomment>
+        <translation>顯示版本並結束。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>quintaro&apos;s refusal of a word it does not take, in a terminal; %1 is that word</extracomment>
+        <translation>無法辨識的引數「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>desktop menu entry&apos;s name: the game&apos;s name; keep it unless your script needs a transliteration (key Name)</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Dice Game</source>
+        <extracomment>desktop menu entry&apos;s generic name, a few words (key GenericName)</extracomment>
+        <translation>骰子遊戲</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet, alone or with a friend</source>
+        <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
+        <translation>擲五顆骰子、填滿計分表，一個人玩或和朋友一起玩都可以</translation>
+    </message>
+    <message>
+        <source>dice;roll;score;sheet;high score;two players;</source>
+        <extracomment>desktop search words, separated by &apos;;&apos; and ending in &apos;;&apos; (no spaces around the &apos;;&apos;) (key Keywords)</extracomment>
+        <translation>骰子;擲骰子;骰子遊戲;計分;計分表;高分榜;排行榜;雙人;dice;</translation>
+    </message>
+    <message>
+        <source>Roll five dice and fill the score sheet</source>
+        <extracomment>software centre&apos;s one-line summary, no full stop, under about 40 characters (key summary)</extracomment>
+        <translation>擲五顆骰子，填滿計分表</translation>
+    </message>
+    <message>
+        <source>Quintaro is a dice game for one player, or for two players sharing one screen. Each turn you roll five dice up to three times, hold the ones you like between rolls, and enter the result in one of thirteen categories of the score sheet.</source>
+        <extracomment>software centre&apos;s description, first paragraph (plain text) (key p1)</extracomment>
+        <translation>Quintaro 是一款骰子遊戲，可以一個人玩，也可以兩人共用一個螢幕輪流玩。每回合最多可以擲五顆骰子三次，兩次擲骰之間可以保留想要的骰子，再把結果填入計分表十三個項目中的一項。</translation>
+    </message>
+    <message>
+        <source>Score 63 or more in the upper section for a bonus of 35, chase the straights and the full house in the lower section, and roll five of a kind for the Quintaro itself. The ten best totals are kept in a high-score table.</source>
+        <extracomment>software centre&apos;s description, second paragraph (plain text) (key p2)</extracomment>
+        <translation>上半部拿到63分以上，即可獲得35分獎勵；在下半部爭取順子和葫蘆，擲出五顆點數相同的骰子就能拿下 Quintaro。總分前十名會記錄在高分榜上。</translation>
+    </message>
+    <message>
+        <source>A solo game: two dice held, the open categories showing what they would score</source>
+        <extracomment>software centre&apos;s screenshot caption (key caption)</extracomment>
+        <translation>單人遊戲：保留了兩顆骰子，尚未填寫的項目顯示各自可得的分數</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>caption of the yes/no confirmation boxes</extracomment>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>one</source>
+        <extracomment>a die&apos;s face as a screen reader says it, in &quot;Die 2: four&quot; and &quot;Roll 2: four, two, ...&quot;</extracomment>
+        <translation>一點</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>二點</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三點</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四點</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>五點</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>六點</translation>
+    </message>
+</context>
+<context>
+    <name>Rolls</name>
+    <message>
+        <source>Roll Dice</source>
+        <extracomment>caption above the dice, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>擲骰子</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>第1次擲骰</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>第2次擲骰</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>第3次擲骰</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <extracomment>caption above the dice once the game has ended, Tahoma 24 px bold in 177 px, about 11 characters</extracomment>
+        <translation>遊戲結束</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>無法建立登錄值：<byte value="xd"/>Quintaro — 目前使用者</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
+        <translation>無法建立登錄值：<byte value="xd"/>Quintaro — 高分榜</translation>
+    </message>
+    <message>
+        <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
+</source>
+        <translation>無法準備遊戲的登錄設定：<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
+        <translation>無法儲存登錄值：<byte value="xd"/>Quintaro — 目前使用者</translation>
+    </message>
+    <message>
+        <source>Could not save the player names:<byte value="xd"/>
+</source>
+        <translation>無法儲存玩家名字：<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
+        <translation>無法開啟登錄值：<byte value="xd"/>Quintaro — 高分榜</translation>
+    </message>
+    <message>
+        <source>Could not save the high score:<byte value="xd"/>
+</source>
+        <translation>無法儲存高分紀錄：<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Scores and player names cannot be saved: the game&apos;s store cannot be written.<byte value="xd"/></source>
+        <translation>無法儲存分數和玩家名字：無法寫入遊戲的存檔。<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Make the folder %1 and the files in it writable to keep scores and names, or move the folder aside to start afresh.</source>
+        <translation>請讓資料夾 %1 及其中的檔案可以寫入，以便保存分數和名字；或把這個資料夾移到別處，重新開始。</translation>
+    </message>
+    <message>
+        <source>The file %1 beside the game&apos;s store was not written by the game, so both were left as they are. Move the folder %2 aside to start afresh.</source>
+        <translation>遊戲存檔旁的檔案 %1 不是遊戲寫入的，因此兩者都維持原狀。請把資料夾 %2 移到別處，重新開始。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store %1 is damaged or belongs to another program; it was left as it is. Move the folder %2 aside to start afresh.</source>
+        <translation>遊戲存檔 %1 已損毀或屬於其他程式，已維持原狀。請把資料夾 %2 移到別處，重新開始。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game is holding its store %1. Close that copy, then try again.</source>
+        <translation>另一個執行中的遊戲正在使用存檔 %1。請關閉那個遊戲，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>There is no place for the game&apos;s store %1. Make sure that your home folder exists and can be written to.</source>
+        <translation>沒有地方可以存放遊戲存檔 %1。請確認你的家目錄存在而且可以寫入。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
+        <translation>遊戲存檔位於 %1。如果問題一再發生，請把資料夾 %2 移到別處，重新開始。</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Quintaro - About</source>
+        <extracomment>window caption of the about box</extracomment>
+        <translation>關於 Quintaro</translation>
+    </message>
+    <message>
+        <source>Proudly Presented By</source>
+        <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
+        <translation>榮譽出品</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>about box&apos;s last line, Arial 12 px, 159 px wide; %1 is the version number (1.0.0)</extracomment>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>A click opens %1</source>
+        <extracomment>screen reader description of the about box&apos;s texts; %1 is the maker&apos;s web address</extracomment>
+        <translation>按一下即可開啟 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHighScores</name>
+    <message>
+        <source>Quintaro - High Scores</source>
+        <extracomment>window caption of the high-scores window</extracomment>
+        <translation>Quintaro — 高分榜</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, Tahoma 24 px bold, 404 px wide</extracomment>
+        <translation>前十名</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 10 characters (up to about 110 px)</extracomment>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>column heading of the top ten, right-aligned over the scores, Tahoma 19 px bold, about 8 characters</extracomment>
+        <translation>分數</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>column heading of the top ten, Tahoma 19 px bold, about 9 characters (up to about 120 px)</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>button, 92 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter of the text</extracomment>
+        <translation>新遊戲(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>button, 94 px wide, about 11 characters; &amp; marks the Alt+ key, keep one &amp; on a letter other than New Game&apos;s</extracomment>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Places 1 to 10</source>
+        <extracomment>screen reader name of the column of place numbers</extracomment>
+        <translation>第1到10名</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3 points, %4</source>
+        <extracomment>screen reader name of a row of the top ten; %1 the place 1-10, %2 the name, %3 the score, %4 the date</extracomment>
+        <translation>第%1名：%2，%3分，%4</translation>
+    </message>
+    <message>
+        <source>, new entry</source>
+        <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
+        <translation>，新上榜</translation>
+    </message>
+    <message>
+        <source>Place %1 score: %2</source>
+        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
+        <translation>第%1名的分數：%2</translation>
+    </message>
+    <message>
+        <source>Place %1 date: %2</source>
+        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
+        <translation>第%1名的日期：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>screen reader name of a total on the sheet; %1 is its name (&quot;Upper total&quot;), %2 its value or &quot;none&quot;
+----------
+screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 its state or points</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <extracomment>screen reader names of the main window&apos;s groups</extracomment>
+        <translation>目前玩家</translation>
+    </message>
+    <message>
+        <source>Other player</source>
+        <translation>另一位玩家</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>擲骰次數</translation>
+    </message>
+    <message>
+        <source>Upper section</source>
+        <translation>上半部</translation>
+    </message>
+    <message>
+        <source>Lower section</source>
+        <translation>下半部</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>骰子</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
+        <translation>小計滿63分</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <extracomment>screen reader: the state of the sound button, also said (with a full stop) when it changes</extracomment>
+        <translation>音效已關閉</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>音效已開啟</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <extracomment>screen reader: the state of a die, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>滾動中</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <extracomment>screen reader: the state of a die before the turn&apos;s first roll, in &quot;Die %1: %2&quot;</extracomment>
+        <translation>還沒擲出</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <extracomment>screen reader name of a die; %1 is a die number 1-5, %2 a face word (&quot;four&quot;) or the die&apos;s state (&quot;rolling&quot;)</extracomment>
+        <translation>骰子%1：%2</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <extracomment>screen reader name of the button under a die; %1 is a die number 1-5</extracomment>
+        <translation>取消保留骰子%1</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>保留骰子%1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>骰子正在滾動</translation>
+    </message>
+    <message>
+        <source>No roll left this turn</source>
+        <extracomment>screen reader description of the ROLL picture</extracomment>
+        <translation>這一回合已經不能再擲了</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2 comes next</source>
+        <extracomment>screen reader description of the ROLL picture; %1 is the next roll 1-3, %2 the rolls a turn (3)</extracomment>
+        <translation>接下來是第%1次擲骰（每回合共%2次）</translation>
+    </message>
+    <message>
+        <source>Roll dice</source>
+        <extracomment>screen reader name of the ROLL picture, a button</extracomment>
+        <translation>擲骰子</translation>
+    </message>
+    <message>
+        <source>0, scratched</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: 0, scratched&quot;</extracomment>
+        <translation>0分，已劃掉</translation>
+    </message>
+    <message>
+        <source>open, would score %1</source>
+        <extracomment>screen reader: a category cell&apos;s state, in &quot;Fives: open, would score 15&quot;; %1 the points</extracomment>
+        <translation>未填，可得%1分</translation>
+    </message>
+    <message>
+        <source>open, would score 0</source>
+        <extracomment>screen reader: a category cell&apos;s state after a roll that scores nothing there</extracomment>
+        <translation>未填，可得0分</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>screen reader: a category cell&apos;s state before the turn&apos;s first roll</extracomment>
+        <translation>未填</translation>
+    </message>
+    <message>
+        <source>Upper section total</source>
+        <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
+        <translation>上半部小計</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 8 characters (about 65 px)</extracomment>
+        <translation>獎勵分</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>上半部合計</translation>
+    </message>
+    <message>
+        <source>Upper total, repeated</source>
+        <translation>上半部合計（重複）</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>下半部合計</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>die %1</source>
+        <extracomment>screen reader, in &quot;Held: die 2.&quot;; %1 is a die number 1-5</extracomment>
+        <translation>骰子%1</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2</source>
+        <extracomment>screen reader, in &quot;Held: dice 1, 3 and 4.&quot;; %1 is a list of die numbers (&quot;1, 3&quot;), %2 the last one</extracomment>
+        <translation>骰子%1和%2</translation>
+    </message>
+    <message>
+        <source>Roll %1: %2.</source>
+        <extracomment>screen reader after a roll; %1 is the roll&apos;s number 1-3, %2 the five faces as words (&quot;four, four, two, six, one&quot;)</extracomment>
+        <translation>第%1次擲骰：%2。</translation>
+    </message>
+    <message>
+        <source>Held: %1.</source>
+        <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation>已保留：%1。</translation>
+    </message>
+    <message>
+        <source>Die %1 held, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>骰子%1已保留，%2。</translation>
+    </message>
+    <message>
+        <source>Die %1 released, %2.</source>
+        <extracomment>screen reader; %1 is a die number 1-5, %2 its face as a word (&quot;four&quot;)</extracomment>
+        <translation>骰子%1已取消保留，%2。</translation>
+    </message>
+    <message>
+        <source>Die %1 held.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>骰子%1已保留。</translation>
+    </message>
+    <message>
+        <source>Die %1 released.</source>
+        <extracomment>screen reader, while the die still tumbles; %1 is a die number 1-5</extracomment>
+        <translation>骰子%1已取消保留。</translation>
+    </message>
+    <message>
+        <source>All holds cleared.</source>
+        <extracomment>screen reader, after Clear All Holds</extracomment>
+        <translation>已全部取消保留。</translation>
+    </message>
+    <message>
+        <source>%1: 0, scratched.</source>
+        <extracomment>screen reader after an entry of 0; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation>%1：0分，已劃掉。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>screen reader after an entry; %1 is a category label (&quot;Threes&quot;), %2 the points entered</extracomment>
+        <translation>%1：%2分。</translation>
+    </message>
+    <message>
+        <source>Upper bonus %1.</source>
+        <extracomment>screen reader, when an entry earns the bonus; %1 is the bonus&apos;s points</extracomment>
+        <translation>上半部獎勵%1分。</translation>
+    </message>
+    <message>
+        <source>Grand total %1.</source>
+        <extracomment>screen reader after an entry; %1 is the player&apos;s grand total</extracomment>
+        <translation>總計%1分。</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2.</source>
+        <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
+        <translation>第%1回合，共%2回合。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, %2 of %3.</source>
+        <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
+        <translation>輪到%1，第%2回合，共%3回合。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s final total: %2.</source>
+        <extracomment>screen reader at a player&apos;s end; %1 is the player&apos;s name, %2 the total</extracomment>
+        <translation>%1的最終總分：%2分。</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <translation>遊戲結束。</translation>
+    </message>
+    <message>
+        <source>Some game files are missing or could not be read:</source>
+        <extracomment>message box at start; a list of file paths follows on its own lines</extracomment>
+        <translation>部分遊戲檔案遺失或無法讀取：</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <extracomment>confirmation box before the third roll; keep the two line breaks</extracomment>
+        <translation>你還可以再擲。<byte value="xd"/><byte value="xd"/>確定要結束這一回合嗎？</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your %1?</source>
+        <extracomment>confirmation box; %1 is a category label as the sheet shows it (&quot;Full House&quot;)</extracomment>
+        <translation>要在「%1」填入0分嗎？</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>main window caption, the game&apos;s name
+----------
+the game&apos;s name, caption of its message boxes</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>button under a die, 59 px wide, about 8 characters</extracomment>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>button under a held die, 59 px wide, about 8 characters</extracomment>
+        <translation>取消保留</translation>
+    </message>
+    <message>
+        <source>Player -</source>
+        <extracomment>caption above the score sheet before the first game starts, Tahoma 24 px bold in 415 px</extracomment>
+        <translation>玩家 —</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>side panel of a game for two before its first turn, Tahoma 13 px bold in 127 px</extracomment>
+        <translation>玩家2</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <extracomment>heading of the score sheet&apos;s left half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>上半部</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <extracomment>heading of the score sheet&apos;s right half, Tahoma 17 px bold, 122 px wide, about 13 characters</extracomment>
+        <translation>下半部</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>score sheet row name (upper section&apos;s sum), Arial 16 px bold, about 9 characters (75 px)</extracomment>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>上半部合計</translation>
+    </message>
+    <message>
+        <source>of Upper Section</source>
+        <extracomment>hidden description, 73 x 27 px, two short lines</extracomment>
+        <translation>上半部得分</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
+        <translation>下半部合計</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <extracomment>score sheet&apos;s last row, Arial 19 px bold, about 12 characters; the trailing space is the layout&apos;s, keep it</extracomment>
+        <translation>總計 </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <extracomment>button below the dice, 129 px wide, about 16 characters</extracomment>
+        <translation>全部取消保留</translation>
+    </message>
+    <message>
+        <source>Start New Game</source>
+        <extracomment>tooltip of the New Game button</extracomment>
+        <translation>開始新遊戲</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>button at the bottom right, Tahoma 13 px bold, 147 px wide, about 16 characters</extracomment>
+        <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>tooltip and screen-reader name of a picture button</extracomment>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>View High Scores</source>
+        <extracomment>tooltip and screen-reader name of the trophy button</extracomment>
+        <translation>查看高分榜</translation>
+    </message>
+    <message>
+        <source>Sound On/Off</source>
+        <extracomment>tooltip and screen-reader name of the speaker button</extracomment>
+        <translation>開啟／關閉音效</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>tooltip and screen-reader name of the about button</extracomment>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>You have all your dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <extracomment>message box when every die is held; keep the two line breaks</extracomment>
+        <translation>所有骰子都已保留。<byte value="xd"/><byte value="xd"/>請至少取消保留一顆，再擲一次。</translation>
+    </message>
+    <message>
+        <source>Player %1<byte value="xd"/>%2 - %3</source>
+        <extracomment>side panel of a game for two, Tahoma 13 px bold, two lines in 127 px, keep the line break; %1 the player&apos;s number, %2 the name (shortened when long), %3 the total</extracomment>
+        <translation>玩家%1<byte value="xd"/>%2 — %3</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2</source>
+        <extracomment>caption above the score sheet, Tahoma 24 px bold in 415 px; %1 is the player&apos;s number 1 or 2, %2 the player&apos;s name (shortened with … when long)</extracomment>
+        <translation>玩家%1 — %2</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>the first player&apos;s name when none was typed</extracomment>
+        <translation>玩家1</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2&apos;s Turn</source>
+        <extracomment>message box between turns of a game for two; %1 is the player&apos;s number 1 or 2, %2 the name</extracomment>
+        <translation>玩家%1 — 輪到%2了</translation>
+    </message>
+    <message>
+        <source>%2&apos;s Score %1</source>
+        <extracomment>caption of the high-scores window&apos;s top panel, about 30 characters in 284 px; %1 is the total, %2 the player&apos;s name (shortened when long)</extracomment>
+        <translation>%2的得分：%1分</translation>
+    </message>
+    <message>
+        <source>Would you like to play again?</source>
+        <extracomment>question box at the end of a game</extracomment>
+        <translation>要再玩一局嗎？</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <extracomment>caption of that question box</extracomment>
+        <translation>再玩一局？</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <extracomment>confirmation box on New Game during a game</extracomment>
+        <translation>確定要放棄目前這局遊戲嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNew</name>
+    <message>
+        <source>Quintaro - New Game</source>
+        <extracomment>window caption of the new-game dialog</extracomment>
+        <translation>Quintaro — 新遊戲</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>small grey text at the dialog&apos;s bottom right, Tahoma 11 px, about 18 characters (120 px); %1 is the version number (1.0.0)</extracomment>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <extracomment>title of the group box around the names, Tahoma 13 px bold; the spaces around it are the layout&apos;s, keep them</extracomment>
+        <translation> 玩家 </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>單人遊戲</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>label above the first name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>玩家1</translation>
+    </message>
+    <message>
+        <source>With Friend</source>
+        <extracomment>radio button, Tahoma 13 px bold, about 11 characters (97 px with its circle, may take a little more)</extracomment>
+        <translation>和朋友玩</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>label above the second name field, Arial 13 px, about 12 characters</extracomment>
+        <translation>玩家2</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>the dialog&apos;s default button, Tahoma 13 px bold, 137 px wide, about 14 characters</extracomment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Quintaro</source>
+        <extracomment>screen reader name of the banner picture, the game&apos;s name</extracomment>
+        <translation>Quintaro</translation>
+    </message>
+    <message>
+        <source>Player 1 name</source>
+        <extracomment>screen reader name of the first name field</extracomment>
+        <translation>玩家1的名字</translation>
+    </message>
+    <message>
+        <source>Player 2 name</source>
+        <extracomment>screen reader name of the second name field</extracomment>
+        <translation>玩家2的名字</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <extracomment>message box when Start is pressed without a first name</extracomment>
+        <translation>請輸入玩家1的名字。</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
+        <translation>請輸入玩家2的名字。</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmQuintaro</name>
+    <message>
+        <source>Five of a kind</source>
+        <extracomment>screen reader name of the celebration window shown on five of a kind</extracomment>
+        <translation>五顆點數相同</translation>
+    </message>
+    <message>
+        <source>Quintaro! Five of a kind</source>
+        <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
+        <translation>Quintaro！五顆點數相同</translation>
+    </message>
+</context>
+</TS>
