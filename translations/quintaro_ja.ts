@@ -845,6 +845,8 @@ main window caption, the game&apos;s name</extracomment>
         <source>Review my play</source>
         <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
         <translation>プレイを振り返る</translation>
+    </message>
+    <message>
         <source>ROLL</source>
         <extracomment>the word on the red roll button, a picture 76 px square that starts a roll: one short word, in capitals where the script has them; it is fitted to about 55 x 18 px, so a word longer than about 6 letters is drawn smaller</extracomment>
         <translation>振る</translation>
