@@ -286,7 +286,7 @@
     <message>
         <source>Proudly Presented By</source>
         <extracomment>line in the about box above the maker&apos;s name, Arial Black 13 px bold, 159 px wide (may wrap to two lines)</extracomment>
-        <translation>Hru vám přináší</translation>
+        <translation>Hru ti přináší</translation>
     </message>
     <message>
         <source>Version: %1</source>

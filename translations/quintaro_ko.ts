@@ -122,7 +122,7 @@
     <message>
         <source>Roll five dice and fill the score sheet, alone or with a friend</source>
         <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
-        <translation>주사위 다섯 개를 굴려 점수표를 채우는 게임, 혼자서도 친구와 함께도</translation>
+        <translation>혼자서 또는 친구와 함께 주사위 다섯 개를 굴려 점수표를 채우세요</translation>
     </message>
     <message>
         <source>dice;roll;score;sheet;high score;two players;</source>
@@ -403,7 +403,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>If total score is 63 or higher</source>
         <extracomment>small description beside &quot;Bonus&quot;, 73 x 27 px, two short lines of about 12 characters each</extracomment>
-        <translation>소계 63점 이상</translation>
+        <translation>소계 63점 이상이면</translation>
     </message>
     <message>
         <source>Sound is off</source>

@@ -486,7 +486,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Upper section total</source>
         <extracomment>screen reader names of the sheet&apos;s totals, in &quot;Upper total: 23&quot;</extracomment>
-        <translation>Summa övre delen</translation>
+        <translation>Summa för övre delen</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -495,15 +495,15 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Upper total</source>
-        <translation>Summa övre</translation>
+        <translation>Övre summa</translation>
     </message>
     <message>
         <source>Upper total, repeated</source>
-        <translation>Summa övre, upprepad</translation>
+        <translation>Övre summa, upprepad</translation>
     </message>
     <message>
         <source>Lower total</source>
-        <translation>Summa nedre</translation>
+        <translation>Nedre summa</translation>
     </message>
     <message>
         <source>Grand total</source>
@@ -659,7 +659,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Upper Total</source>
         <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
-        <translation>Summa övre</translation>
+        <translation>Övre summa</translation>
     </message>
     <message>
         <source>of Upper Section</source>
@@ -669,7 +669,7 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Lower Total</source>
         <extracomment>score sheet row name, Arial 16 px bold, about 12 characters (may wrap)</extracomment>
-        <translation>Summa nedre</translation>
+        <translation>Nedre summa</translation>
     </message>
     <message>
         <source>Grand Total </source>

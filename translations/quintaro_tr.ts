@@ -122,7 +122,7 @@
     <message>
         <source>Roll five dice and fill the score sheet, alone or with a friend</source>
         <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
-        <translation>Beş zar at ve puan tablosunu doldur; tek başına ya da bir arkadaşınla</translation>
+        <translation>Beş zar at, puan tablosunu doldur – tek başına ya da bir arkadaşınla</translation>
     </message>
     <message>
         <source>dice;roll;score;sheet;high score;two players;</source>
@@ -215,11 +215,11 @@
     <name>Store</name>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Kayıt Defteri Değeri Oluşturulamadı:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
+        <translation>Kayıt defteri değeri oluşturulamadı:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
     </message>
     <message>
         <source>Error Creating Registry Value:<byte value="xd"/>Quintaro - High Scores</source>
-        <translation>Kayıt Defteri Değeri Oluşturulamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
+        <translation>Kayıt defteri değeri oluşturulamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
     </message>
     <message>
         <source>Could not set up the game&apos;s registry settings:<byte value="xd"/>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Error Saving Registry Value:<byte value="xd"/>Quintaro - Current User</source>
-        <translation>Kayıt Defteri Değeri Kaydedilemedi:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
+        <translation>Kayıt defteri değeri kaydedilemedi:<byte value="xd"/>Quintaro – Geçerli Kullanıcı</translation>
     </message>
     <message>
         <source>Could not save the player names:<byte value="xd"/>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Error Opening Registry Value:<byte value="xd"/>Quintaro - HighScores</source>
-        <translation>Kayıt Defteri Değeri Açılamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
+        <translation>Kayıt defteri değeri açılamadı:<byte value="xd"/>Quintaro – Rekorlar</translation>
     </message>
     <message>
         <source>Could not save the high score:<byte value="xd"/>
@@ -582,12 +582,12 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     <message>
         <source>Turn %1 of %2.</source>
         <extracomment>screen reader at a turn&apos;s start; %1 is the turn 1-13, %2 the number of turns (13)</extracomment>
-        <translation>Tur %1, toplam %2 tur.</translation>
+        <translation>%1. tur (toplam %2 tur).</translation>
     </message>
     <message>
         <source>%1&apos;s turn, %2 of %3.</source>
         <extracomment>screen reader at a turn&apos;s start in a game for two; %1 is the player&apos;s name, %2 the turn 1-13, %3 the number of turns (13)</extracomment>
-        <translation>Sıra: %1, tur %2, toplam %3 tur.</translation>
+        <translation>Sıra: %1, %2. tur (toplam %3 tur).</translation>
     </message>
     <message>
         <source>%1&apos;s final total: %2.</source>

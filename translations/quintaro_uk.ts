@@ -122,7 +122,7 @@
     <message>
         <source>Roll five dice and fill the score sheet, alone or with a friend</source>
         <extracomment>desktop menu entry&apos;s tooltip, one short sentence without a full stop (key Comment)</extracomment>
-        <translation>Кидай п’ять кубиків і заповнюй таблицю очок — сам або з другом</translation>
+        <translation>Кидай п’ять кубиків і заповнюй таблицю очок — наодинці або з другом</translation>
     </message>
     <message>
         <source>dice;roll;score;sheet;high score;two players;</source>
