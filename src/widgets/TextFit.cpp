@@ -20,6 +20,7 @@ namespace widgets {
 namespace {
 
 const char* const kTextRoom = "quintaroTextRoom";
+const char* const kRoomAbove = "quintaroRoomAbove";
 const char* const kDesignedSize = "quintaroDesignedPixelSize";
 
 // The size the layout gave, kept before the first fitting.
@@ -55,6 +56,31 @@ QString Caption(const QAbstractButton* button) {
   return text.remove(QLatin1Char('&'));  // the mnemonics' marks take no room
 }
 
+// Marks over capitals (Ö, Ü, Å) can stand above the line the face declares;
+// a one-line box at the top then reaches up to them, its text staying where
+// it was, so that no mark is cut off and no text moves.
+void ReachUpToMarks(QLabel* label, const QRectF& ink, qreal baseline) {
+  if (!label->property(kRoomAbove).toBool() || label->property(kRoomAbove).toInt() > 1) return;
+  const int above = int(std::ceil(-ink.top() - baseline));
+  if (above <= 0) return;
+  label->setProperty(kRoomAbove, 1 + above);  // once: a label is fitted again with each new text
+  const QMargins margins = label->contentsMargins();
+  label->setContentsMargins(margins.left(), margins.top() + above, margins.right(), margins.bottom());
+  label->setGeometry(label->x(), label->y() - above, label->width(), label->height() + above);
+}
+
+// The baseline of a one-line text as Qt lays it out: as low as the tallest
+// face on the line puts it.
+qreal LineBaseline(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1 << 20);
+  const qreal baseline = line.ascent();
+  layout.endLayout();
+  return baseline;
+}
+
 // A one-line box at the top was measured for the layout face's letters; a
 // face that stands in for another script (Chinese, Japanese) sets its
 // letters lower, and their feet would be cut off. The box grows down to
@@ -62,17 +88,13 @@ QString Caption(const QAbstractButton* button) {
 void GiveLettersTheirHeight(QLabel* label) {
   const QString text = label->text();
   if (!(label->alignment() & Qt::AlignTop) || text.contains(QLatin1Char('\n'))) return;
-  // The line's baseline is as low as the tallest face on it puts it.
-  QTextLayout layout(text, label->font());
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(1 << 20);
-  const qreal baseline = line.ascent();
-  layout.endLayout();
-  const qreal feet = std::max(0.0, QFontMetricsF(label->font()).tightBoundingRect(text).bottom());
+  const qreal baseline = LineBaseline(text, label->font());
+  const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(text);
+  const qreal feet = std::max(0.0, ink.bottom());
   const int needed = int(std::ceil(baseline + feet)) + 1;
   const int frame = label->height() - label->contentsRect().height();
   if (needed + frame > label->height()) label->resize(label->width(), needed + frame);
+  ReachUpToMarks(label, ink, baseline);
 }
 
 void FitLabel(QLabel* label) {
@@ -139,6 +161,10 @@ QFont FitFontToWidth(const QFont& font, const QString& text, int width) {
 }
 
 void SetTextRoom(QLabel* label, int width) { label->setProperty(kTextRoom, width); }
+
+void GiveRoomAbove(QLabel* label) {
+  if (!label->property(kRoomAbove).isValid()) label->setProperty(kRoomAbove, 1);
+}
 
 int DesignedPixelSize(const QWidget* widget) {
   const QVariant designed = widget->property(kDesignedSize);

@@ -18,6 +18,9 @@ QFont FitFontToWidth(const QFont& font, const QString& text, int width);
 // The width a label sized to its text may grow to: up to the next control.
 // FitTexts fits the label's text to it and sizes the label to its text again.
 void SetTextRoom(QLabel* label, int width);
+// A one-line heading, placed once, whose box may reach up over its top to
+// the marks over capitals (Ö, Ü) that stand above the face's own line.
+void GiveRoomAbove(QLabel* label);
 
 // The character height the layout gave a fitted text, before any fitting.
 int DesignedPixelSize(const QWidget* widget);

@@ -86,6 +86,26 @@ int InkBottom(const QLabel* label) {
   return -1;
 }
 
+// How far above a label's box its letters reach (0 when they stay inside), as
+// it draws them with room above: the marks over capitals (Ö, Ü) included.
+int InkAbove(const QLabel* label) {
+  constexpr int kRoom = 40;
+  QLabel copy;
+  copy.setFont(label->font());
+  copy.setAlignment(label->alignment());
+  copy.setTextFormat(Qt::PlainText);
+  copy.setText(label->text());
+  copy.setStyleSheet(QStringLiteral("color: black; background: white"));
+  const QMargins margins = label->contentsMargins();
+  copy.setContentsMargins(margins.left(), margins.top() + kRoom, margins.right(), margins.bottom());
+  copy.setGeometry(0, 0, label->width(), label->height() + kRoom);
+  const QImage ink = copy.grab().toImage();
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (qGray(ink.pixel(x, y)) < 128) return std::max(0, kRoom - int(y / ink.devicePixelRatio()));
+  return 0;
+}
+
 // What a player would see cut, run together or shrunk, checked on every text.
 void ExpectTextsFit(QWidget* window) {
   SCOPED_TRACE(window->metaObject()->className());
@@ -119,6 +139,10 @@ void ExpectTextsFit(QWidget* window) {
       // sets another script lower must not lose their feet.
       if ((label->alignment() & Qt::AlignTop) && !label->text().contains('\n')) {
         EXPECT_LT(InkBottom(label), label->height()) << Describe(label) << " is cut off below";
+        // Nor the marks over its capitals (Ö, Ü), where its box may reach up to them.
+        if (label->property("quintaroRoomAbove").isValid()) {
+          EXPECT_EQ(InkAbove(label), 0) << Describe(label) << " is cut off above";
+        }
       }
     }
     // Nor does a text run into the control beside it.

@@ -209,6 +209,8 @@ void TfrmMain::BuildScoreSheet() {
   FUi->Label1 = MakeLabel(FUi->Panel2, tr("Upper Section"), QRect(47, 8, 122, 23), heading, widgets::clWindowText());
   //: heading of the score sheet's right half, Tahoma 17 px bold, 122 px wide, about 13 characters
   FUi->Label2 = MakeLabel(FUi->Panel3, tr("Lower Section"), QRect(48, 8, 122, 19), heading, widgets::clWindowText());
+  widgets::GiveRoomAbove(FUi->Label1);
+  widgets::GiveRoomAbove(FUi->Label2);
 
   auto cell = [](QWidget* parent, int top, int height = 27) {
     auto* edit = new TEdit(parent);
