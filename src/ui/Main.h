@@ -174,6 +174,11 @@ class TfrmMain : public QWidget, private TMainSession {
   void AnnounceEntry(const play::TEntryStep& Entry);
   void AnnounceTurn();
   void AnnouncePlayerFinished();
+  // A game for two between turns (standing.cpp).
+  QString EntryOfPlayer(const play::TEntryStep& Entry, int Player) const;
+  QString TurnOfPlayer(int Player, int TurnNumber) const;
+  QString Standing() const;
+  QString Outcome() const;
   void BuildKeys();
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);

@@ -93,6 +93,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
   // Player names reach these texts: never let a name turn into markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(DisplayText(request.text));
+  if (!request.spoken.isEmpty()) {
+    // Readers read a box from the name of its text's label (Qt 6.4) or from
+    // the box's description (6.8 on); the screen keeps the text.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(request.spoken);
+    box->setAccessibleDescription(request.spoken);
+  }
   const bool yesNo = request.kind == TBoxKind::Confirmation || request.kind == TBoxKind::Question;
   box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   if (yesNo) {
@@ -116,8 +122,8 @@ bool ConfirmYesNo(const QString& text) {
          TBoxAnswer::Yes;
 }
 
-void CustomMessageAt(const QString& text, const QPoint& topLeft) {
-  Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
+void CustomMessageAt(const QString& text, const QPoint& topLeft, const QString& spoken) {
+  Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft, spoken});
 }
 
 void ShowMessage(const QString& text) { Run({TBoxKind::Message, text, platform::ApplicationTitle(), std::nullopt}); }

@@ -77,6 +77,10 @@ void TfrmMain::AnnounceHoldsCleared() {
 }
 
 void TfrmMain::AnnounceEntry(const play::TEntryStep& Entry) {
+  if (play::TwoPlayers(*FGame)) {
+    widgets::Announce(this, EntryOfPlayer(Entry, FGame->CurrentPlayer()));
+    return;
+  }
   const QString label = CategoryLabel(Entry.Category);
   QString text = Entry.Value == 0
                      //: screen reader after an entry of 0; %1 is a category label ("Ones")
@@ -100,11 +104,7 @@ void TfrmMain::AnnounceTurn() {
     widgets::Announce(this, tr("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer));
     return;
   }
-  //: screen reader at a turn's start in a game for two; %1 is the player's name, %2 the turn 1-13, %3 the number of
-  //: turns (13)
-  widgets::Announce(this, tr("%1's turn, %2 of %3.")
-                              .arg(PlayerName(game.CurrentPlayer()), QString::number((game.TurnNumber() + 1) / 2),
-                                   QString::number(play::kTurnsPerPlayer)));
+  widgets::Announce(this, TurnOfPlayer(game.CurrentPlayer(), game.TurnNumber()));
 }
 
 void TfrmMain::AnnouncePlayerFinished() {
@@ -118,8 +118,10 @@ void TfrmMain::AnnouncePlayerFinished() {
     widgets::Announce(this, total);
     return;
   }
+  if (play::TwoPlayers(*FGame)) {
+    widgets::Announce(this, Outcome());
+    return;
+  }
   //: screen reader at the game's end, before "Ann's final total: 187."
-  QString text = tr("Game over.") + QLatin1Char(' ') + total;
-  if (play::TwoPlayers(*FGame)) text += QLatin1Char(' ') + finalTotal(1 - p);
-  widgets::Announce(this, text);
+  widgets::Announce(this, tr("Game over.") + QLatin1Char(' ') + total);
 }

@@ -50,27 +50,38 @@ void TfrmMain::StartTurn() {
 // shows it before the next, so that the boxes and windows that come between
 // stand over what the player has just done.
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
+  const int scorer = FGame->CurrentPlayer();
   const play::TEntryStep entry = play::Enter(*FGame, Category, Value);
   ShowGame();
-  AnnounceEntry(entry);
-  if (entry.NamedNext >= 0) {
+  const bool boxSaysIt = entry.NamedNext >= 0;
+  if (boxSaysIt) {
+    // A reader hears the box as the entry, the turn that comes and the
+    // standing, in that order and once; the box shows what it always shows.
+    const QString spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') +
+                           TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
                       QPoint(FUi->pnlDice->x() + 20, FUi->pnlDice->y() + qRound(FUi->pnlDice->height() / 3.0));
     widgets::CustomMessageAt(
         //: message box between turns of a game for two; %1 is the player's number 1 or 2, %2 the name
-        tr("Player %1 - %2's Turn").arg(QString::number(entry.NamedNext + 1), PlayerName(entry.NamedNext)), at);
+        tr("Player %1 - %2's Turn").arg(QString::number(entry.NamedNext + 1), PlayerName(entry.NamedNext)), at,
+        spoken);
+  } else {
+    AnnounceEntry(entry);
   }
 
   const play::TTurnEnd end = play::EndTurn(*FGame);
-  if (end.FinishedPlayer >= 0) {
+  const bool finished = end.FinishedPlayer >= 0;
+  if (finished) {
     ShowGame();
     PlayerFinished();
   }
   play::PassDice(*FGame);
   ShowGame();
-  AnnounceTurn();
+  // Once the box has said whose turn it is, only a player's end, whose
+  // windows came between, is a reason to say it again.
+  if (!boxSaysIt || finished) AnnounceTurn();
 }
 
 bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }

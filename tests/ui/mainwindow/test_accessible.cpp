@@ -294,15 +294,78 @@ TEST_F(GameSpeech, AnEntryIsSaidWithTheNewTotalAndTheNextTurn) {
   }
 }
 
-TEST_F(GameSpeech, InAGameForTwoTheTurnIsSaidWithThePlayersName) {
+// Between turns of a game for two the turn box is heard as the entry of the
+// player who made it, the next turn and the standing, and nothing repeats it.
+TEST_F(GameSpeech, InAGameForTwoTheTurnBoxSaysTheEntryTheNextTurnAndTheStanding) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
   ASSERT_TRUE(events.WaitForAnnouncements(1));
   EXPECT_EQ(events.Announcements().last(), "Ann's turn, 1 of 13.");
-  Settle({2, 2, 3, 5, 6}, 3);
-  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  struct Case {
+    TDice dice;
+    CellClick click;
+    const char* box;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {{2, 2, 3, 5, 6}, &TfrmMain::edtChanceClick, "Player 2 - Bob's Turn",
+       "Ann: Chance 18, total 18. Bob's turn, 1 of 13. Ann leads by 18."},
+      {{1, 2, 3, 4, 5}, &TfrmMain::edtLargeStraightClick, "Player 1 - Ann's Turn",
+       "Bob: Large Straight 40, total 40. Ann's turn, 2 of 13. Bob leads by 22."},
+      {{6, 6, 6, 1, 1}, &TfrmMain::edtTwoClick, "Player 2 - Bob's Turn",
+       "Ann: Twos scratched, total 18. Bob's turn, 2 of 13. Bob leads by 22."},
+  };
+  for (const Case& c : cases) {
+    Settle(c.dice, 3);
+    if (c.click == &TfrmMain::edtTwoClick) dialogs.Expect(Kind::Confirmation, "Enter 0 for your Twos?", Answer::Yes);
+    dialogs.Expect(Kind::Custom, c.box);
+    (w.get()->*c.click)();
+    EXPECT_EQ(dialogs.Shown().back().text, c.box);
+    EXPECT_EQ(dialogs.Shown().back().spoken, c.spoken);
+  }
+  // The boxes said it all: no message follows them.
+  EXPECT_FALSE(events.WaitForAnnouncements(2, 600)) << events.Announcements().join(" | ").toStdString();
+  EXPECT_EQ(dialogs.Shown()[2].kind, Kind::Confirmation);
+  EXPECT_TRUE(dialogs.Shown()[2].spoken.isEmpty()) << "the question is heard as shown";
+}
+
+TEST_F(GameSpeech, AGameForTwoEndsWithTheLastEntryAndTheWinner) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  // Ann has finished with 16; Bob's last open cell is Chance, the rest scratched.
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = 16;
+  Scene(w).FScores[1].fill(0);
+  Scene(w).FScores[1][catChance] = kEmpty;
+  Scene(w).FTurnNumber = 26;
+  Scene(w).FCurrentPlayer = 1;
+  Scene(w).FFinishedCount = 1;
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  Settle({6, 6, 5, 4, 1}, 3);
+  OnModal([](QDialog* d) { d->reject(); });  // the high-scores window, closed
+  events.Clear();
   w->edtChanceClick();
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements().last().toStdString(), "Bob: Chance 22, total 22. Game over. Bob wins, 22 to 16.");
+}
+
+// After the first player's last entry, the high-scores window comes between
+// the box and the next turn: the turn is said again once it has closed, of
+// the player who plays it.
+TEST_F(GameSpeech, AfterThePlayerOnesLastTurnBobsTurnIsSaidOnceTheScoresHaveClosed) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = kEmpty;
+  Scene(w).FScores[1].fill(0);
+  Scene(w).FScores[1][catChance] = kEmpty;
+  Scene(w).FTurnNumber = 25;
+  Settle({6, 6, 5, 4, 1}, 3);
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  OnModal([](QDialog* d) { d->reject(); });
+  events.Clear();
+  w->edtChanceClick();
+  EXPECT_EQ(dialogs.Shown().back().spoken, "Ann: Chance 22, total 22. Bob's turn, 13 of 13. Ann leads by 22.");
   ASSERT_TRUE(events.WaitForAnnouncements(2));
-  EXPECT_EQ(events.Announcements().last(), "Chance: 18. Grand total 18. Bob's turn, 1 of 13.");
+  EXPECT_EQ(events.Announcements().join(" ").toStdString(), "Ann's final total: 22. Bob's turn, 13 of 13.");
 }
 
 TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {
