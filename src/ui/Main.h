@@ -10,6 +10,7 @@
 #include "rules/Categories.h"
 #include "widgets/Names.h"
 
+class QKeyEvent;
 struct TMainControls;  // ui/mainwindow/Controls.h
 namespace play {
 class TGame;
@@ -168,6 +169,7 @@ class TfrmMain : public QWidget, private TMainSession {
   void RefreshDiceNames();
   void RefreshSheetNames();
   // Said as it happens, wherever the reader's focus is (announce.cpp).
+  QString RollText() const;
   void AnnounceRoll();
   void AnnounceHold(int Die, bool Held);
   void AnnounceHoldsCleared();
@@ -180,6 +182,16 @@ class TfrmMain : public QWidget, private TMainSession {
   QString Standing() const;
   QString Outcome() const;
   void BuildKeys();
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool GameKey(const QKeyEvent& event);
+  void ShowCategoryCursor();
+  // Said on a key (recap.cpp): why the table refused it, the one open cell,
+  // the table again, the turn and the totals.
+  void AnnounceRefusal();
+  void AnnounceOnlyCell(int Category);
+  void AnnounceTable();
+  void AnnounceTotals();
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);
   void ScoreAtCursor();

@@ -36,7 +36,8 @@ QString DiceList(const QList<int>& dice) {
 }
 }  // namespace
 
-void TfrmMain::AnnounceRoll() {
+// "Roll 2: four, four, two, six, one. Held: die 2."
+QString TfrmMain::RollText() const {
   const play::TGame& game = *FGame;
   QStringList faces;
   QList<int> held;
@@ -48,9 +49,14 @@ void TfrmMain::AnnounceRoll() {
   QString text = tr("Roll %1: %2.").arg(QString::number(game.RollsTaken()), faces.join(ListSeparator()));
   //: screen reader, after "Roll 2: ..."; %1 is "die 2" or "dice 1 and 2"
   if (!held.isEmpty()) text += QLatin1Char(' ') + tr("Held: %1.").arg(DiceList(held));
+  return text;
+}
+
+void TfrmMain::AnnounceRoll() {
+  const QString text = RollText();
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
-  if (play::QuintaroEntersItself(game)) widgets::AnnounceWithNext(this, text);
+  if (play::QuintaroEntersItself(*FGame)) widgets::AnnounceWithNext(this, text);
   else widgets::Announce(this, text);
 }
 
