@@ -65,13 +65,13 @@ TEST_F(MainWindowSpeech, AtTheStartOfATurnEveryControlHasARoleAndAUniqueName) {
       {Ui(w).btnAbout, QAccessible::Button, "About"},
       {Ui(w).btnNew, QAccessible::Button, "New Game"},
       {Ui(w).pnlDice, QAccessible::Grouping, "Dice"},
-      {Ui(w).Panel2, QAccessible::Grouping, "Upper section"},
+      {Ui(w).Panel2, QAccessible::Grouping, "Upper section, total: none"},
   };
   for (const Expected& e : expected) {
     EXPECT_EQ(Role(e.object), e.role) << e.name;
     EXPECT_EQ(Name(e.object), e.name);
   }
-  EXPECT_EQ(Description(Ui(w).edtOne), "Count and add only ones");
+  EXPECT_TRUE(Description(Ui(w).edtOne).isEmpty()) << "the rule is not read at every move";
   EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 1 of 3 comes next");
   EXPECT_EQ(Description(Ui(w).btnMute), "Sound is on");
   EXPECT_TRUE(State(Ui(w).imgDice2).invisible);  // nothing rolled yet
@@ -261,6 +261,34 @@ TEST_F(GameSpeech, AnEntryIsAnnouncedInItsCellAndItsTotals) {
   w->edtOneClick();
   EXPECT_EQ(Name(Ui(w).edtOne), "Ones: 0, scratched");
   EXPECT_EQ(Name(Ui(w).edtUTotalScore), "Upper section total: 0");
+}
+
+// Readers present a group with every text in it that belongs to no control;
+// on the sheet each text belongs to its row's cell, and the group's name
+// carries its total.
+TEST_F(GameSpeech, EnteringAHalfOfTheSheetSaysItsNameAndTotalNotEachText) {
+  StartGame(QStringLiteral("Ann"));
+  int texts = 0;
+  for (QWidget* half : {static_cast<QWidget*>(Ui(w).Panel2), static_cast<QWidget*>(Ui(w).Panel3)})
+    for (QLabel* label : half->findChildren<QLabel*>()) {
+      if (label->isHidden()) continue;
+      ++texts;
+      const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+      ASSERT_EQ(labelled.size(), 1) << label->text().toStdString();
+      const QObject* labels = labelled[0].first->object();
+      EXPECT_TRUE(labels == half || labels->parent() == half) << label->text().toStdString();
+      EXPECT_EQ(Name(label), label->text());
+    }
+  EXPECT_EQ(texts, 2 + 6 * 2 + 3 + 1 + 7 + 2) << "the headings, every row name and rule in view";
+  // The totals are read on review with their row names; the cells, which
+  // take the focus, by their own names alone.
+  EXPECT_EQ(Accessible(Ui(w).edtGrandTotal)->relations(QAccessible::Label).size(), 1);
+  EXPECT_TRUE(Accessible(Ui(w).edtOne)->relations(QAccessible::Label).isEmpty());
+
+  Settle({6, 6, 6, 2, 3}, 3);
+  w->edtSixClick();
+  EXPECT_EQ(Name(Ui(w).Panel2), "Upper section, total: 18");
+  EXPECT_EQ(Name(Ui(w).Panel3), "Lower section, total: none");
 }
 
 // Said without looking: the entry, the new total and the turn that follows,
