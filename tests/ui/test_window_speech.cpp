@@ -148,6 +148,51 @@ TEST_F(NewGameKeys, ArrowKeysOnTheModeLandWhereAClickDoes) {
   }
 }
 
+// With two mode buttons an arrow key always turns to the other one, also
+// from the last; Alt+S and Alt+F choose from anywhere, the name fields too,
+// without typing into them.
+TEST_F(NewGameKeys, TheModeIsChosenByKeyFromAnywhereInTheDialog) {
+  TfrmNew& d = Open();
+  for (auto [from, key] : {std::pair{d.rdoPlayer2, Qt::Key_Down}, std::pair{d.rdoPlayer1, Qt::Key_Up}}) {
+    d.rdoPlayer1->setChecked(true);
+    from->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(from, key);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.rdoPlayer2->isChecked()) << from->text().toStdString();
+  }
+
+  d.rdoPlayer1->setChecked(true);
+  QTest::keyClicks(d.edtPlayer1, "Ann");
+  QTest::keyClick(d.edtPlayer1, Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(d.rdoPlayer2->isChecked());
+  EXPECT_EQ(d.focusWidget(), d.edtPlayer2);
+  QTest::keyClicks(d.edtPlayer2, "Bob");
+  QTest::keyClick(d.edtPlayer2, Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(d.rdoPlayer1->isChecked());
+  EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
+  EXPECT_EQ(d.edtPlayer1->text(), "Ann");
+  EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
+  EXPECT_EQ(Accessible(&d)->text(QAccessible::Description), "Play Solo is chosen; Alt+F plays with a friend.");
+
+  // Enter starts the mode shown.
+  QTest::keyClick(d.edtPlayer1, Qt::Key_F, Qt::AltModifier);
+  QTest::keyClicks(d.edtPlayer2, "Bob");
+  QTest::keyClick(d.edtPlayer2, Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.Player2, "Bob");
+}
+
+// The remembered mode and second name are said as the dialog opens.
+TEST_F(NewGameKeys, TheRememberedModeAndSecondNameAreSaidAtOpening) {
+  dialog = std::make_unique<TfrmNew>(w.get());
+  dialog->edtPlayer1->setText(QStringLiteral("Ann"));
+  dialog->edtPlayer2->setText(QStringLiteral("Bob"));
+  dialog->show();
+  EXPECT_TRUE(dialog->rdoPlayer2->isChecked());
+  EXPECT_EQ(Accessible(dialog.get())->text(QAccessible::Description),
+            "With Friend is chosen, Player 2: Bob; Alt+S plays solo.");
+}
+
 TEST_F(NewGameKeys, StartShowsTheFocusThatTheKeyboardGaveIt) {
   TfrmNew& d = Open();
   QTest::keyClicks(d.edtPlayer1, "Ann");

@@ -1,0 +1,57 @@
+// The new-game dialog's mode from the keyboard. Alt+S plays solo and Alt+F
+// with a friend from anywhere in the dialog, the name fields included, and
+// an arrow key on either mode button turns to the mode not chosen, from the
+// first and the last button alike (with two there is nowhere else to go). The keys are
+// said in the dialog's description, with the mode and the remembered second
+// name, which readers read as the dialog opens; nothing on screen changes.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/New.h"
+#include "widgets/Accessible.h"
+
+bool TfrmNew::ModeKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::AltModifier && (event.key() == Qt::Key_S || event.key() == Qt::Key_F)) {
+    ChooseMode(event.key() == Qt::Key_F);
+    return true;
+  }
+  const bool onMode = rdoPlayer1->hasFocus() || rdoPlayer2->hasFocus();
+  if (modifiers == Qt::NoModifier && onMode && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+    // The mode not chosen takes the focus and the check, as Qt's own arrow
+    // keys do between buttons; the mode's handler then places the focus.
+    QRadioButton* other = rdoPlayer1->isChecked() ? rdoPlayer2 : rdoPlayer1;
+    other->setFocus(Qt::TabFocusReason);
+    other->setChecked(true);
+    return true;
+  }
+  return false;
+}
+
+void TfrmNew::ChooseMode(bool withFriend) {
+  QRadioButton* mode = withFriend ? rdoPlayer2 : rdoPlayer1;
+  if (mode->isChecked()) {
+    PlaceModeFocus();
+  } else {
+    mode->setChecked(true);  // runs rdoPlayer1Click, which places the focus
+  }
+  widgets::Announce(this, accessibleDescription());
+}
+
+void TfrmNew::DescribeMode() {
+  QString mode;
+  if (rdoPlayer1->isChecked())
+    //: screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every
+    //: language
+    mode = tr("Play Solo is chosen; Alt+F plays with a friend.");
+  else if (edtPlayer2->text().isEmpty())
+    //: screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every
+    //: language
+    mode = tr("With Friend is chosen; Alt+S plays solo.");
+  else
+    //: screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; %1 is the second player's name; the
+    //: keys are Alt+S and Alt+F in every language
+    mode = tr("With Friend is chosen, Player 2: %1; Alt+S plays solo.").arg(edtPlayer2->text());
+  setAccessibleDescription(mode);
+}
