@@ -93,12 +93,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
   // Player names reach these texts: never let a name turn into markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(DisplayText(request.text));
-  if (!request.spoken.isEmpty()) {
-    // Readers read a box from the name of its text's label (Qt 6.4) or from
-    // the box's description (6.8 on); the screen keeps the text.
+  // Readers read a box as its caption and the names of the labels in it; the
+  // screen keeps the text. (A description would be read a second time.)
+  if (!request.spoken.isEmpty())
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(request.spoken);
-    box->setAccessibleDescription(request.spoken);
-  }
   const bool yesNo = request.kind == TBoxKind::Confirmation || request.kind == TBoxKind::Question;
   box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   if (yesNo) {
