@@ -181,6 +181,7 @@ class TfrmMain : public QWidget, private TMainSession {
   QString TurnOfPlayer(int Player, int TurnNumber) const;
   QString Standing() const;
   QString Outcome() const;
+  QString FRollForBox;  // a five of a kind's faces, said first in the turn box
   void BuildKeys();
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,8 @@ struct TfrmMainProbe {
   static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
   static TMainControls& Controls(TfrmMain& w) { return *w.FUi; }
   static TMainSession& Session(TfrmMain& w) { return w; }
+  // What the last die's stop says, before the roll is evaluated.
+  static void AnnounceRoll(TfrmMain& w) { w.AnnounceRoll(); }
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.

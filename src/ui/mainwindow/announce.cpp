@@ -9,6 +9,7 @@
 #include "play/Choice.h"
 #include "play/Game.h"
 #include "play/Steps.h"
+#include "play/Turns.h"
 #include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -56,8 +57,10 @@ void TfrmMain::AnnounceRoll() {
   const QString text = RollText();
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
-  if (play::QuintaroEntersItself(*FGame)) widgets::AnnounceWithNext(this, text);
-  else widgets::Announce(this, text);
+  // In a game for two the turn box that follows says them first.
+  if (!play::QuintaroEntersItself(*FGame)) widgets::Announce(this, text);
+  else if (play::AnnouncesNextPlayer(*FGame)) FRollForBox = text;
+  else widgets::AnnounceWithNext(this, text);
 }
 
 void TfrmMain::AnnounceHold(int Die, bool Held) {

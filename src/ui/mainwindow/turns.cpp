@@ -20,6 +20,7 @@
 
 void TfrmMain::NewGame() {
   StopDice();
+  FRollForBox.clear();
   QString player1 = PlayerName(0);
   QString player2 = PlayerName(1);
   widgets::ShowModalWindow(
@@ -57,8 +58,10 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   if (boxSaysIt) {
     // A reader hears the box as the entry, the turn that comes and the
     // standing, in that order and once; the box shows what it always shows.
-    const QString spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') +
-                           TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
+    QString spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') +
+                     TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
+    if (!FRollForBox.isEmpty()) spoken = FRollForBox + QLatin1Char(' ') + spoken;
+    FRollForBox.clear();
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +

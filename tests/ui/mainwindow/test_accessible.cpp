@@ -356,6 +356,23 @@ TEST_F(GameSpeech, InAGameForTwoTheTurnBoxSaysTheEntryTheNextTurnAndTheStanding)
   EXPECT_TRUE(dialogs.Shown()[2].spoken.isEmpty()) << "the question is heard as shown";
 }
 
+// A five of a kind opens its celebration at once: its faces are said first
+// in the turn box that follows it.
+TEST_F(GameSpeech, AFiveOfAKindInAGameForTwoIsSaidInTheTurnBox) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  ExpectCelebration();
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  Scene(w).FDice = {5, 5, 5, 5, 5};
+  Scene(w).FRollsTaken = 1;
+  w->ClearHints();
+  TfrmMainProbe::AnnounceRoll(*w);
+  w->EvaluateRoll();
+  EXPECT_EQ(dialogs.Shown().back().spoken,
+            "Roll 1: five, five, five, five, five. Ann: Quintaro 50, total 50. Bob's turn, 1 of 13. Ann leads by 50.");
+  EXPECT_FALSE(events.WaitForAnnouncements(2, 600)) << events.Announcements().join(" | ").toStdString();
+}
+
 TEST_F(GameSpeech, AGameForTwoEndsWithTheLastEntryAndTheWinner) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
   // Ann has finished with 16; Bob's last open cell is Chance, the rest scratched.
