@@ -5,8 +5,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <algorithm>
 #include <array>
 
@@ -82,10 +81,8 @@ class TRowLabel : public QLabel {
     const int x = (alignment() & Qt::AlignRight) ? width() - advance : 0;
     painter.drawText(QPoint(x, FBaseline), text());
     if (FShowsFocus && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-      QStyleOptionFocusRect frame;
-      frame.initFrom(this);
-      frame.backgroundColor = palette().color(QPalette::Window);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
   }
 
@@ -301,6 +298,8 @@ bool TfrmHighScores::eventFilter(QObject* watched, QEvent* event) {
   if (at < 0 || key->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(watched, event);
   if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
     const qsizetype next = at + (key->key() == Qt::Key_Up ? -1 : 1);
+    // Moved by the keyboard, the focus shows, as after Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (next >= 0 && next < rows.size()) rows[next]->setFocus(Qt::TabFocusReason);
     return true;
   }
