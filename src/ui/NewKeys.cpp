@@ -31,12 +31,12 @@ bool TfrmNew::ModeKey(const QKeyEvent& event) {
 
 void TfrmNew::ChooseMode(bool withFriend) {
   QRadioButton* mode = withFriend ? rdoPlayer2 : rdoPlayer1;
-  if (mode->isChecked()) {
-    PlaceModeFocus();
-  } else {
-    mode->setChecked(true);  // runs rdoPlayer1Click, which places the focus
-  }
-  widgets::Announce(this, accessibleDescription());
+  const QWidget* before = focusWidget();
+  if (mode->isChecked()) PlaceModeFocus();
+  else mode->setChecked(true);  // runs rdoPlayer1Click, which places the focus
+  // A field that takes the focus is read out, and names the mode; where the
+  // focus stays, the mode is said.
+  if (focusWidget() == before) widgets::Announce(this, accessibleDescription());
 }
 
 void TfrmNew::DescribeMode() {
