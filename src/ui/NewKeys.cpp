@@ -1,9 +1,10 @@
 // The new-game dialog's mode from the keyboard. Alt+S plays solo and Alt+F
 // with a friend from anywhere in the dialog, the name fields included, and
 // an arrow key on either mode button turns to the mode not chosen, from the
-// first and the last button alike (with two there is nowhere else to go). The keys are
-// said in the dialog's description, with the mode and the remembered second
-// name, which readers read as the dialog opens; nothing on screen changes.
+// first and the last button alike (with two there is nowhere else to go).
+// The mode, the remembered second name and the keys are the name fields'
+// description, which readers read with the field the dialog opens on (not
+// every reader reads a dialog's own); nothing on screen changes.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -36,7 +37,7 @@ void TfrmNew::ChooseMode(bool withFriend) {
   else mode->setChecked(true);  // runs rdoPlayer1Click, which places the focus
   // A field that takes the focus is read out, and names the mode; where the
   // focus stays, the mode is said.
-  if (focusWidget() == before) widgets::Announce(this, accessibleDescription());
+  if (focusWidget() == before) widgets::Announce(this, edtPlayer1->accessibleDescription());
 }
 
 void TfrmNew::DescribeMode() {
@@ -53,5 +54,5 @@ void TfrmNew::DescribeMode() {
     //: screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; %1 is the second player's name; the
     //: keys are Alt+S and Alt+F in every language
     mode = tr("With Friend is chosen, Player 2: %1; Alt+S plays solo.").arg(edtPlayer2->text());
-  setAccessibleDescription(mode);
+  for (QLineEdit* field : {edtPlayer1, edtPlayer2}) widgets::SetAccessibleText(field, field->accessibleName(), mode);
 }

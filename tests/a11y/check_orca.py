@@ -502,8 +502,9 @@ class Player:
         dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
         self.t.begin("the new-game dialog opens", "the dialog and the name field", start=0)
         self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog", 0, 30)
-        self.orca.wait_said("the dialog's mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
-        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text{STOP}$", 0, 30)
+        # The mode is the field's description: said with it, or just after.
+        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text", 0, 30)
+        self.orca.wait_said("the mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
         self.t.begin("Ann types her name", "the letters she types")
         self.screen.type(dialog, PLAYER)
         start = self.orca.mark()
@@ -609,11 +610,13 @@ class PairPlayer(Player):
         dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
         self.t.begin("the new-game dialog opens", "the dialog, its mode and the name field", start=0)
         self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog", 0, 30)
-        self.orca.wait_said("the dialog's mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
-        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text{STOP}$", 0, 30)
+        # The mode is the field's description: said with it, or just after.
+        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text", 0, 30)
+        self.orca.wait_said("the mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
         self.t.begin("Ann types her name", "the letters she types")
         self.screen.type(dialog, PLAYER)
-        self.expect("Alt+F", "the second name's field", rf"^Player 2 (?:name )?text{STOP}$",
+        self.expect("Alt+F", "the second name's field, in the mode for two", r"^(Player 2 (?:name )?text\.? ?)?With "
+                    r"Friend is chosen; Alt\+S plays solo\.?$",
                     lambda: self.screen.key(dialog, "alt+f"))
         self.t.begin("Bob's name", "the letters typed")
         self.screen.type(dialog, SECOND)

@@ -219,7 +219,7 @@ TEST_F(NewGameKeys, TheModeIsChosenByKeyFromAnywhereInTheDialog) {
   EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
   EXPECT_EQ(d.edtPlayer1->text(), "Ann");
   EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
-  EXPECT_EQ(Accessible(&d)->text(QAccessible::Description), "Play Solo is chosen; Alt+F plays with a friend.");
+  EXPECT_EQ(Accessible(d.edtPlayer1)->text(QAccessible::Description), "Play Solo is chosen; Alt+F plays with a friend.");
 
   // Enter starts the mode shown.
   QTest::keyClick(d.edtPlayer1, Qt::Key_F, Qt::AltModifier);
@@ -236,8 +236,9 @@ TEST_F(NewGameKeys, TheRememberedModeAndSecondNameAreSaidAtOpening) {
   dialog->edtPlayer2->setText(QStringLiteral("Bob"));
   dialog->show();
   EXPECT_TRUE(dialog->rdoPlayer2->isChecked());
-  EXPECT_EQ(Accessible(dialog.get())->text(QAccessible::Description),
-            "With Friend is chosen, Player 2: Bob; Alt+S plays solo.");
+  for (QLineEdit* field : {dialog->edtPlayer1, dialog->edtPlayer2})
+    EXPECT_EQ(Accessible(field)->text(QAccessible::Description),
+              "With Friend is chosen, Player 2: Bob; Alt+S plays solo.");
 }
 
 TEST_F(NewGameKeys, StartShowsTheFocusThatTheKeyboardGaveIt) {
