@@ -191,9 +191,10 @@ void TfrmNew::rdoPlayer1Click() {
     edtPlayer2->setEnabled(true);
     SetColor(edtPlayer2, QPalette::Base, widgets::clWhite);
   }
+  // Told before the focus moves, so that the field it lands on reads the new mode.
+  DescribeMode();
   PlaceModeFocus();
   if (byKey) QTimer::singleShot(0, this, &TfrmNew::PlaceModeFocus);
-  DescribeMode();
 }
 
 void TfrmNew::PlaceModeFocus() {
