@@ -529,7 +529,8 @@ class Player:
         start = self.orca.mark()
         self.screen.key(self.main, "KP_Up")
         line = self.orca.wait_said("the current line (KP_8)", r"\S", start, 10)
-        if "KEY_PRESSED_EVENT" not in line.during:
+        # Orca 43 reads the line on the key's press, Orca 48 on its release.
+        if "KEY_PRESSED_EVENT" not in line.during and "KEY_RELEASED_EVENT" not in line.during:
             fail(f"KP_8 was not Orca's: \"{line.text}\" came during {line.during}")
         time.sleep(SAID_ONCE_WAIT)
         for utterance in self.orca.said_since(start):
