@@ -364,16 +364,6 @@
         <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
         <translation>, neuer Eintrag</translation>
     </message>
-    <message>
-        <source>Place %1 score: %2</source>
-        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
-        <translation>Platz %1, Punkte: %2</translation>
-    </message>
-    <message>
-        <source>Place %1 date: %2</source>
-        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
-        <translation>Platz %1, Datum: %2</translation>
-    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -403,6 +393,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Upper section</source>
+        <extracomment>screen reader names of the score sheet&apos;s halves, with their totals, in &quot;Upper section, total: 23&quot;</extracomment>
         <translation>Oberer Teil</translation>
     </message>
     <message>
@@ -609,7 +600,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Game over.</source>
-        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;
+----------
+screen reader, when a key does nothing because the game has ended</extracomment>
         <translation>Spiel vorbei.</translation>
     </message>
     <message>
@@ -770,6 +763,103 @@ main window caption, the game&apos;s name</extracomment>
         <translation>Willst du das laufende Spiel wirklich abbrechen?</translation>
     </message>
     <message>
+        <source>%1, total: %2</source>
+        <extracomment>screen reader name of a half of the score sheet; %1 is its name (&quot;Upper section&quot;), %2 its total or &quot;none&quot;</extracomment>
+        <translation>%1, Summe: %2</translation>
+    </message>
+    <message>
+        <source>The dice are rolling.</source>
+        <extracomment>screen reader, when a key does nothing while the dice tumble</extracomment>
+        <translation>Die Würfel rollen.</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <extracomment>screen reader, when a hold or an entry is asked for before the turn&apos;s first roll</extracomment>
+        <translation>Erst würfeln.</translation>
+    </message>
+    <message>
+        <source>No roll left this turn.</source>
+        <extracomment>screen reader, when a roll or a hold is asked for after the turn&apos;s third roll</extracomment>
+        <translation>Kein Wurf mehr in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>No die is held.</source>
+        <extracomment>screen reader, when Clear All Holds is asked for with no die held</extracomment>
+        <translation>Kein Würfel ist gehalten.</translation>
+    </message>
+    <message>
+        <source>%1. No other category is open.</source>
+        <extracomment>screen reader, when the category cursor cannot move; %1 is the cell (&quot;Chance: open, would score 18&quot;)</extracomment>
+        <translation>%1. Keine andere Kategorie ist frei.</translation>
+    </message>
+    <message>
+        <source>Not rolled yet, %1 rolls left.</source>
+        <extracomment>screen reader on the key that repeats the dice, before the turn&apos;s first roll; %1 is the rolls left (3)</extracomment>
+        <translation>Noch nicht gewürfelt, %1 Würfe übrig.</translation>
+    </message>
+    <message>
+        <source>Rolls left: %1.</source>
+        <extracomment>screen reader on the key that repeats the dice; %1 is the rolls left this turn (0-2)</extracomment>
+        <translation>Würfe übrig: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>screen reader, in &quot;Best: Three of a Kind 17, Chance 17.&quot;; %1 is a category label, %2 its points
+----------
+screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a category label, %2 its points</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No open category scores.</source>
+        <extracomment>screen reader on the key that repeats the dice, when no open category scores anything</extracomment>
+        <translation>Keine freie Kategorie bringt Punkte.</translation>
+    </message>
+    <message>
+        <source>Best: %1.</source>
+        <extracomment>screen reader on the key that repeats the dice; %1 is a list (&quot;Three of a Kind 17, Chance 17&quot;)</extracomment>
+        <translation>Am besten: %1.</translation>
+    </message>
+    <message>
+        <source>%1: upper %2, lower %3, total %4.</source>
+        <extracomment>screen reader on the totals key; %1 is the player&apos;s name, %2 the upper section with its bonus, %3 the lower section, %4 the grand total</extracomment>
+        <translation>%1: oben %2, unten %3, Summe %4.</translation>
+    </message>
+    <message>
+        <source>%1 scratched</source>
+        <extracomment>screen reader, in &quot;Ann: Ones scratched, total 88.&quot;; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation>%1 gestrichen</translation>
+    </message>
+    <message>
+        <source>%1, upper bonus %2</source>
+        <extracomment>screen reader, in &quot;Ann: Sixes 18, upper bonus 35, total 116.&quot;; %1 is the entry (&quot;Sixes 18&quot;), %2 the bonus</extracomment>
+        <translation>%1, Bonus oben %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, total %3.</source>
+        <extracomment>screen reader after an entry in a game for two; %1 is the player&apos;s name, %2 the entry (&quot;Large Straight 40&quot;), %3 the player&apos;s new grand total</extracomment>
+        <translation>%1: %2, Summe %3.</translation>
+    </message>
+    <message>
+        <source>Both on %1.</source>
+        <extracomment>screen reader between turns of a game for two, when both totals are equal; %1 is the total</extracomment>
+        <translation>Beide bei %1.</translation>
+    </message>
+    <message>
+        <source>%1 leads by %2.</source>
+        <extracomment>screen reader between turns of a game for two; %1 is the leading player&apos;s name, %2 the points between them</extracomment>
+        <translation>%1 führt mit %2.</translation>
+    </message>
+    <message>
+        <source>Game over. A draw, %1 each.</source>
+        <extracomment>screen reader at the end of a game for two that ends level; %1 is the total both have</extracomment>
+        <translation>Spiel vorbei. Unentschieden, je %1.</translation>
+    </message>
+    <message>
+        <source>Game over. %1 wins, %2 to %3.</source>
+        <extracomment>screen reader at the end of a game for two; %1 is the winner&apos;s name, %2 the winner&apos;s total, %3 the other&apos;s</extracomment>
+        <translation>Spiel vorbei. %1 gewinnt, %2 zu %3.</translation>
+    </message>
+    <message>
         <source>roll the dice</source>
         <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
         <translation>würfeln</translation>
@@ -911,6 +1001,21 @@ main window caption, the game&apos;s name</extracomment>
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
         <translation>Spieler 2 braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>Play Solo is chosen; Alt+F plays with a friend.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation>„Allein“ ist gewählt; Alt+F spielt zu zweit.</translation>
+    </message>
+    <message>
+        <source>With Friend is chosen; Alt+S plays solo.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation>„Zu zweit“ ist gewählt; Alt+S spielt allein.</translation>
+    </message>
+    <message>
+        <source>With Friend is chosen, Player 2: %1; Alt+S plays solo.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; %1 is the second player&apos;s name; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation>„Zu zweit“ ist gewählt, Spieler 2: %1; Alt+S spielt allein.</translation>
     </message>
 </context>
 <context>

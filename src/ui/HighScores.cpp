@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QStyle>
+#include <QPen>
 #include <algorithm>
 #include <array>
 
@@ -65,6 +67,8 @@ class TRowLabel : public QLabel {
  public:
   using QLabel::QLabel;
   void SetBaseline(int baseline) { FBaseline = baseline; }
+  // A row's name shows the keyboard's focus, which the row takes to be read.
+  void SetShowsFocus(bool shows) { FShowsFocus = shows; }
   int Baseline() const { return FBaseline; }
 
   QSize sizeHint() const override {
@@ -82,9 +86,14 @@ class TRowLabel : public QLabel {
     const int advance = QFontMetrics(font()).horizontalAdvance(text());
     const int x = (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight) ? width() - advance : 0;
     painter.drawText(QPoint(x, FBaseline), text());
+    if (FShowsFocus && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
   }
 
  private:
+  bool FShowsFocus = false;
   static constexpr int kRowHeight = 19;
   int FBaseline = 0;
 };
@@ -268,13 +277,49 @@ void TfrmHighScores::FormShow() {
     }
   }
   NameRows();
-  // In the narrow window Close is out of sight but still takes Enter.
+  // In the narrow window Close is out of sight but still takes Enter. The
+  // viewer has no button: its first row takes the focus.
+  QWidget* first = Rows().isEmpty() ? nullptr : Rows().first();
   for (QPushButton* button : {btnNewGame, btnClose}) {
     if (button->isVisibleTo(this)) {
-      button->setFocus(Qt::OtherFocusReason);
+      first = button;
       break;
     }
   }
+  if (first) first->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QLabel*> TfrmHighScores::Rows() const {
+  QList<QLabel*> rows;
+  for (int row = 1; row <= kHighScoreRows; ++row)
+    if (QLabel* name = FindRowLabel(kRowLabelPrefixes[0], row); name && !name->isHidden()) rows.append(name);
+  return rows;
+}
+
+// Up and Down walk the rows; Enter on a row presses the window's button, as
+// it would on the button itself.
+bool TfrmHighScores::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QList<QLabel*> rows = Rows();
+  const qsizetype at = rows.indexOf(qobject_cast<QLabel*>(watched));
+  if (at < 0 || key->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(watched, event);
+  if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+    const qsizetype next = at + (key->key() == Qt::Key_Up ? -1 : 1);
+    // Moved by the keyboard, the focus shows, as after Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (next >= 0 && next < rows.size()) rows[next]->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    for (QPushButton* button : {btnNewGame, btnClose})
+      if (button->isVisibleTo(this)) {
+        button->click();
+        break;
+      }
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // A screen reader reads each row in one: place, name, score and date, and
@@ -293,11 +338,22 @@ void TfrmHighScores::NameRows() {
     QString text = tr("Place %1: %2, %3 points, %4").arg(row).arg(whole, score->text(), date->text());
     //: screen reader, after a row's name when it is the entry just made
     if (row == NewTopScorePlace) text += tr(", new entry");
+    // The row is one item, read as one sentence when the focus comes to it;
+    // its score and date belong to it, and a reader presenting the window
+    // passes over all three.
+    widgets::SetAccessibleRole(name, QAccessible::ListItem);
     widgets::SetAccessibleName(name, text);
-    //: screen reader name of a score in the top ten; %1 the place 1-10, %2 the score
-    widgets::SetAccessibleName(score, tr("Place %1 score: %2").arg(row).arg(score->text()));
-    //: screen reader name of a date in the top ten; %1 the place 1-10, %2 the date
-    widgets::SetAccessibleName(date, tr("Place %1 date: %2").arg(row).arg(date->text()));
+    name->setFocusPolicy(Qt::TabFocus);
+    static_cast<TRowLabel*>(name)->SetShowsFocus(true);
+    name->installEventFilter(this);
+    widgets::SetAccessibleLabelFor(score, name);
+    widgets::SetAccessibleLabelFor(date, name);
+  }
+  widgets::SetAccessibleLabelFor(Label1, Panel1);
+  QWidget* previous = btnClose;
+  for (QLabel* name : Rows()) {
+    setTabOrder(previous, name);
+    previous = name;
   }
 }
 

@@ -53,10 +53,13 @@ class TfrmHighScores : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitRowLabels();
   void NameRows();
+  // The filled rows by their name labels, which take the keyboard's focus.
+  QList<QLabel*> Rows() const;
   void FitOuterWidth();
   int FOuterWidth = 0;  // 0: the width is the client area's
 };

@@ -10,6 +10,7 @@
 #include "rules/Categories.h"
 #include "widgets/Names.h"
 
+class QKeyEvent;
 struct TMainControls;  // ui/mainwindow/Controls.h
 struct TMainAdvisor;   // ui/mainwindow/Advisor.h
 class QContextMenuEvent;
@@ -184,13 +185,30 @@ class TfrmMain : public QWidget, private TMainSession {
   void RefreshDiceNames();
   void RefreshSheetNames();
   // Said as it happens, wherever the reader's focus is (announce.cpp).
+  QString RollText() const;
   void AnnounceRoll();
   void AnnounceHold(int Die, bool Held);
   void AnnounceHoldsCleared();
   void AnnounceEntry(const play::TEntryStep& Entry);
   void AnnounceTurn();
   void AnnouncePlayerFinished();
+  // A game for two between turns (standing.cpp).
+  QString EntryOfPlayer(const play::TEntryStep& Entry, int Player) const;
+  QString TurnOfPlayer(int Player, int TurnNumber) const;
+  QString Standing() const;
+  QString Outcome() const;
+  QString FRollForBox;  // a five of a kind's faces, said first in the turn box
   void BuildKeys();
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool GameKey(const QKeyEvent& event);
+  void ShowCategoryCursor();
+  // Said on a key (recap.cpp): why the table refused it, the one open cell,
+  // the table again, the turn and the totals.
+  void AnnounceRefusal();
+  void AnnounceOnlyCell(int Category);
+  void AnnounceTable();
+  void AnnounceTotals();
   void PlaceCategoryCursor();
   void MoveCategoryCursor(int Step);
   void ScoreAtCursor();

@@ -157,6 +157,9 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
   connect(edtPlayer1, &QLineEdit::textChanged, this, &TfrmNew::edtPlayer1Change);
   connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
 
+  for (QWidget* control : std::initializer_list<QWidget*>{rdoPlayer1, rdoPlayer2, edtPlayer1, edtPlayer2, btnOK})
+    control->installEventFilter(this);
+
   // Minimised, it would leave the player no window at all.
   widgets::RefuseWindowStates(this, false);
 
@@ -174,6 +177,7 @@ void TfrmNew::FormCreate() {
 void TfrmNew::FormShow() {
   if (!edtPlayer2->text().isEmpty()) rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
   else edtPlayer1->setFocus(Qt::OtherFocusReason);
+  DescribeMode();
 }
 
 void TfrmNew::rdoPlayer1Click() {
@@ -189,6 +193,8 @@ void TfrmNew::rdoPlayer1Click() {
     edtPlayer2->setEnabled(true);
     SetColor(edtPlayer2, QPalette::Base, widgets::clWhite);
   }
+  // Told before the focus moves, so that the field it lands on reads the new mode.
+  DescribeMode();
   PlaceModeFocus();
   if (byKey) QTimer::singleShot(0, this, &TfrmNew::PlaceModeFocus);
 }
@@ -250,5 +256,11 @@ void TfrmNew::closeEvent(QCloseEvent* event) { event->ignore(); }
 void TfrmNew::keyPressEvent(QKeyEvent* event) {
   // Escape would cancel a dialog; this one has nothing to cancel to.
   if (event->matches(QKeySequence::Cancel)) return;
+  if (ModeKey(*event)) return;
   QDialog::keyPressEvent(event);
+}
+
+bool TfrmNew::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && ModeKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QDialog::eventFilter(watched, event);
 }

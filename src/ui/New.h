@@ -47,10 +47,15 @@ class TfrmNew : public QDialog {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Where rdoPlayer1Click puts the focus for the mode chosen.
   void PlaceModeFocus();
+  // The mode from the keyboard, wherever the focus is (NewKeys.cpp).
+  bool ModeKey(const QKeyEvent& event);
+  void ChooseMode(bool withFriend);
+  void DescribeMode();
 };
 
 extern TfrmNew* frmNew;

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -19,6 +20,12 @@ constexpr char kChecked[] = "quintaroAccessibleChecked";
 constexpr char kCurrent[] = "quintaroAccessibleCurrent";
 constexpr char kUnseen[] = "quintaroAccessibleUnseen";
 constexpr char kKey[] = "quintaroAccessibleKey";
+constexpr char kLabelFor[] = "quintaroAccessibleLabelFor";
+constexpr char kLabelledBy[] = "quintaroAccessibleLabelledBy";
+
+QWidget* Linked(const QWidget* widget, const char* name) {
+  return qobject_cast<QWidget*>(widget->property(name).value<QObject*>());
+}
 
 bool Flag(const QWidget* widget, const char* name) { return widget->property(name).toBool(); }
 
@@ -46,6 +53,27 @@ class TRoleAccessible : public QAccessibleWidget {
   explicit TRoleAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
   QAccessible::Role role() const override { return static_cast<QAccessible::Role>(widget()->property(kRole).toInt()); }
+
+  // A label made ours reads as its text, as Qt's own description of it did.
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && own.isEmpty())
+      if (const auto* label = qobject_cast<const QLabel*>(widget())) return label->text();
+    return own;
+  }
+
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    const std::pair<const char*, QAccessible::Relation> links[] = {{kLabelFor, QAccessible::Labelled},
+                                                                   {kLabelledBy, QAccessible::Label}};
+    for (const auto& [name, relation] : links) {
+      QWidget* other = Linked(widget(), name);
+      if (other && (match & relation))
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(other)) found.append({iface, relation});
+    }
+    return found;
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -243,6 +271,12 @@ void SetAccessibleCurrent(QWidget* widget, bool current) {
 
 void AnnounceCurrent(QWidget* widget) {
   if (Flag(widget, kCurrent) && FocusOnUnseenSink(widget)) Notify(widget, QAccessible::Focus);
+}
+
+void SetAccessibleLabelFor(QWidget* label, QWidget* control, bool mutual) {
+  label->setProperty(kLabelFor, QVariant::fromValue(static_cast<QObject*>(control)));
+  SetAccessibleRole(label, QAccessible::StaticText);
+  if (mutual) control->setProperty(kLabelledBy, QVariant::fromValue(static_cast<QObject*>(label)));
 }
 
 void SetAccessibleUnseen(QWidget* widget) {

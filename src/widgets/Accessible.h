@@ -31,6 +31,14 @@ void SetAccessibleCurrent(QWidget* widget, bool current);
 // current item, so that they read it out.
 void AnnounceCurrent(QWidget* widget);
 
+// A text on the screen beside the control it belongs to, whose own name says
+// it already: readers skip it when they present the group it is in (they
+// would read every such text of the group at each entry), and still find it
+// when they review the screen. With `mutual`, the control is marked as
+// labelled by it too, for a control that is never focused; a focused one
+// would be read with its label before its name.
+void SetAccessibleLabelFor(QWidget* label, QWidget* control, bool mutual = false);
+
 // A control that holds the focus without being seen: no name, no role a
 // reader announces, never showing.
 void SetAccessibleUnseen(QWidget* widget);

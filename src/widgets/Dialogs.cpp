@@ -118,6 +118,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
   // Player names reach these texts: never let a name turn into markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(DisplayText(request.text));
+  // Readers read a box as its caption and the names of the labels in it; the
+  // screen keeps the text. (A description would be read a second time.)
+  if (!request.spoken.isEmpty())
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(request.spoken);
   const bool yesNo = request.kind == TBoxKind::Confirmation || request.kind == TBoxKind::Question;
   box->setIcon(yesNo ? QMessageBox::Question : QMessageBox::NoIcon);
   if (yesNo) {
@@ -142,8 +146,8 @@ bool ConfirmYesNo(const QString& text) {
          TBoxAnswer::Yes;
 }
 
-void CustomMessageAt(const QString& text, const QPoint& topLeft) {
-  Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft});
+void CustomMessageAt(const QString& text, const QPoint& topLeft, const QString& spoken) {
+  Run({TBoxKind::Custom, text, platform::ApplicationTitle(), topLeft, spoken});
 }
 
 void ShowMessage(const QString& text) { Run({TBoxKind::Message, text, platform::ApplicationTitle(), std::nullopt}); }

@@ -25,6 +25,9 @@ struct TBoxRequest {
   QString text;  // as the game wrote it, "\r" line breaks included
   QString caption;
   std::optional<QPoint> position;
+  // What a screen reader hears in place of the text, where it must hear
+  // more than the box shows; empty: the text itself.
+  QString spoken = QString();
 };
 
 class TDialogResponder {
@@ -50,7 +53,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TBoxRequest& request, QWidget*
 void SetDialogResponder(TDialogResponder* responder);
 
 bool ConfirmYesNo(const QString& text);  // true on Yes
-void CustomMessageAt(const QString& text, const QPoint& topLeft);
+void CustomMessageAt(const QString& text, const QPoint& topLeft, const QString& spoken = QString());
 void ShowMessage(const QString& text);
 bool QuestionYesNo(const QString& text, const QString& caption);  // true on Yes
 

@@ -1,5 +1,6 @@
-"""Plays one whole solo game with the keyboard while Orca, the desktop's
-screen reader, listens, and checks what it said at each moment.
+"""Plays one whole game with the keyboard while Orca, the desktop's screen
+reader, listens, and checks what it said at each moment: a solo game, or
+with "pair" a game for two, Ann and Bob.
 
 Orca runs as a player runs it: its own default settings (a fresh profile),
 speech through speech-dispatcher, whose dummy module speaks into nothing,
@@ -9,7 +10,7 @@ Every key goes to the game through the X server (xdotool); no window
 manager runs, so when a box closes the check hands the focus back to the
 main window, as a desktop does.
 
-    check_orca.py GAME PROBE ARTIFACT_DIR
+    check_orca.py GAME PROBE ARTIFACT_DIR [pair]
 
 The faces Orca reads out are checked against the pips on the screen, the
 values of the entries against the dice, the totals against the sum of the
@@ -30,7 +31,9 @@ from atspi_client import CheckFailed, fail, log, run
 from orca_log import OrcaLog
 
 GAME, PROBE, ARTIFACTS = sys.argv[1:4]
+PAIR = sys.argv[4:5] == ["pair"]
 PLAYER = "Ann"
+SECOND = "Bob"
 FACES = ["one", "two", "three", "four", "five", "six"]
 LABELS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a Kind", "Four of a Kind",
           "Full House", "Small Straight", "Large Straight", "Quintaro", "Chance"]
@@ -38,6 +41,8 @@ QUINTARO = 11
 # Orca's default voice says about fourteen characters a second; a stop that
 # comes sooner than this after a text began cuts it off.
 SECONDS_PER_CHARACTER = 0.07
+# At fourteen characters a second, half a minute of listening a turn.
+MAX_TURN_SPEECH = 500
 SKIP = 77
 # How long after a message the check listens for it to be said again: Orca
 # says a second one within a few hundredths of a second of the first.
@@ -257,6 +262,9 @@ class Player:
         self.sheet = [None] * 13
         self.cursor = 0
         self.main = None
+        self.turn_start = 0
+        self.turn_starts = []  # the first utterance of each turn
+        self.last_turn = 13
 
     def alive(self):
         self.orca.alive()
@@ -307,6 +315,9 @@ class Player:
         regex = re.compile(rf"^Roll {roll}: {faces}\.{held_part}( .*)?$", re.S)
         self.t.begin(f"turn {turn}: R", must)
         start = self.orca.mark()
+        if roll == 1:
+            self.turn_start = start
+            self.turn_starts.append(start)
         self.screen.key(self.main, "r")
         deadline = time.monotonic() + 45
         celebrated = False
@@ -315,14 +326,15 @@ class Player:
             if hits:
                 utterance = hits[0]
                 break
+            # The celebration; not the turn box that follows it in a game for two.
             others = [w for w, name in self.screen.windows().items()
-                      if w != self.main and name != "Quintaro - High Scores"]
+                      if w != self.main and name not in ("Quintaro - High Scores", "Quintaro")]
             if others:
                 celebrated = True
                 self.t.begin(f"turn {turn}: the celebration", "the faces with the entry, once it has closed")
                 for window in others:
                     self.screen.wait_gone(window, 40)
-                if turn < 13:
+                if turn < self.last_turn:
                     self.screen.focus(self.main)
             self.alive()
             if time.monotonic() > deadline:
@@ -400,6 +412,8 @@ class Player:
                 fail(f"die 1 was held on {kept} but the roll said {dice[0]}")
             if len(set(dice)) == 1 and self.sheet[QUINTARO] != 0:
                 return self.five_of_a_kind(turn, dice, rest, celebrated)
+        if turn == 1:
+            self.keys_are_heard()
         if turn == 3:
             # The cursor, moved by key, is read out where it lands.
             target = self.open_from(self.cursor + 1)
@@ -487,8 +501,10 @@ class Player:
     def play(self):
         dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
         self.t.begin("the new-game dialog opens", "the dialog and the name field", start=0)
-        self.orca.wait_said("the dialog", rf"^Quintaro - New Game dialog{STOP}$", 0, 30)
-        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text{STOP}$", 0, 30)
+        self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog", 0, 30)
+        # The mode is the field's description: said with it, or just after.
+        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text", 0, 30)
+        self.orca.wait_said("the mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
         self.t.begin("Ann types her name", "the letters she types")
         self.screen.type(dialog, PLAYER)
         start = self.orca.mark()
@@ -501,6 +517,54 @@ class Player:
         self.sound_and_about()
         for turn in range(1, 14):
             self.turn(turn)
+
+    def keys_are_heard(self):
+        """Orca hears the game's keys: its key echo says the roll's R, and
+        the keypad's KP_8 (KP_Up) reads the current line in the main window,
+        while the game's cursor stays where it was."""
+        said = [u for u in self.orca.said_since(self.turn_start) if "KEY_PRESSED_EVENT" in u.during]
+        if not any(u.text.strip().lower() == "r" for u in said):
+            fail(f"Orca's key echo did not say the R that rolled; during keys it said {[u.text for u in said]}")
+        self.t.begin("turn 1: KP_8", "the current line, by Orca; nothing of the game's")
+        start = self.orca.mark()
+        self.screen.key(self.main, "KP_Up")
+        line = self.orca.wait_said("the current line (KP_8)", r"\S", start, 10)
+        # Orca 43 reads the line on the key's press, Orca 48 on its release.
+        if "KEY_PRESSED_EVENT" not in line.during and "KEY_RELEASED_EVENT" not in line.during:
+            fail(f"KP_8 was not Orca's: \"{line.text}\" came during {line.during}")
+        time.sleep(SAID_ONCE_WAIT)
+        for utterance in self.orca.said_since(start):
+            if re.search(r"would score|^Roll \d|held|No roll left", utterance.text):
+                fail(f"KP_8 reached the game, which said \"{utterance.text}\"")
+
+    def check_no_dump(self):
+        """No group of the sheet is read as the list of its texts, nor a
+        cell with its rule: entering a half says its name and total."""
+        for utterance in self.orca.said_since(0):
+            if "Count and add only" in utterance.text:
+                fail(f"Orca read a rule of the sheet: \"{utterance.text}\"")
+            labels = sum(utterance.text.count(label) for label in LABELS[:11])
+            if re.search(r"section", utterance.text, re.I) and labels > 1:
+                fail(f"Orca read a half of the sheet as its texts: \"{utterance.text}\"")
+
+    def measure_speech(self):
+        """What a player hears in each turn, from its first key to the next
+        turn's, without Orca's echo of the keys pressed; written out with
+        the median, which must stay within MAX_TURN_SPEECH."""
+        said = self.orca.said_since(0)
+        echo = lambda u: "KEY_PRESSED_EVENT" in u.during and len(u.text) <= 12
+        counts = []
+        starts = self.turn_starts + [len(said)]
+        for n in range(len(self.turn_starts)):
+            counts.append(sum(len(u.text) for u in said[starts[n]:starts[n + 1]] if not echo(u)))
+        ordered = sorted(counts)
+        middle = len(ordered) // 2
+        median = ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+        with open(os.path.join(ARTIFACTS, "speech.txt"), "w") as out:
+            out.write(f"characters per turn, key echo left out: {counts}\nmedian: {median}\n")
+        log(f"median speech per turn: {median} characters over {len(counts)} turns")
+        if median > MAX_TURN_SPEECH:
+            fail(f"a turn takes {median} characters to hear (median), more than {MAX_TURN_SPEECH}")
 
     def check_no_role_name(self):
         """Every message of the game is heard as its text alone: Orca 48
@@ -530,6 +594,148 @@ class Player:
                     fail(f"\"{utterance.text}\" was cut off after {stop.time - utterance.time:.2f}s "
                          f"by {stop.during}")
                 break
+
+
+class PairPlayer(Player):
+    """Ann and Bob, a whole game for two: 26 turns of one roll each, each
+    entering in the first open category of the sheet."""
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.sheets = {PLAYER: [None] * 13, SECOND: [None] * 13}
+        self.cursors = {PLAYER: 0, SECOND: 0}
+        self.last_turn = 26
+        self.turn_sayings = []  # (turn, first and last utterance index after its box)
+
+    def play(self):
+        dialog = self.screen.wait_window("Quintaro - New Game", 60, self.alive)
+        self.t.begin("the new-game dialog opens", "the dialog, its mode and the name field", start=0)
+        self.orca.wait_said("the dialog", r"^Quintaro - New Game dialog", 0, 30)
+        # The mode is the field's description: said with it, or just after.
+        self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text", 0, 30)
+        self.orca.wait_said("the mode", r"Play Solo is chosen; Alt\+F plays with a friend\.?$", 0, 30)
+        self.t.begin("Ann types her name", "the letters she types")
+        self.screen.type(dialog, PLAYER)
+        self.expect("Alt+F", "the second name's field, in the mode for two", r"^(Player 2 (?:name )?text\.? ?)?With "
+                    r"Friend is chosen; Alt\+S plays solo\.?$",
+                    lambda: self.screen.key(dialog, "alt+f"))
+        self.t.begin("Bob's name", "the letters typed")
+        self.screen.type(dialog, SECOND)
+        start = self.orca.mark()
+        self.t.begin("Enter", "Ann's first turn, once the main window is up")
+        self.screen.key(dialog, "Return")
+        self.main = self.screen.wait_window("Quintaro", 30, self.alive)
+        self.screen.wait_gone(dialog)
+        self.screen.focus(self.main)
+        self.t.ours.append(self.orca.wait_said("the first turn", rf"^{PLAYER}'s turn, 1 of 13\.$", start, 20))
+        for turn in range(1, 27):
+            self.pair_turn(turn)
+        self.check_turns_said_once()
+
+    def entry_words(self, name, category, value):
+        label = re.escape(LABELS[category])
+        entry = rf"{label} scratched" if value == 0 else rf"{label} {value}"
+        return rf"{name}: {entry}(, upper bonus 35)?, total {grand_total(self.sheets[name])}\."
+
+    def standing(self):
+        first, second = grand_total(self.sheets[PLAYER]), grand_total(self.sheets[SECOND])
+        if first == second:
+            return rf"Both on {first}\."
+        return rf"{PLAYER if first > second else SECOND} leads by {abs(first - second)}\."
+
+    def outcome(self):
+        first, second = grand_total(self.sheets[PLAYER]), grand_total(self.sheets[SECOND])
+        if first == second:
+            return rf"Game over\. A draw, {first} each\."
+        winner = PLAYER if first > second else SECOND
+        return rf"Game over\. {winner} wins, {max(first, second)} to {min(first, second)}\."
+
+    def pair_turn(self, turn):
+        name, other = (PLAYER, SECOND) if turn % 2 else (SECOND, PLAYER)
+        self.sheet, self.cursor = self.sheets[name], self.cursors[name]
+        start = self.orca.mark()
+        dice, rest, celebrated = self.roll(turn, 1)
+        if turn == 1:
+            self.keys_are_heard()
+        if celebrated:
+            category = QUINTARO
+            value = 50 if self.sheet[QUINTARO] is None else self.sheet[QUINTARO] + 100
+        else:
+            if rest:
+                fail(f"the roll was said with more: \"{rest}\"")
+            category = self.open_from(self.cursor)
+            value = score(category, dice)
+            self.t.begin(f"turn {turn}: S on {LABELS[category]}", "the question(s), answered with Enter")
+            self.box_start = self.orca.mark()
+            start = self.box_start
+            self.screen.key(self.main, "s")
+            self.answer_boxes(int(category not in (8, 9, 10)) + int(value == 0), refocus=False)
+        self.sheet[category] = value
+        self.cursors[name] = self.open_from(category)
+        entry = self.entry_words(name, category, value)
+        if turn == 26:
+            return self.pair_end(rf"^{entry} {self.outcome()}$", start)
+        # The box names the next player; it is heard as the entry of the
+        # player who made it, the next turn and the standing, before anything
+        # of the next turn.
+        heard = rf"^(Roll 1: [a-z, ]+\. )?{entry} {other}'s turn, {(turn + 2) // 2} of 13\. {self.standing()}$"
+        self.t.begin(f"turn {turn}: the turn box", f"{name}'s entry, {other}'s turn, the standing")
+        box = self.turn_box()
+        said = self.orca.wait_said(f"{name}'s entry in the turn box (turn {turn})", heard, start, 20)
+        self.t.ours.append(said)
+        for utterance in self.orca.said_since(start):
+            if re.match(r"^Player \d - .*'s Turn", utterance.text):
+                fail(f"the turn box was read as it shows, \"{utterance.text}\", not as the entry and the turn")
+        after = self.orca.mark()
+        self.screen.key(box, "Return")
+        self.screen.wait_gone(box)
+        if turn == 25:
+            self.players_end(PLAYER, after)
+            self.screen.focus(self.main)
+            self.t.begin("back in the main window", f"{SECOND}'s turn, 13 of 13")
+            self.t.ours.append(self.orca.wait_said("Bob's last turn", rf"^{SECOND}'s turn, 13 of 13\.$", after, 20))
+            return
+        self.screen.focus(self.main)
+        self.t.begin(f"turn {turn}: back in the main window", "nothing of the turn again")
+        self.turn_sayings.append((turn, after))
+
+    def turn_box(self):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            self.alive()
+            for window, title in self.screen.windows().items():
+                if window != self.main and title == "Quintaro":
+                    return window
+            time.sleep(0.1)
+        fail("no turn box within 20s")
+
+    def players_end(self, name, since):
+        """The first player's high-scores window, which the game's end does not follow."""
+        scores = self.screen.wait_window("Quintaro - High Scores", 30, self.alive)
+        self.t.begin(f"{name}'s high scores", "the window, then Close")
+        self.orca.wait_said("the high-scores window", r"^Quintaro - High Scores dialog", since, 20)
+        self.screen.key(scores, "alt+c")
+        self.screen.wait_gone(scores)
+
+    def pair_end(self, pattern, start):
+        scores = self.screen.wait_window("Quintaro - High Scores", 30, self.alive)
+        self.t.begin("the end: the high-scores window", "the last entry, the winner and both totals")
+        self.t.ours.append(self.orca.wait_said("the last entry and the winner", pattern, start, 20))
+        self.screen.key(scores, "alt+c")
+        try:
+            self.game.wait(30)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end after Close")
+
+    def check_turns_said_once(self):
+        """After a turn box nothing says the turn again: from the box's
+        close up to the next turn's roll."""
+        said = self.orca.said_since(0)
+        ends = {n: start for n, start in enumerate(self.turn_starts, 1)}
+        for turn, after in self.turn_sayings:
+            for utterance in said[after:ends.get(turn + 1, len(said))]:
+                if re.search(r"'s turn, \d+ of 13", utterance.text):
+                    fail(f"after turn {turn}'s box the turn was said again: \"{utterance.text}\"")
 
 
 def game_environment():
@@ -600,10 +806,12 @@ def main():
             log("Orca is speaking")
             with open(os.path.join(ARTIFACTS, "game.log"), "w") as game_log:
                 game = subprocess.Popen([GAME], stdout=game_log, stderr=subprocess.STDOUT, env=game_environment())
-                player = Player(orca, game, Screen(game.pid), transcript)
+                player = (PairPlayer if PAIR else Player)(orca, game, Screen(game.pid), transcript)
                 player.play()
                 player.check_no_role_name()
                 player.check_nothing_cut()
+                player.check_no_dump()
+                player.measure_speech()
             log(f"{len(transcript.moments)} moments checked, {len(orca.log.said)} utterances")
         except CheckFailed:
             subprocess.run([PROBE, "grab", "root", os.path.join(ARTIFACTS, "failure.png")], timeout=20)

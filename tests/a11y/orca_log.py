@@ -8,9 +8,9 @@ of the speech server (whatever it was saying is cut off) is logged as
 "Interrupting presentation".
 
 The lines differ between Orca's releases, and both forms are read:
-- the voice: Orca 43 writes a flat dict, sometimes after " voice=NAME";
-  Orca 47 on writes the whole resolved voice, whose "family" is a dict
-  inside the dict;
+- the voice: Orca 43 writes a flat dict, sometimes after " voice=NAME",
+  and a list of dicts for some utterances; Orca 47 on writes the whole
+  resolved voice, whose "family" is a dict inside the dict;
 - an event's frame: "vvvvv PROCESS OBJECT EVENT object:... vvvvv" in Orca 43,
   "vvvvv START PRIORITY-N OBJECT EVENT OBJECT:... (queue size: N) vvvvv" from
   Orca 47 on; a key's frame is "vvvvv PROCESS KEY_PRESSED_EVENT ..." in 43
@@ -20,8 +20,11 @@ import re
 from dataclasses import dataclass
 
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
-# The voice: a dict whose values may be dicts themselves (one level deep).
-VOICE = r"\{(?:[^{}]|\{[^{}]*\})*\}"
+# The voice: a dict whose values may be dicts themselves (one level deep), a
+# list of such dicts (Orca logs the voices of an utterance spoken in parts
+# so), or None.
+DICT = r"\{(?:[^{}]|\{[^{}]*\})*\}"
+VOICE = rf"(?:{DICT}|\[\s*(?:{DICT}(?:\s*,\s*{DICT})*)?\s*\]|None)"
 SPEECH = re.compile(rf"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s?{VOICE}$", re.S)
 BLOCK = re.compile(r"^vvvvv (?:PROCESS |START PRIORITY-\d+ )(.*?)(?: \(queue size: \d+\))? vvvvv$")
 # Continuation lines of a multi-line entry carry this indent.

@@ -17,6 +17,8 @@ struct TfrmMainProbe {
   static TMainControls& Controls(TfrmMain& w) { return *w.FUi; }
   static TMainSession& Session(TfrmMain& w) { return w; }
   static std::unique_ptr<QMenu> AdviceMenu(TfrmMain& w) { return w.MakeAdviceMenu(); }
+  // What the last die's stop says, before the roll is evaluated.
+  static void AnnounceRoll(TfrmMain& w) { w.AnnounceRoll(); }
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.

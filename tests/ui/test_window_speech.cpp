@@ -59,14 +59,61 @@ TEST_F(WindowSpeech, HighScoreRowsReadAsPlaceNameScoreAndDateWithTheNewEntryMark
   TfrmHighScores scores(w.get());
   scores.NewTopScorePlace = 3;
   scores.show();
-  EXPECT_EQ(Name(scores.FindRowLabel(QStringLiteral("lblHSName"), 1)), "Place 1: Cid, 300 points, 05 Mar 2024");
+  QLabel* first = scores.FindRowLabel(QStringLiteral("lblHSName"), 1);
+  EXPECT_EQ(Role(first), QAccessible::ListItem);
+  EXPECT_EQ(Name(first), "Place 1: Cid, 300 points, 05 Mar 2024");
   EXPECT_EQ(Name(scores.FindRowLabel(QStringLiteral("lblHSName"), 3)),
             "Place 3: Dee, 187 points, 05 Mar 2024, new entry");
-  EXPECT_EQ(Name(scores.FindRowLabel(QStringLiteral("lblHSVal"), 3)), "Place 3 score: 187");
-  EXPECT_EQ(Name(scores.FindRowLabel(QStringLiteral("lblHSDate"), 1)), "Place 1 date: 05 Mar 2024");
+  // The score and date belong to their row: a reader presenting the window
+  // passes over them (and over the rows, which are read as the focus walks them).
+  for (const char* column : {"lblHSVal", "lblHSDate"}) {
+    QLabel* label = scores.FindRowLabel(QString::fromLatin1(column), 3);
+    const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1) << column;
+    EXPECT_EQ(labelled[0].first->object(), scores.FindRowLabel(QStringLiteral("lblHSName"), 3));
+  }
   EXPECT_TRUE(Accessible(scores.FindRowLabel(QStringLiteral("lblHSName"), 2))->state().invisible);
-  EXPECT_EQ(Name(scores.Label1), "Places 1 to 10");
   EXPECT_EQ(scores.FindRowLabel(QStringLiteral("lblHSName"), 3)->text(), "Dee");
+}
+
+// The viewer has no button in view: its rows take the focus and are walked
+// by the arrow keys; in the window at a game's end Enter on a row presses
+// its button.
+TEST_F(WindowSpeech, TheTopTenIsWalkedRowByRow) {
+  w->EnsureRegistryDefaults();
+  PutHighScoreRow(1, QStringLiteral("Cid"), 300);
+  PutHighScoreRow(2, QStringLiteral("Dee"), 187);
+  {
+    TfrmHighScores viewer(w.get());
+    viewer.GameInProgress = true;
+    viewer.SetOuterWidth(TfrmHighScores::kNarrowWidth);
+    viewer.show();
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QLabel* first = viewer.FindRowLabel(QStringLiteral("lblHSName"), 1);
+    QLabel* second = viewer.FindRowLabel(QStringLiteral("lblHSName"), 2);
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Down);  // the last filled row
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Up);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_TRUE(Accessible(first)->state().focused);
+  }
+  TfrmHighScores scores(w.get());
+  scores.btnClose->show();
+  scores.show();
+  scores.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
+  ASSERT_TRUE(scores.btnNewGame->hasFocus());
+  QTest::keyClick(scores.btnNewGame, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QLabel* first = scores.FindRowLabel(QStringLiteral("lblHSName"), 1);
+  ASSERT_TRUE(first->hasFocus()) << "Tab passes the buttons, then the rows";
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_TRUE(scores.StartNewGame);
+  EXPECT_FALSE(scores.isVisible());
 }
 
 TEST_F(WindowSpeech, TheCelebrationAndTheAboutTextsSayWhatTheyAre) {
@@ -146,6 +193,52 @@ TEST_F(NewGameKeys, ArrowKeysOnTheModeLandWhereAClickDoes) {
     EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
     EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
   }
+}
+
+// With two mode buttons an arrow key always turns to the other one, also
+// from the last; Alt+S and Alt+F choose from anywhere, the name fields too,
+// without typing into them.
+TEST_F(NewGameKeys, TheModeIsChosenByKeyFromAnywhereInTheDialog) {
+  TfrmNew& d = Open();
+  for (auto [from, key] : {std::pair{d.rdoPlayer2, Qt::Key_Down}, std::pair{d.rdoPlayer1, Qt::Key_Up}}) {
+    d.rdoPlayer1->setChecked(true);
+    from->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(from, key);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.rdoPlayer2->isChecked()) << from->text().toStdString();
+  }
+
+  d.rdoPlayer1->setChecked(true);
+  QTest::keyClicks(d.edtPlayer1, "Ann");
+  QTest::keyClick(d.edtPlayer1, Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(d.rdoPlayer2->isChecked());
+  EXPECT_EQ(d.focusWidget(), d.edtPlayer2);
+  QTest::keyClicks(d.edtPlayer2, "Bob");
+  QTest::keyClick(d.edtPlayer2, Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(d.rdoPlayer1->isChecked());
+  EXPECT_EQ(d.focusWidget(), d.edtPlayer1);
+  EXPECT_EQ(d.edtPlayer1->text(), "Ann");
+  EXPECT_TRUE(d.edtPlayer2->text().isEmpty());
+  EXPECT_EQ(Accessible(d.edtPlayer1)->text(QAccessible::Description), "Play Solo is chosen; Alt+F plays with a friend.");
+
+  // Enter starts the mode shown.
+  QTest::keyClick(d.edtPlayer1, Qt::Key_F, Qt::AltModifier);
+  QTest::keyClicks(d.edtPlayer2, "Bob");
+  QTest::keyClick(d.edtPlayer2, Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.Player2, "Bob");
+}
+
+// The remembered mode and second name are said as the dialog opens.
+TEST_F(NewGameKeys, TheRememberedModeAndSecondNameAreSaidAtOpening) {
+  dialog = std::make_unique<TfrmNew>(w.get());
+  dialog->edtPlayer1->setText(QStringLiteral("Ann"));
+  dialog->edtPlayer2->setText(QStringLiteral("Bob"));
+  dialog->show();
+  EXPECT_TRUE(dialog->rdoPlayer2->isChecked());
+  for (QLineEdit* field : {dialog->edtPlayer1, dialog->edtPlayer2})
+    EXPECT_EQ(Accessible(field)->text(QAccessible::Description),
+              "With Friend is chosen, Player 2: Bob; Alt+S plays solo.");
 }
 
 TEST_F(NewGameKeys, StartShowsTheFocusThatTheKeyboardGaveIt) {

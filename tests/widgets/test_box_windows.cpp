@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-#include <QPushButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -143,4 +145,24 @@ TEST_F(BoxWindows, WhereQtDrawsTheTitleBarTheTurnBoxIsWideEnoughForItsCaption) {
   }
 }
 
+}  // namespace
+
+namespace {
+// A box that must say more than it shows: its text's label is read as the
+// spoken text, and the screen shows the box's own.
+TEST(BoxSpeech, ABoxWithASpokenTextShowsItsTextAndIsReadAsTheSpokenOne) {
+  widgets::TBoxRequest turn{widgets::TBoxKind::Custom, QStringLiteral("Player 2 - Bob's Turn"),
+                            QStringLiteral("Quintaro"), QPoint(50, 50)};
+  turn.spoken = QStringLiteral("Ann: Chance 18, total 18. Bob's turn, 1 of 13. Ann leads by 18.");
+  const auto box = widgets::MakeMessageBox(turn, nullptr, 0);
+  const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Player 2 - Bob's Turn");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name), turn.spoken);
+  turn.spoken.clear();
+  const auto plain = widgets::MakeMessageBox(turn, nullptr, 0);
+  const auto* shown = plain->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(shown))->text(QAccessible::Name),
+            "Player 2 - Bob's Turn");
+}
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "play/Game.h"
 #include "play/Table.h"
@@ -31,6 +33,12 @@ QString TotalName(const QString& label, bool shown, int value) {
                         //: screen reader: a total with nothing in it yet
                         : QCoreApplication::translate("TfrmMain", "none"));
 }
+// A half of the sheet as a reader hears it on entering it: "Upper section, total: 23".
+QString SectionName(const QString& section, bool shown, int total) {
+  //: screen reader name of a half of the score sheet; %1 is its name ("Upper section"), %2 its total or "none"
+  return QCoreApplication::translate("TfrmMain", "%1, total: %2")
+      .arg(section, shown ? QString::number(total) : QCoreApplication::translate("TfrmMain", "none"));
+}
 }  // namespace
 
 void TfrmMain::NameControls() {
@@ -39,6 +47,7 @@ void TfrmMain::NameControls() {
   const std::pair<widgets::TPanel*, QString> panels[] = {
       {FUi->Panel1, tr("Current player")}, {FUi->pnlOtherPlayer, tr("Other player")}, {FUi->Panel5, tr("Rolls")},
       {FUi->Panel2, tr("Upper section")},  {FUi->Panel3, tr("Lower section")},        {FUi->pnlDice, tr("Dice")}};
+  // The sheet's halves are named again with their totals (RefreshSheetNames).
   for (const auto& [panel, name] : panels) {
     SetAccessibleRole(panel, QAccessible::Grouping);
     SetAccessibleName(panel, name);
@@ -47,11 +56,23 @@ void TfrmMain::NameControls() {
   // The cells are displays the player presses to choose a category; the
   // totals are read only.
   for (TEdit* cell : FUi->FCells) SetAccessibleRole(cell, QAccessible::Button);
-  for (int c = 0; c < kUpperCount; ++c) FUi->FCells[c]->setAccessibleDescription(UpperDescription(c));
-  for (TEdit* total : {FUi->edtUTotalScore, FUi->edtUBonus, FUi->edtUTotal, FUi->edtUpperTotal, FUi->edtLowerTotal,
-                       FUi->edtGrandTotal})
-    SetAccessibleRole(total, QAccessible::StaticText);
+  const std::vector<TEdit*> totals{FUi->edtUTotalScore, FUi->edtUBonus,     FUi->edtUTotal,
+                                   FUi->edtUpperTotal,  FUi->edtLowerTotal, FUi->edtGrandTotal};
+  for (TEdit* total : totals) SetAccessibleRole(total, QAccessible::StaticText);
   FUi->edtUBonus->setAccessibleDescription(tr("If total score is 63 or higher"));
+  // The row names and the upper rows' rules say what the cells' names say:
+  // a reader entering a section hears its name and total, not each of them.
+  // A rule stays on the screen for review, not on the cell, where it would
+  // be read at every move of the cursor.
+  widgets::SetAccessibleLabelFor(FUi->Label1, FUi->Panel2);
+  widgets::SetAccessibleLabelFor(FUi->Label2, FUi->Panel3);
+  for (widgets::TPanel* section : {FUi->Panel2, FUi->Panel3})
+    for (QLabel* label : section->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const int middle = label->geometry().center().y();
+      for (TEdit* cell : section->findChildren<TEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        if (middle >= cell->y() && middle < cell->y() + cell->height())
+          widgets::SetAccessibleLabelFor(label, cell, std::find(totals.begin(), totals.end(), cell) != totals.end());
+    }
 
   SetAccessibleRole(FUi->imgDiceRoll, QAccessible::Button);
   widgets::SetAccessibleKey(FUi->imgDiceRoll, QStringLiteral("R"));
@@ -139,6 +160,9 @@ void TfrmMain::RefreshSheetNames() {
   const bool upper = ColumnHasUpperEntry(column);
   const bool lower = ColumnHasLowerEntry(column);
   const int upperTotal = UpperSum(p) + UpperBonus(p);
+  //: screen reader names of the score sheet's halves, with their totals, in "Upper section, total: 23"
+  SetAccessibleName(FUi->Panel2, SectionName(tr("Upper section"), upper, upperTotal));
+  SetAccessibleName(FUi->Panel3, SectionName(tr("Lower section"), lower, LowerSum(p)));
   //: screen reader names of the sheet's totals, in "Upper total: 23"
   SetAccessibleName(FUi->edtUTotalScore, TotalName(tr("Upper section total"), upper, UpperSum(p)));
   SetAccessibleName(FUi->edtUBonus, TotalName(tr("Bonus"), UpperBonus(p) > 0, UpperBonus(p)));

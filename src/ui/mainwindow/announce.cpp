@@ -9,6 +9,7 @@
 #include "play/Choice.h"
 #include "play/Game.h"
 #include "play/Steps.h"
+#include "play/Turns.h"
 #include "rules/Sheet.h"
 #include "ui/Main.h"
 #include "ui/mainwindow/CategoryLabel.h"
@@ -36,7 +37,8 @@ QString DiceList(const QList<int>& dice) {
 }
 }  // namespace
 
-void TfrmMain::AnnounceRoll() {
+// "Roll 2: four, four, two, six, one. Held: die 2."
+QString TfrmMain::RollText() const {
   const play::TGame& game = *FGame;
   QStringList faces;
   QList<int> held;
@@ -48,10 +50,17 @@ void TfrmMain::AnnounceRoll() {
   QString text = tr("Roll %1: %2.").arg(QString::number(game.RollsTaken()), faces.join(ListSeparator()));
   //: screen reader, after "Roll 2: ..."; %1 is "die 2" or "dice 1 and 2"
   if (!held.isEmpty()) text += QLatin1Char(' ') + tr("Held: %1.").arg(DiceList(held));
+  return text;
+}
+
+void TfrmMain::AnnounceRoll() {
+  const QString text = RollText();
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
-  if (play::QuintaroEntersItself(game)) widgets::AnnounceWithNext(this, text);
-  else widgets::Announce(this, text);
+  // In a game for two the turn box that follows says them first.
+  if (!play::QuintaroEntersItself(*FGame)) widgets::Announce(this, text);
+  else if (play::AnnouncesNextPlayer(*FGame)) FRollForBox = text;
+  else widgets::AnnounceWithNext(this, text);
 }
 
 void TfrmMain::AnnounceHold(int Die, bool Held) {
@@ -77,6 +86,10 @@ void TfrmMain::AnnounceHoldsCleared() {
 }
 
 void TfrmMain::AnnounceEntry(const play::TEntryStep& Entry) {
+  if (play::TwoPlayers(*FGame)) {
+    widgets::Announce(this, EntryOfPlayer(Entry, FGame->CurrentPlayer()));
+    return;
+  }
   const QString label = CategoryLabel(Entry.Category);
   QString text = Entry.Value == 0
                      //: screen reader after an entry of 0; %1 is a category label ("Ones")
@@ -100,11 +113,7 @@ void TfrmMain::AnnounceTurn() {
     widgets::Announce(this, tr("Turn %1 of %2.").arg(game.TurnNumber()).arg(play::kTurnsPerPlayer));
     return;
   }
-  //: screen reader at a turn's start in a game for two; %1 is the player's name, %2 the turn 1-13, %3 the number of
-  //: turns (13)
-  widgets::Announce(this, tr("%1's turn, %2 of %3.")
-                              .arg(PlayerName(game.CurrentPlayer()), QString::number((game.TurnNumber() + 1) / 2),
-                                   QString::number(play::kTurnsPerPlayer)));
+  widgets::Announce(this, TurnOfPlayer(game.CurrentPlayer(), game.TurnNumber()));
 }
 
 void TfrmMain::AnnouncePlayerFinished() {
@@ -118,8 +127,10 @@ void TfrmMain::AnnouncePlayerFinished() {
     widgets::Announce(this, total);
     return;
   }
+  if (play::TwoPlayers(*FGame)) {
+    widgets::Announce(this, Outcome());
+    return;
+  }
   //: screen reader at the game's end, before "Ann's final total: 187."
-  QString text = tr("Game over.") + QLatin1Char(' ') + total;
-  if (play::TwoPlayers(*FGame)) text += QLatin1Char(' ') + finalTotal(1 - p);
-  widgets::Announce(this, text);
+  widgets::Announce(this, tr("Game over.") + QLatin1Char(' ') + total);
 }

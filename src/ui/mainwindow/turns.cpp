@@ -21,6 +21,7 @@
 
 void TfrmMain::NewGame() {
   StopDice();
+  FRollForBox.clear();
   QString player1 = PlayerName(0);
   QString player2 = PlayerName(1);
   widgets::ShowModalWindow(
@@ -51,10 +52,17 @@ void TfrmMain::StartTurn() {
 // shows it before the next, so that the boxes and windows that come between
 // stand over what the player has just done.
 void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
+  const int scorer = FGame->CurrentPlayer();
   const play::TEntryStep entry = play::Enter(*FGame, Category, Value);
   ShowGame();
-  AnnounceEntry(entry);
-  if (entry.NamedNext >= 0) {
+  const bool boxSaysIt = entry.NamedNext >= 0;
+  if (boxSaysIt) {
+    // A reader hears the box as the entry, the turn that comes and the
+    // standing, in that order and once; the box shows what it always shows.
+    QString spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') +
+                     TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
+    if (!FRollForBox.isEmpty()) spoken = FRollForBox + QLatin1Char(' ') + spoken;
+    FRollForBox.clear();
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area, 20 px in
     // from the side the window is read from (there, the box's own corner).
@@ -65,17 +73,22 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
         //: message box between turns of a game for two; %1 is the player's number 1 or 2, %2 the name
         tr("Player %1 - %2's Turn")
             .arg(QString::number(entry.NamedNext + 1), widgets::InItsOwnDirection(this, PlayerName(entry.NamedNext))),
-        at);
+        at, spoken);
+  } else {
+    AnnounceEntry(entry);
   }
 
   const play::TTurnEnd end = play::EndTurn(*FGame);
-  if (end.FinishedPlayer >= 0) {
+  const bool finished = end.FinishedPlayer >= 0;
+  if (finished) {
     ShowGame();
     PlayerFinished();
   }
   play::PassDice(*FGame);
   ShowGame();
-  AnnounceTurn();
+  // Once the box has said whose turn it is, only a player's end, whose
+  // windows came between, is a reason to say it again.
+  if (!boxSaysIt || finished) AnnounceTurn();
 }
 
 bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }

@@ -65,13 +65,13 @@ TEST_F(MainWindowSpeech, AtTheStartOfATurnEveryControlHasARoleAndAUniqueName) {
       {Ui(w).btnAbout, QAccessible::Button, "About"},
       {Ui(w).btnNew, QAccessible::Button, "New Game"},
       {Ui(w).pnlDice, QAccessible::Grouping, "Dice"},
-      {Ui(w).Panel2, QAccessible::Grouping, "Upper section"},
+      {Ui(w).Panel2, QAccessible::Grouping, "Upper section, total: none"},
   };
   for (const Expected& e : expected) {
     EXPECT_EQ(Role(e.object), e.role) << e.name;
     EXPECT_EQ(Name(e.object), e.name);
   }
-  EXPECT_EQ(Description(Ui(w).edtOne), "Count and add only ones");
+  EXPECT_TRUE(Description(Ui(w).edtOne).isEmpty()) << "the rule is not read at every move";
   EXPECT_EQ(Description(Ui(w).imgDiceRoll), "Roll 1 of 3 comes next");
   EXPECT_EQ(Description(Ui(w).btnMute), "Sound is on");
   EXPECT_TRUE(State(Ui(w).imgDice2).invisible);  // nothing rolled yet
@@ -263,6 +263,34 @@ TEST_F(GameSpeech, AnEntryIsAnnouncedInItsCellAndItsTotals) {
   EXPECT_EQ(Name(Ui(w).edtUTotalScore), "Upper section total: 0");
 }
 
+// Readers present a group with every text in it that belongs to no control;
+// on the sheet each text belongs to its row's cell, and the group's name
+// carries its total.
+TEST_F(GameSpeech, EnteringAHalfOfTheSheetSaysItsNameAndTotalNotEachText) {
+  StartGame(QStringLiteral("Ann"));
+  int texts = 0;
+  for (QWidget* half : {static_cast<QWidget*>(Ui(w).Panel2), static_cast<QWidget*>(Ui(w).Panel3)})
+    for (QLabel* label : half->findChildren<QLabel*>()) {
+      if (label->isHidden()) continue;
+      ++texts;
+      const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+      ASSERT_EQ(labelled.size(), 1) << label->text().toStdString();
+      const QObject* labels = labelled[0].first->object();
+      EXPECT_TRUE(labels == half || labels->parent() == half) << label->text().toStdString();
+      EXPECT_EQ(Name(label), label->text());
+    }
+  EXPECT_EQ(texts, 2 + 6 * 2 + 3 + 1 + 7 + 2) << "the headings, every row name and rule in view";
+  // The totals are read on review with their row names; the cells, which
+  // take the focus, by their own names alone.
+  EXPECT_EQ(Accessible(Ui(w).edtGrandTotal)->relations(QAccessible::Label).size(), 1);
+  EXPECT_TRUE(Accessible(Ui(w).edtOne)->relations(QAccessible::Label).isEmpty());
+
+  Settle({6, 6, 6, 2, 3}, 3);
+  w->edtSixClick();
+  EXPECT_EQ(Name(Ui(w).Panel2), "Upper section, total: 18");
+  EXPECT_EQ(Name(Ui(w).Panel3), "Lower section, total: none");
+}
+
 // Said without looking: the entry, the new total and the turn that follows,
 // as one message.
 TEST_F(GameSpeech, AnEntryIsSaidWithTheNewTotalAndTheNextTurn) {
@@ -294,15 +322,95 @@ TEST_F(GameSpeech, AnEntryIsSaidWithTheNewTotalAndTheNextTurn) {
   }
 }
 
-TEST_F(GameSpeech, InAGameForTwoTheTurnIsSaidWithThePlayersName) {
+// Between turns of a game for two the turn box is heard as the entry of the
+// player who made it, the next turn and the standing, and nothing repeats it.
+TEST_F(GameSpeech, InAGameForTwoTheTurnBoxSaysTheEntryTheNextTurnAndTheStanding) {
   StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
   ASSERT_TRUE(events.WaitForAnnouncements(1));
   EXPECT_EQ(events.Announcements().last(), "Ann's turn, 1 of 13.");
-  Settle({2, 2, 3, 5, 6}, 3);
+  struct Case {
+    TDice dice;
+    CellClick click;
+    const char* box;
+    const char* spoken;
+  };
+  const Case cases[] = {
+      {{2, 2, 3, 5, 6}, &TfrmMain::edtChanceClick, "Player 2 - Bob's Turn",
+       "Ann: Chance 18, total 18. Bob's turn, 1 of 13. Ann leads by 18."},
+      {{1, 2, 3, 4, 5}, &TfrmMain::edtLargeStraightClick, "Player 1 - Ann's Turn",
+       "Bob: Large Straight 40, total 40. Ann's turn, 2 of 13. Bob leads by 22."},
+      {{6, 6, 6, 1, 1}, &TfrmMain::edtTwoClick, "Player 2 - Bob's Turn",
+       "Ann: Twos scratched, total 18. Bob's turn, 2 of 13. Bob leads by 22."},
+  };
+  for (const Case& c : cases) {
+    Settle(c.dice, 3);
+    if (c.click == &TfrmMain::edtTwoClick) dialogs.Expect(Kind::Confirmation, "Enter 0 for your Twos?", Answer::Yes);
+    dialogs.Expect(Kind::Custom, c.box);
+    (w.get()->*c.click)();
+    EXPECT_EQ(dialogs.Shown().back().text, c.box);
+    EXPECT_EQ(dialogs.Shown().back().spoken, c.spoken);
+  }
+  // The boxes said it all: no message follows them.
+  EXPECT_FALSE(events.WaitForAnnouncements(2, 600)) << events.Announcements().join(" | ").toStdString();
+  EXPECT_EQ(dialogs.Shown()[2].kind, Kind::Confirmation);
+  EXPECT_TRUE(dialogs.Shown()[2].spoken.isEmpty()) << "the question is heard as shown";
+}
+
+// A five of a kind opens its celebration at once: its faces are said first
+// in the turn box that follows it.
+TEST_F(GameSpeech, AFiveOfAKindInAGameForTwoIsSaidInTheTurnBox) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  ExpectCelebration();
   dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  Scene(w).FDice = {5, 5, 5, 5, 5};
+  Scene(w).FRollsTaken = 1;
+  w->ClearHints();
+  TfrmMainProbe::AnnounceRoll(*w);
+  w->EvaluateRoll();
+  EXPECT_EQ(dialogs.Shown().back().spoken,
+            "Roll 1: five, five, five, five, five. Ann: Quintaro 50, total 50. Bob's turn, 1 of 13. Ann leads by 50.");
+  EXPECT_FALSE(events.WaitForAnnouncements(2, 600)) << events.Announcements().join(" | ").toStdString();
+}
+
+TEST_F(GameSpeech, AGameForTwoEndsWithTheLastEntryAndTheWinner) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  // Ann has finished with 16; Bob's last open cell is Chance, the rest scratched.
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = 16;
+  Scene(w).FScores[1].fill(0);
+  Scene(w).FScores[1][catChance] = kEmpty;
+  Scene(w).FTurnNumber = 26;
+  Scene(w).FCurrentPlayer = 1;
+  Scene(w).FFinishedCount = 1;
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  Settle({6, 6, 5, 4, 1}, 3);
+  OnModal([](QDialog* d) { d->reject(); });  // the high-scores window, closed
+  events.Clear();
   w->edtChanceClick();
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  EXPECT_EQ(events.Announcements().last().toStdString(), "Bob: Chance 22, total 22. Game over. Bob wins, 22 to 16.");
+}
+
+// After the first player's last entry, the high-scores window comes between
+// the box and the next turn: the turn is said again once it has closed, of
+// the player who plays it.
+TEST_F(GameSpeech, AfterThePlayerOnesLastTurnBobsTurnIsSaidOnceTheScoresHaveClosed) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = kEmpty;
+  Scene(w).FScores[1].fill(0);
+  Scene(w).FScores[1][catChance] = kEmpty;
+  Scene(w).FTurnNumber = 25;
+  Settle({6, 6, 5, 4, 1}, 3);
+  dialogs.Expect(Kind::Custom, "Player 2 - Bob's Turn");
+  OnModal([](QDialog* d) { d->reject(); });
+  events.Clear();
+  w->edtChanceClick();
+  EXPECT_EQ(dialogs.Shown().back().spoken, "Ann: Chance 22, total 22. Bob's turn, 13 of 13. Ann leads by 22.");
   ASSERT_TRUE(events.WaitForAnnouncements(2));
-  EXPECT_EQ(events.Announcements().last(), "Chance: 18. Grand total 18. Bob's turn, 1 of 13.");
+  EXPECT_EQ(events.Announcements().join(" ").toStdString(), "Ann's final total: 22. Bob's turn, 13 of 13.");
 }
 
 TEST_F(GameSpeech, ThePlayerWhoseTurnItIsIsAnnouncedWithTheirSheet) {

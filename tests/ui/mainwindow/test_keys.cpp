@@ -92,8 +92,14 @@ TEST_F(CategoryKeys, TheCursorWalksTheOpenCellsAndScoresAsAClickDoes) {
   Scene(w).FScores[0][catTwos] = 4;
   Settle({1, 1, 3, 4, 5}, 3);
   EXPECT_TRUE(Current(catOnes));
+  EXPECT_FALSE(RingAround(Ui(w).edtOne)) << "no ring before the keyboard is used";
   Ui(w).btnHighScores->setFocus();
   events.Clear();
+  // The first key shows the ring where the cursor stands, and reads it.
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(Current(catOnes));
+  EXPECT_TRUE(RingAround(Ui(w).edtOne));
+  EXPECT_EQ(events.Count(Ui(w).edtOne, QAccessible::Focus), 1);
   Press(Qt::Key_Down);  // past the entered Twos
   EXPECT_TRUE(Current(catThrees));
   EXPECT_FALSE(Current(catOnes));
@@ -153,6 +159,76 @@ TEST_F(CategoryKeys, ScoringByKeyAsksWhatAClickAsks) {
   EXPECT_EQ(Game(w).Scores()[0][catOnes], kEmpty);
   EXPECT_EQ(SelectSounds(), 0);
   EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+// The keypad is the screen reader's, whatever Num Lock says; keys with
+// Ctrl or Alt are other windows' business.
+TEST_F(CategoryKeys, KeypadAndModifiedKeysAreNeverTheGames) {
+  StartGame(QStringLiteral("Ann"));
+  Settle({1, 1, 3, 4, 5}, 1);
+  Press(Qt::Key_Down);
+  ASSERT_TRUE(Current(catOnes));
+  QWidget* focus = QApplication::focusWidget();
+  for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_1, Qt::Key_2, Qt::Key_R, Qt::Key_S})
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::KeypadModifier);
+  for (int key : {Qt::Key_R, Qt::Key_1, Qt::Key_Down})
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier})
+      QTest::keyClick(focus, static_cast<Qt::Key>(key), modifier);
+  EXPECT_TRUE(Current(catOnes));
+  EXPECT_EQ(Game(w).RollsTaken(), 1);
+  EXPECT_FALSE(w->AnyDieHeld());
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A key the table refuses says why, as the screen shows it; D and T say the
+// table and the totals again.
+TEST_F(CategoryKeys, RefusedKeysSayWhyAndTheTableCanBeHeardAgain) {
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  struct Case {
+    int key;
+    const char* said;
+  };
+  const Case beforeRolling[] = {{Qt::Key_2, "Roll the dice first."},
+                                {Qt::Key_S, "Roll the dice first."},
+                                {Qt::Key_D, "Not rolled yet, 3 rolls left."},
+                                {Qt::Key_T, "Ann's turn, 1 of 13. Ann: upper 0, lower 0, total 0. "
+                                            "Bob: upper 0, lower 0, total 0. Both on 0."}};
+  int heard = 1;
+  for (const Case& c : beforeRolling) {
+    Press(c.key);
+    ASSERT_TRUE(events.WaitForAnnouncements(++heard)) << c.said;
+    EXPECT_EQ(events.Announcements().last().toStdString(), c.said);
+  }
+  Scene(w).FHeld[3] = true;
+  Settle({4, 4, 3, 4, 1}, 2);
+  Press(Qt::Key_D);
+  ASSERT_TRUE(events.WaitForAnnouncements(++heard));
+  EXPECT_EQ(events.Announcements().last().toStdString(),
+            "Roll 2: four, four, three, four, one. Held: die 4. Rolls left: 1. "
+            "Best: Three of a Kind 16, Chance 16, Fours 12.");
+  Settle({4, 4, 3, 4, 1}, 3);
+  for (const Case& c : {Case{Qt::Key_R, "No roll left this turn."}, Case{Qt::Key_3, "No roll left this turn."}}) {
+    Press(c.key);
+    ASSERT_TRUE(events.WaitForAnnouncements(++heard)) << c.said;
+    EXPECT_EQ(events.Announcements().last().toStdString(), c.said);
+  }
+  EXPECT_EQ(Game(w).RollsTaken(), 3);
+}
+
+// With one category left the cursor cannot move, and says so.
+TEST_F(CategoryKeys, TheOneOpenCellIsSaidOnEveryMove) {
+  StartGame(QStringLiteral("Ann"));
+  ASSERT_TRUE(events.WaitForAnnouncements(1));
+  Scene(w).FScores[0].fill(0);
+  Scene(w).FScores[0][catChance] = kEmpty;
+  Settle({2, 2, 3, 5, 6}, 3);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  ASSERT_TRUE(events.WaitForAnnouncements(2));
+  EXPECT_EQ(events.Announcements().last().toStdString(),
+            "Chance: open, would score 18. No other category is open.");
+  EXPECT_TRUE(Current(catChance));
 }
 
 }  // namespace
