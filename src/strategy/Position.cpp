@@ -10,7 +10,7 @@ namespace strategy {
 TPosition PositionOf(const play::TGame& game) {
   TPosition position;
   position.column = play::Column(game, game.CurrentPlayer());
-  position.turnsTaken = game.TurnNumber() - 1;
+  position.turnsTaken = (game.TurnNumber() - 1) / game.PlayerCount();
   position.dice = game.Dice();
   position.held = game.Holds();
   position.rollsTaken = game.RollsTaken();
