@@ -11,6 +11,7 @@
 #include "widgets/Names.h"
 
 struct TMainControls;  // ui/mainwindow/Controls.h
+struct TComputerOpponent;  // ui/mainwindow/Computer.h
 namespace play {
 class TGame;
 struct TEntryStep;
@@ -179,6 +180,21 @@ class TfrmMain : public QWidget, private TMainSession {
   void MoveCategoryCursor(int Step);
   void ScoreAtCursor();
   bool FCursorShown = false;  // drawn once the player has used a category key
+
+  // --- the computer as the second player (computer.cpp) ---
+  // `strength` is its strength's name, empty for a game without it.
+  void ChooseOpponent(const QString& strength);
+  bool IsComputer(int Player) const;
+  bool ComputerPlays() const;  // the turn is the computer's
+  void PlayComputerTurn();
+  void ComputerStep();
+  void StopComputer();
+  void RefuseHumanControls();
+  void AnnounceComputerHolds();
+  void AnnounceComputerRoll();
+  void AnnounceComputerEntry(const play::TEntryStep& Entry);
+  // Shared only so that this header need not know its shape.
+  std::shared_ptr<TComputerOpponent> FComputer;
 
   // Both held apart, so that the window's includers need know the shape of
   // neither: the controls are the main window's own files' business alone.

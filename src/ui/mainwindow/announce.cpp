@@ -37,6 +37,7 @@ QString DiceList(const QList<int>& dice) {
 }  // namespace
 
 void TfrmMain::AnnounceRoll() {
+  if (ComputerPlays()) return AnnounceComputerRoll();
   const play::TGame& game = *FGame;
   QStringList faces;
   QList<int> held;
@@ -77,6 +78,7 @@ void TfrmMain::AnnounceHoldsCleared() {
 }
 
 void TfrmMain::AnnounceEntry(const play::TEntryStep& Entry) {
+  if (IsComputer(FGame->CurrentPlayer())) return AnnounceComputerEntry(Entry);
   const QString label = CategoryLabel(Entry.Category);
   QString text = Entry.Value == 0
                      //: screen reader after an entry of 0; %1 is a category label ("Ones")

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "play/Choice.h"
 #include "play/Steps.h"
@@ -20,8 +21,10 @@
 
 void TfrmMain::NewGame() {
   StopDice();
+  StopComputer();
   QString player1 = PlayerName(0);
   QString player2 = PlayerName(1);
+  std::optional<QString> opponent;
   widgets::ShowModalWindow(
       frmNew, this, [this](TfrmNew& dialog) { dialog.SoundOn = !pMute; },
       [&](TfrmNew& dialog) {
@@ -29,7 +32,9 @@ void TfrmMain::NewGame() {
         if (dialog.result() != QDialog::Accepted) return;
         player1 = dialog.Player1;
         player2 = dialog.Player2;
+        opponent = dialog.Opponent;
       });
+  if (opponent) ChooseOpponent(*opponent);
 
   player1 = CutToUnits(TrimBlanks(player1), kMaxNameLength);
   player2 = CutToUnits(TrimBlanks(player2), kMaxNameLength);
@@ -44,6 +49,7 @@ void TfrmMain::StartTurn() {
   play::StartTurn(*FGame);
   ShowGame();
   AnnounceTurn();
+  PlayComputerTurn();
 }
 
 // An entry, and the turn it ends: each step is the game's, and the window
@@ -53,7 +59,8 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   const play::TEntryStep entry = play::Enter(*FGame, Category, Value);
   ShowGame();
   AnnounceEntry(entry);
-  if (entry.NamedNext >= 0) {
+  // The computer's turn needs nobody's leave to begin.
+  if (entry.NamedNext >= 0 && !IsComputer(entry.NamedNext)) {
     // Outer frame position plus client coordinates, without allowance for the
     // border: the box comes up over the upper part of the dice area.
     const QPoint at = frameGeometry().topLeft() +
@@ -71,6 +78,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   play::PassDice(*FGame);
   ShowGame();
   AnnounceTurn();
+  PlayComputerTurn();
 }
 
 bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }
@@ -79,7 +87,8 @@ void TfrmMain::PlayerFinished() {
   AnnouncePlayerFinished();
   const QString name = PlayerName(FGame->CurrentPlayer());
   const int total = GrandTotal(FGame->CurrentPlayer());
-  const int place = InsertHighScore(name, total);
+  // The top ten is the players' own: the computer never enters it.
+  const int place = IsComputer(FGame->CurrentPlayer()) ? 0 : InsertHighScore(name, total);
 
   bool again = false;
   if (place > 0) {
