@@ -13,6 +13,8 @@ struct TfrmMainProbe {
   static play::TGame& Game(TfrmMain& w) { return *w.FGame; }
   static TMainControls& Controls(TfrmMain& w) { return *w.FUi; }
   static TMainSession& Session(TfrmMain& w) { return w; }
+  static TComputerOpponent* Computer(TfrmMain& w) { return w.FComputer.get(); }
+  static bool ComputerPlays(TfrmMain& w) { return w.ComputerPlays(); }
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.

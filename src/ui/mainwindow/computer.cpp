@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <exception>
 
 #include "play/Choice.h"
 #include "play/Steps.h"
@@ -104,7 +105,14 @@ void TfrmMain::ComputerStep() {
   // On its last turn, with the player done, the total to beat is known.
   std::optional<int> beat;
   if (game.FinishedCount() > 0) beat = GrandTotal(0);
-  const strategy::TChoice choice = opponent.Player->Choose(strategy::PositionOf(game), beat);
+  strategy::TChoice choice;
+  try {
+    choice = opponent.Player->Choose(strategy::PositionOf(game), beat);
+  } catch (const std::exception&) {
+    // A sheet no game of these rules reaches (only a store or a test sets
+    // one up): the computer has nothing to go by and leaves its turn alone.
+    return;
+  }
   switch (choice.kind) {
     case strategy::TChoiceKind::Roll:
       imgDiceRollClick();
