@@ -178,7 +178,7 @@ void TfrmNew::FormCreate() {
 }
 
 void TfrmNew::FormShow() {
-  if (cmbStrength->currentIndex() >= 0 && edtPlayer2->text().isEmpty()) rdoComputer->setChecked(true);
+  if (FOpponentStored && edtPlayer2->text().isEmpty()) rdoComputer->setChecked(true);
   else if (!edtPlayer2->text().isEmpty()) rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
   else edtPlayer1->setFocus(Qt::OtherFocusReason);
 }
@@ -260,7 +260,6 @@ void TfrmNew::BuildComputerChoice() {
   cmbStrength->addItem(tr("Good"), QString::fromUtf8(strategy::StrengthName(strategy::TStrength::Good).data()));
   //: how well the computer plays: like a casual player
   cmbStrength->addItem(tr("Casual"), QString::fromUtf8(strategy::StrengthName(strategy::TStrength::Casual).data()));
-  cmbStrength->setCurrentIndex(-1);
   //: screen reader name of the list of the computer's strengths
   widgets::SetAccessibleName(cmbStrength, tr("Computer strength"));
   cmbStrength->setEnabled(false);
@@ -271,14 +270,14 @@ void TfrmNew::BuildComputerChoice() {
 // without one the list offers the good player.
 void TfrmNew::LoadOpponent() {
   const int stored = cmbStrength->findData(::LoadOpponent());
-  cmbStrength->setCurrentIndex(stored);
+  FOpponentStored = stored >= 0;
+  cmbStrength->setCurrentIndex(FOpponentStored ? stored : 1);
 }
 
 // The strengths are offered while the computer is chosen, and its table is
 // made ready from that moment, so that it is there by its first turn.
 void TfrmNew::ShowComputerChoice() {
   const bool computer = rdoComputer->isChecked();
-  if (computer && cmbStrength->currentIndex() < 0) cmbStrength->setCurrentIndex(1);
   cmbStrength->setEnabled(computer);
   if (computer) computer::PrepareTable();
 }

@@ -62,6 +62,7 @@ class TfrmNew : public QDialog {
   void BuildComputerChoice();
   void ShowComputerChoice();
   void LoadOpponent();
+  bool FOpponentStored = false;  // the last game was against the computer
 };
 
 extern TfrmNew* frmNew;

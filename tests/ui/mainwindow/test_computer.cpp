@@ -1,6 +1,7 @@
 // The computer's turns through the real window: its steps, what it leaves
 // on screen and in the store, and what the player can do meanwhile.
 #include <QPushButton>
+#include <cstdlib>
 
 #include "registry/Registry.h"
 #include "store/HighScoreTable.h"
@@ -76,6 +77,12 @@ TEST_F(ComputerTurns, TheLastTurnIsPlayedWithoutABoxAndOnlyThePlayerEntersTheTop
   EXPECT_EQ(Game(w).Scores()[1][catChance], kEmpty);
 
   dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
+  // Its first roll lies on the table, under its name, the player's keys still refused.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game(w).RollsTaken() >= 1 && !Game(w).Rolling(); }, 30000));
+  EXPECT_FALSE(Ui(w).imgDiceRoll->isEnabled());
+  EXPECT_FALSE(Ui(w).FDiceImages[1]->isEnabled());
+  if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
+    w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-computer.png"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Game(w).GameOver(); }, 30000));
   EXPECT_GE(Game(w).Scores()[1][catChance], 5);
   // The one box of the computer's turn is the game's end; no turn box
