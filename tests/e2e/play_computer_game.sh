@@ -12,7 +12,7 @@
 #   play_computer_game.sh PROGRAM PROBE ARTIFACT_DIR
 set -euo pipefail
 program=$1 probe=$2 artifacts=$3
-limit=${QUINTARO_E2E_LIMIT:-600}
+limit=${QUINTARO_E2E_LIMIT:-900}
 player="Kim Keys"
 
 for tool in Xvfb xdotool xprop openbox; do
@@ -33,7 +33,10 @@ others() { game_windows | grep -vx "$main" || true; }
 # the turn box that hands the dice back (or, on the last turn, the high
 # scores). Sets `last` when the high-scores window has come.
 play_round() {
-  local turn=$1 w name until=$((SECONDS + 120)) s
+  local turn=$1 w name s
+  # The computer's first turn may wait for its table to be built, which
+  # takes minutes in the sanitizers' build.
+  local until=$((SECONDS + (turn == 1 ? 400 : 120)))
   last=""
   log "turn $turn: R, then S"
   keys r
@@ -76,7 +79,7 @@ play_round() {
     done
     sleep 0.5
   done
-  fail "turn $turn: no turn box within 120s"
+  fail "turn $turn: no turn box in time"
 }
 
 # --- the game ---------------------------------------------------------------

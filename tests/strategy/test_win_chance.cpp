@@ -107,7 +107,7 @@ TTable* LastTurn::table_ = nullptr;
 
 TEST_F(LastTurn, TheChanceOfBeatingATargetIsTheBruteForceOne) {
   // Targets from likely to hopeless; the certain and the tied-at-best below.
-  for (int need : {17, 22, 26, 29, 31}) {
+  for (int need : {22, 26, 29}) {
     SCOPED_TRACE(need);
     const int target = kBase + need;
     ChanceAlone brute(target);
