@@ -13,6 +13,8 @@
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "strategy/Table.h"
+#include "ui/ComputerTable.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Colors.h"
@@ -228,6 +230,9 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
 
 namespace {
 TEST_F(NewGameDialog, TheComputerIsChosenWithItsStrengthAndRememberedForTheNextGame) {
+  // Choosing the computer makes its table ready: a stand-in, so that no
+  // table is built here nor written into the user's cache.
+  computer::UseTable(std::make_shared<strategy::TTable>());
   SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
   TfrmNew& d = Open();
   EXPECT_FALSE(d.cmbStrength->isEnabled()) << "offered only with the computer";
