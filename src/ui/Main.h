@@ -83,6 +83,8 @@ class TfrmMain : public QWidget, private TMainSession {
   void StartTurn();
   bool AllPlayersFinished() const;
   void CommitScore(std::uint8_t Category, int Value);
+  // The rest of an entry's step: the turn box, the turn's end, the dice passed.
+  void EndEntryTurn(const play::TEntryStep& entry);
   void PlayerFinished();
   void btnNewClick();
 
@@ -189,6 +191,7 @@ class TfrmMain : public QWidget, private TMainSession {
   void PlayComputerTurn();
   void ComputerStep();
   void StopComputer();
+  void LetComputerEntryShow(const play::TEntryStep& Entry);
   void RefuseHumanControls();
   void AnnounceComputerHolds();
   void AnnounceComputerRoll();

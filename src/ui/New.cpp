@@ -264,6 +264,11 @@ void TfrmNew::BuildComputerChoice() {
   widgets::SetAccessibleName(cmbStrength, tr("Computer strength"));
   cmbStrength->setEnabled(false);
   LoadOpponent();
+  // An arrow key changes the strength without opening the list, and readers
+  // say nothing of that change by themselves.
+  connect(cmbStrength, &QComboBox::currentIndexChanged, this, [this] {
+    if (cmbStrength->hasFocus()) widgets::Announce(cmbStrength, cmbStrength->currentText());
+  });
 }
 
 // A stored strength chooses the computer when the dialog opens (FormShow);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "play/Steps.h"
 #include "strategy/Strength.h"
 
 struct TComputerOpponent {
@@ -23,6 +24,8 @@ struct TComputerOpponent {
   // The dice were tumbling at the last look: the choice waits a moment
   // after they settle, as a player's eye would.
   bool Settling = false;
+  // Its entry, on screen and being said; the turn ends once it has been heard.
+  std::optional<play::TEntryStep> Entered;
   // The game the turn belongs to: a step left from another game does nothing.
   int Serial = 0;
   // The pauses are multiplied by this; tests run them at 0.

@@ -28,6 +28,10 @@ namespace {
 constexpr int kBeforeTurn = 700;
 constexpr int kHoldsShown = 900;
 constexpr int kChoosing = 800;
+// Its entry stays in view this long before the turn ends: time enough for a
+// reader to say it (some 45 characters at fourteen a second) before the box
+// that hands the dice back, or the game's end, comes over it.
+constexpr int kEntryShown = 3500;
 constexpr int kWaiting = 60;
 
 QString Faces(const play::TGame& game, bool held) {
@@ -74,11 +78,26 @@ void TfrmMain::StopComputer() {
   FComputer->Timer->stop();
   FComputer->RollNext = false;
   FComputer->Settling = false;
+  FComputer->Entered.reset();
+}
+
+void TfrmMain::LetComputerEntryShow(const play::TEntryStep& Entry) {
+  FComputer->Entered = Entry;
+  FComputer->Serial = FGame->GameSerial();
+  FComputer->Timer->start(static_cast<int>(kEntryShown * FComputer->Pace));
 }
 
 void TfrmMain::ComputerStep() {
   TComputerOpponent& opponent = *FComputer;
-  if (!ComputerPlays() || FGame->GameSerial() != opponent.Serial) return;
+  if (FGame->GameSerial() != opponent.Serial) return;
+  if (opponent.Entered) {
+    // Ends the turn the entry began; what follows may open a window.
+    if (QApplication::activeModalWidget()) return opponent.Timer->start(kWaiting);
+    const play::TEntryStep entry = *opponent.Entered;
+    opponent.Entered.reset();
+    return EndEntryTurn(entry);
+  }
+  if (!ComputerPlays()) return;
   auto again = [&opponent](int ms) { opponent.Timer->start(static_cast<int>(ms * opponent.Pace)); };
   if (!opponent.Table) opponent.Table = computer::ReadyTable();
   // A question the player is answering (a new game?), the dice in the air or

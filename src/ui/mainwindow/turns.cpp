@@ -59,6 +59,12 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   const play::TEntryStep entry = play::Enter(*FGame, Category, Value);
   ShowGame();
   AnnounceEntry(entry);
+  // The computer's entry is seen and heard before whatever comes next covers it.
+  if (IsComputer(FGame->CurrentPlayer())) return LetComputerEntryShow(entry);
+  EndEntryTurn(entry);
+}
+
+void TfrmMain::EndEntryTurn(const play::TEntryStep& entry) {
   // The computer's turn needs nobody's leave to begin.
   if (entry.NamedNext >= 0 && !IsComputer(entry.NamedNext)) {
     // Outer frame position plus client coordinates, without allowance for the
