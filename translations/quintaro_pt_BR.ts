@@ -849,7 +849,7 @@ main window caption, the game&apos;s name</extracomment>
     <message>
         <source>With Computer</source>
         <extracomment>radio button below &quot;With Friend&quot;, Tahoma 13 px bold, about 14 characters (125 px with its circle)</extracomment>
-        <translation>Contra o computador</translation>
+        <translation>Contra o PC</translation>
     </message>
     <message>
         <source>Expert</source>
