@@ -45,6 +45,9 @@ QString Faces(const play::TGame& game, bool held) {
 
 void TfrmMain::ChooseOpponent(const QString& strength) {
   StopComputer();
+  // Each game against the computer has a timer of its own, so no step of
+  // the last one can reach the next.
+  if (FComputer && FComputer->Timer) FComputer->Timer->deleteLater();
   const auto named = strategy::StrengthNamed(strength.toStdString());
   if (!named) {
     FComputer.reset();
@@ -88,6 +91,7 @@ void TfrmMain::LetComputerEntryShow(const play::TEntryStep& Entry) {
 }
 
 void TfrmMain::ComputerStep() {
+  if (!FComputer) return;
   TComputerOpponent& opponent = *FComputer;
   if (FGame->GameSerial() != opponent.Serial) return;
   if (opponent.Entered) {
