@@ -515,7 +515,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>, </source>
-        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages
+----------
+screen reader: between the dice of a list said for the computer (&quot;5, 5, 2&quot;)</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -763,6 +765,21 @@ main window caption, the game&apos;s name</extracomment>
         <translation>Wil je het huidige spel echt stoppen?</translation>
     </message>
     <message>
+        <source>%1 holds %2.</source>
+        <extracomment>screen reader when the computer holds dice; %1 is its name, %2 the held faces as digits (&quot;5, 5, 5&quot;)</extracomment>
+        <translation>%1 houdt %2 vast.</translation>
+    </message>
+    <message>
+        <source>%1 rolls %2.</source>
+        <extracomment>screen reader after the computer&apos;s roll; %1 is its name, %2 the faces the roll turned up as digits (&quot;6, 2&quot;)</extracomment>
+        <translation>%1 gooit %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, total %4.</source>
+        <extracomment>screen reader after the computer&apos;s entry; %1 is its name, %2 the category label (&quot;Three of a Kind&quot;), %3 the points entered, %4 its grand total</extracomment>
+        <translation>%1: %2 %3, totaal %4.</translation>
+    </message>
+    <message>
         <source>%1, total: %2</source>
         <extracomment>screen reader name of a half of the score sheet; %1 is its name (&quot;Upper section&quot;), %2 its total or &quot;none&quot;</extracomment>
         <translation>%1, totaal: %2</translation>
@@ -1001,6 +1018,36 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
         <translation>Speler 2 heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>the computer opponent&apos;s name on the sheet and in what is said, about 12 characters</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>With Computer</source>
+        <extracomment>radio button below &quot;With Friend&quot;, Tahoma 13 px bold, about 14 characters (125 px with its circle)</extracomment>
+        <translation>Tegen computer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>how well the computer plays: the best it can</extracomment>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>how well the computer plays: like a good player</extracomment>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <extracomment>how well the computer plays: like a casual player</extracomment>
+        <translation>Af en toe</translation>
+    </message>
+    <message>
+        <source>Computer strength</source>
+        <extracomment>screen reader name of the list of the computer&apos;s strengths</extracomment>
+        <translation>Sterkte van de computer</translation>
     </message>
     <message>
         <source>Play Solo is chosen; Alt+F plays with a friend.</source>

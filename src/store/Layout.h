@@ -8,6 +8,8 @@ inline const QString kHighScoresKey = QStringLiteral("\\Software\\Korvel52\\Quin
 
 inline const QString kPlayer1Value = QStringLiteral("Name");
 inline const QString kPlayer2Value = QStringLiteral("Name2");
+// The computer as the second player: its strength's name, empty for none.
+inline const QString kOpponentValue = QStringLiteral("Opponent");
 
 inline constexpr int kHighScoreRows = 10;
 inline constexpr int kMaxNameLength = 30;  // UTF-16 units, the name edits' limit

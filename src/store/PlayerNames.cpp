@@ -42,3 +42,31 @@ TStoreReports SavePlayerNames(const QString& Player1Text, const QString& Player2
   }
   return Reports;
 }
+
+QString LoadOpponent() {
+  TRegistry Registry(registry::KEY_READ);
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  if (!Registry.OpenKeyReadOnly(kCurPlayerKey)) return {};
+  try {
+    return ReadStringValue(Registry, kOpponentValue);
+  } catch (const registry::ERegistryException&) {
+    return {};
+  }
+}
+
+TStoreReports SaveOpponent(const QString& Strength) {
+  TStoreReports Reports;
+  TRegistry Registry;
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  try {
+    if (!Registry.OpenKey(kCurPlayerKey, true)) {
+      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back(OpenFailure(TStoreFailure::NamesNotSaved, Registry));
+      return Reports;
+    }
+    Registry.WriteString(kOpponentValue, Strength);
+    Registry.CloseKey();
+  } catch (const registry::ERegistryException& E) {
+    Reports.push_back({TStoreFailure::NamesWriteFailed, E.Message()});
+  }
+  return Reports;
+}

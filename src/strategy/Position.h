@@ -18,7 +18,7 @@ struct TPosition {
   int rollsTaken = 0;
 };
 
-// The current player's position in a solo game.
+// The current player's position, in a solo game or a game for two.
 TPosition PositionOf(const play::TGame& game);
 
 // The turns a sheet has taken: one per entry, and one per further five of a

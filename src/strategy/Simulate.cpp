@@ -11,11 +11,9 @@
 
 namespace strategy {
 
-namespace {
-
 // The dice tumble as the window's timers run them: every rolling die ticks
 // once per round, die 1 first, until each has had its last tick.
-void Tumble(play::TGame& game, const TDraw& draw) {
+void TumbleDice(play::TGame& game, const TDraw& draw) {
   play::BeginRoll(game);
   play::CountRoll(game);
   std::array<bool, kDiceCount + 1> rolling{};
@@ -32,8 +30,6 @@ void Tumble(play::TGame& game, const TDraw& draw) {
   play::EndRoll(game);
 }
 
-}  // namespace
-
 int PlayGame(play::TGame& game, TComputer& computer, const TDraw& draw, const TScoreColumn& column,
              int turnsTaken) {
   SetSheet(game, column, turnsTaken);
@@ -41,7 +37,7 @@ int PlayGame(play::TGame& game, TComputer& computer, const TDraw& draw, const TS
     bool entered = false;
     while (!entered) {
       if (!play::RollAllowed(game)) throw std::logic_error("a turn without an entry");
-      Tumble(game, draw);
+      TumbleDice(game, draw);
       if (play::QuintaroEntersItself(game)) {
         play::EnterScore(game, catQuintaro, play::QuintaroEntry(game));
         break;

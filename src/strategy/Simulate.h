@@ -14,6 +14,9 @@ namespace strategy {
 // A draw in 0 .. range - 1, as the game's random source gives one.
 using TDraw = std::function<int(int range)>;
 
+// One roll of the dice not held, tumbled as the window's timers tumble them.
+void TumbleDice(play::TGame& game, const TDraw& draw);
+
 // One game on `game` from `column`, `turnsTaken` turns in; the final total.
 // The dice stay from the game before, as they do in the window, so the first
 // tumble of a game starts from the faces the last one left.

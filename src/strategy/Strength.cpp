@@ -1,5 +1,7 @@
 #include "strategy/Strength.h"
 
+#include "strategy/WinChance.h"
+
 namespace strategy {
 
 namespace {
@@ -29,11 +31,15 @@ std::optional<TStrength> StrengthNamed(std::string_view name) {
 }
 
 TComputer::TComputer(const TTable& table, TStrength strength, std::uint32_t seed)
-    : strength_(strength), advisor_(table), turnOnly_(table, true), random_(seed) {}
+    : strength_(strength), rules_(table.Rules()), advisor_(table), turnOnly_(table, true), random_(seed) {}
 
-TChoice TComputer::Choose(const TPosition& position) {
+TChoice TComputer::Choose(const TPosition& position, std::optional<int> beat) {
   const TAdvice advice = advisor_.Advise(position);
-  if (strength_ == TStrength::Optimal || advice.choices.size() == 1) return advice.choices.front();
+  if (advice.choices.size() == 1) return advice.choices.front();
+  if (strength_ == TStrength::Optimal) {
+    if (beat && OnLastTurn(rules_, position)) return PlayToWin(rules_, position, *beat, advice);
+    return advice.choices.front();
+  }
   if (strength_ == TStrength::Good) {
     std::normal_distribution<double> misjudge(0.0, kGoodMisjudgement);
     const TChoice* best = nullptr;

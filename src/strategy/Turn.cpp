@@ -94,17 +94,22 @@ void TTurn::ScoreNow(double* out) const {
 
 double TTurn::RollsBack(const double* last, std::vector<std::array<double, kRolls>>* after,
                         std::vector<std::array<double, kKeeps>>* keeps) {
+  return strategy::RollsBack(rules_, last, selfEntry_, selfWorth_, after, keeps);
+}
+
+double RollsBack(const TRules& rules, const double* last, const std::array<bool, kRolls>* selfEntry, double selfWorth,
+                 std::vector<std::array<double, kRolls>>* after, std::vector<std::array<double, kKeeps>>* keeps) {
   const TKeeps& k = Keeps();
   std::array<double, kRolls> f;
   std::copy(last, last + kRolls, f.begin());
-  if (selfEntry_)
+  if (selfEntry)
     for (int r = 0; r < kRolls; ++r)
-      if ((*selfEntry_)[r]) f[r] = selfWorth_;
-  if (after) (*after)[rules_.rollsPerTurn - 1] = f;
+      if ((*selfEntry)[r]) f[r] = selfWorth;
+  if (after) (*after)[rules.rollsPerTurn - 1] = f;
 
   std::array<double, kKeeps> keep, best;
   constexpr double kSixth = 1.0 / kFaces;
-  for (int roll = rules_.rollsPerTurn - 1; roll >= 1; --roll) {
+  for (int roll = rules.rollsPerTurn - 1; roll >= 1; --roll) {
     // A keep is worth the mean of itself with one more die of each face.
     std::copy(f.begin(), f.end(), keep.begin() + kFirstRoll);
     for (int i = kFirstRoll - 1; i >= 0; --i) {
@@ -121,9 +126,9 @@ double TTurn::RollsBack(const double* last, std::vector<std::array<double, kRoll
       best[i] = m;
     }
     for (int r = 0; r < kRolls; ++r) f[r] = best[kFirstRoll + r];
-    if (selfEntry_)
+    if (selfEntry)
       for (int r = 0; r < kRolls; ++r)
-        if ((*selfEntry_)[r]) f[r] = selfWorth_;
+        if ((*selfEntry)[r]) f[r] = selfWorth;
     if (after) (*after)[roll - 1] = f;
   }
   double value = 0;

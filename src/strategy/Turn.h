@@ -68,6 +68,14 @@ class TTurn {
   int openCount_ = 0;
 };
 
+// A turn's rolls worked back to its start: `last` is what each roll is worth
+// once no roll is left (the best entry), a roll that enters itself (where
+// `selfEntry` says so) is worth `selfWorth` after any roll, and a keep is worth
+// the mean of the rolls it leads to. Fills `after` (per roll) and `keeps`
+// (before each roll but the first) when given; returns the turn's start.
+double RollsBack(const TRules& rules, const double* last, const std::array<bool, kRolls>* selfEntry, double selfWorth,
+                 std::vector<std::array<double, kRolls>>* after, std::vector<std::array<double, kKeeps>>* keeps);
+
 // What the sheet's total gains when `category` takes `value` at upper sum `upper`.
 int EntryPoints(const TRules& rules, int category, int value, int upper);
 // The state a sheet reaches by an entry.

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "platform/Random.h"
 #include "strategy/Advice.h"
 #include "strategy/Cache.h"
 #include "strategy/CacheFolder.h"
+#include "strategy/Duel.h"
 #include "strategy/Simulate.h"
 #include "strategy/StateText.h"
 
@@ -93,6 +95,11 @@ int Help(std::ostream& out) {
          "                             draws them from SEED; STRENGTH is optimal (the\n"
          "                             default), good or casual; the last line is\n"
          "                             \"mean M sd S\"\n"
+         "  duel GAMES SEED STRENGTH_A STRENGTH_B\n"
+         "                             play GAMES games for two, STRENGTH_A against\n"
+         "                             STRENGTH_B, each going first in every other game\n"
+         "                             and playing its last turn to beat a known total;\n"
+         "                             the last line is \"wins A W B W ties T\"\n"
          "  advise STATE               the best choice in a position and the expected\n"
          "                             final total of every choice there\n"
          "  --help                     this text\n"
@@ -144,6 +151,27 @@ int Simulate(const std::vector<std::string>& args, std::ostream& out, std::ostre
                                                 [](int range) { return platform::Random(range); });
   out << games << " games, " << StrengthName(strength) << ", seed " << seed << "\n";
   out << "mean " << Fixed(result.mean) << " sd " << Fixed(result.sd) << "\n";
+  return 0;
+}
+
+int Duel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  long long games = 0, seed = 0;
+  std::optional<TStrength> a, b;
+  if (args.size() != 4 || !Count(args[0], 100000000, games) || games < 1 || !Count(args[1], 4294967295LL, seed) ||
+      !(a = StrengthNamed(args[2])) || !(b = StrengthNamed(args[3]))) {
+    err << "usage: quintaro-strategy duel GAMES SEED STRENGTH_A STRENGTH_B (optimal, good or casual)\n";
+    return kUsageError;
+  }
+  const std::unique_ptr<TTable> table = LoadTable(err);
+  platform::RandSeed(static_cast<std::uint32_t>(seed));
+  const TDuel duel = strategy::Duel(*table, *a, *b, static_cast<int>(games), static_cast<std::uint32_t>(seed),
+                                    [](int range) { return platform::Random(range); });
+  auto percent = [games](int n) { return Fixed(100.0 * n / static_cast<double>(games)); };
+  out << games << " games, " << StrengthName(*a) << " (A) against " << StrengthName(*b) << " (B), seed " << seed
+      << "\n";
+  out << "A mean " << Fixed(duel.a.mean) << " sd " << Fixed(duel.a.sd) << ", won " << percent(duel.a.wins) << " %\n";
+  out << "B mean " << Fixed(duel.b.mean) << " sd " << Fixed(duel.b.sd) << ", won " << percent(duel.b.wins) << " %\n";
+  out << "wins A " << duel.a.wins << " B " << duel.b.wins << " ties " << duel.ties << "\n";
   return 0;
 }
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     if ((command == "--help" || command == "-h") && rest.empty()) return strategytool::Help(std::cout);
     if (command == "value" && rest.empty()) return strategytool::Value(std::cout, std::cerr);
     if (command == "simulate") return strategytool::Simulate(rest, std::cout, std::cerr);
+    if (command == "duel") return strategytool::Duel(rest, std::cout, std::cerr);
     if (command == "advise" && rest.size() == 1) return strategytool::Advise(rest[0], std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "quintaro-strategy: " << e.what() << "\n";

@@ -18,6 +18,7 @@ class QMenu;
 namespace strategy {
 struct TChoice;
 }
+struct TComputerOpponent;  // ui/mainwindow/Computer.h
 namespace play {
 class TGame;
 struct TEntryStep;
@@ -89,6 +90,8 @@ class TfrmMain : public QWidget, private TMainSession {
   void StartTurn();
   bool AllPlayersFinished() const;
   void CommitScore(std::uint8_t Category, int Value);
+  // The rest of an entry's step: the turn box, the turn's end, the dice passed.
+  void EndEntryTurn(const play::TEntryStep& entry);
   void PlayerFinished();
   void btnNewClick();
 
@@ -226,6 +229,21 @@ class TfrmMain : public QWidget, private TMainSession {
   void RecordEntry(std::uint8_t Category);
   void RecordChoice(const strategy::TChoice& Chosen);
   void OfferReview();
+  // --- the computer as the second player (computer.cpp) ---
+  // `strength` is its strength's name, empty for a game without it.
+  void ChooseOpponent(const QString& strength);
+  bool IsComputer(int Player) const;
+  bool ComputerPlays() const;  // the turn is the computer's
+  void PlayComputerTurn();
+  void ComputerStep();
+  void StopComputer();
+  void LetComputerEntryShow(const play::TEntryStep& Entry);
+  void RefuseHumanControls();
+  void AnnounceComputerHolds();
+  void AnnounceComputerRoll();
+  void AnnounceComputerEntry(const play::TEntryStep& Entry);
+  // Shared only so that this header need not know its shape.
+  std::shared_ptr<TComputerOpponent> FComputer;
 
   // Both held apart, so that the window's includers need know the shape of
   // neither: the controls are the main window's own files' business alone.

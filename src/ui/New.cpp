@@ -1,6 +1,7 @@
 #include "ui/New.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include "store/Layout.h"
 #include "store/PlayerNames.h"
 #include "store/Text.h"
+#include "strategy/Strength.h"
+#include "ui/ComputerTable.h"
 #include "ui/Placement.h"
 #include "ui/StoreReports.h"
 #include "widgets/Accessible.h"
@@ -146,14 +149,19 @@ TfrmNew::TfrmNew(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWind
   //: screen reader name of the second name field
   widgets::SetAccessibleName(edtPlayer2, tr("Player 2 name"));
 
+  BuildComputerChoice();
+
   setTabOrder(rdoPlayer1, rdoPlayer2);
-  setTabOrder(rdoPlayer2, edtPlayer1);
+  setTabOrder(rdoPlayer2, rdoComputer);
+  setTabOrder(rdoComputer, edtPlayer1);
   setTabOrder(edtPlayer1, edtPlayer2);
-  setTabOrder(edtPlayer2, btnOK);
+  setTabOrder(edtPlayer2, cmbStrength);
+  setTabOrder(cmbStrength, btnOK);
 
   // The two buttons exclude each other, so the second one toggles on every
   // change of mode, and only then.
   connect(rdoPlayer2, &QRadioButton::toggled, this, &TfrmNew::rdoPlayer1Click);
+  connect(rdoComputer, &QRadioButton::toggled, this, &TfrmNew::rdoPlayer1Click);
   connect(edtPlayer1, &QLineEdit::textChanged, this, &TfrmNew::edtPlayer1Change);
   connect(btnOK, &QPushButton::clicked, this, &TfrmNew::btnOKClick);
 
@@ -175,7 +183,8 @@ void TfrmNew::FormCreate() {
 }
 
 void TfrmNew::FormShow() {
-  if (!edtPlayer2->text().isEmpty()) rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
+  if (FOpponentStored && edtPlayer2->text().isEmpty()) rdoComputer->setChecked(true);
+  else if (!edtPlayer2->text().isEmpty()) rdoPlayer2->setChecked(true);  // runs rdoPlayer1Click, which places the focus
   else edtPlayer1->setFocus(Qt::OtherFocusReason);
   DescribeMode();
 }
@@ -184,8 +193,9 @@ void TfrmNew::rdoPlayer1Click() {
   // An arrow key on a radio button checks the next one and then gives that
   // one the focus: the focus this handler places is placed again once the
   // key has been handled, so the keyboard lands where a click does.
-  const bool byKey = rdoPlayer1->hasFocus() || rdoPlayer2->hasFocus();
-  if (rdoPlayer1->isChecked()) {
+  const bool byKey = rdoPlayer1->hasFocus() || rdoPlayer2->hasFocus() || rdoComputer->hasFocus();
+  ShowComputerChoice();
+  if (!rdoPlayer2->isChecked()) {
     edtPlayer2->clear();
     edtPlayer2->setEnabled(false);
     SetColor(edtPlayer2, QPalette::Base, widgets::clBtnFace());
@@ -200,7 +210,7 @@ void TfrmNew::rdoPlayer1Click() {
 }
 
 void TfrmNew::PlaceModeFocus() {
-  if (rdoPlayer1->isChecked() || edtPlayer1->text().isEmpty() || !edtPlayer2->text().isEmpty())
+  if (!rdoPlayer2->isChecked() || edtPlayer1->text().isEmpty() || !edtPlayer2->text().isEmpty())
     edtPlayer1->setFocus(Qt::OtherFocusReason);
   else edtPlayer2->setFocus(Qt::OtherFocusReason);
 }
@@ -226,6 +236,11 @@ void TfrmNew::btnOKClick() {
                       sound::SND_FILENAME | sound::SND_NODEFAULT | sound::SND_ASYNC);
   Player1 = TrimBlanks(edtPlayer1->text());
   Player2 = TrimBlanks(edtPlayer2->text());
+  if (rdoComputer->isChecked()) {
+    Opponent = cmbStrength->currentData().toString();
+    //: the computer opponent's name on the sheet and in what is said, about 12 characters
+    Player2 = tr("Computer");
+  }
   SavePlayerNames();
   accept();
 }
@@ -239,7 +254,53 @@ void TfrmNew::LoadPlayerNames() {
   if (player2 != edtPlayer2->text()) edtPlayer2->setText(player2);
 }
 
-void TfrmNew::SavePlayerNames() { ShowStoreReports(::SavePlayerNames(edtPlayer1->text(), edtPlayer2->text())); }
+void TfrmNew::BuildComputerChoice() {
+  rdoComputer = MakeModeButton(
+      GroupBox1,
+      //: radio button below "With Friend", Tahoma 13 px bold, about 14 characters (125 px with its circle)
+      tr("With Computer"), QRect(45, 174, 125, 17));
+  cmbStrength = new QComboBox(GroupBox1);
+  cmbStrength->setGeometry(173, 170, 241, 25);
+  cmbStrength->setFont(LayoutFont(kArial, 13, true));
+  //: how well the computer plays: the best it can
+  cmbStrength->addItem(tr("Expert"), QString::fromUtf8(strategy::StrengthName(strategy::TStrength::Optimal).data()));
+  //: how well the computer plays: like a good player
+  cmbStrength->addItem(tr("Good"), QString::fromUtf8(strategy::StrengthName(strategy::TStrength::Good).data()));
+  //: how well the computer plays: like a casual player
+  cmbStrength->addItem(tr("Casual"), QString::fromUtf8(strategy::StrengthName(strategy::TStrength::Casual).data()));
+  //: screen reader name of the list of the computer's strengths
+  widgets::SetAccessibleName(cmbStrength, tr("Computer strength"));
+  cmbStrength->setEnabled(false);
+  LoadOpponent();
+  // An arrow key changes the strength without opening the list, and readers
+  // say nothing of that change by themselves.
+  connect(cmbStrength, &QComboBox::currentIndexChanged, this, [this] {
+    if (cmbStrength->hasFocus()) widgets::Announce(cmbStrength, cmbStrength->currentText());
+  });
+}
+
+// A stored strength chooses the computer when the dialog opens (FormShow);
+// without one the list offers the good player.
+void TfrmNew::LoadOpponent() {
+  const int stored = cmbStrength->findData(::LoadOpponent());
+  FOpponentStored = stored >= 0;
+  cmbStrength->setCurrentIndex(FOpponentStored ? stored : 1);
+}
+
+// The strengths are offered while the computer is chosen, and its table is
+// made ready from that moment, so that it is there by its first turn.
+void TfrmNew::ShowComputerChoice() {
+  const bool computer = rdoComputer->isChecked();
+  cmbStrength->setEnabled(computer);
+  if (computer) computer::PrepareTable();
+}
+
+void TfrmNew::SavePlayerNames() {
+  TStoreReports reports = ::SavePlayerNames(edtPlayer1->text(), edtPlayer2->text());
+  // A store that took the names takes the opponent too; one that did not is told of once.
+  if (reports.empty()) reports = ::SaveOpponent(Opponent);
+  ShowStoreReports(reports);
+}
 
 void TfrmNew::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,9 @@ class TfrmNew : public QDialog {
   // second empty for a game alone.
   QString Player1;
   QString Player2;
+  // The computer's strength by its name (strategy/Strength.h) when it is the
+  // second player, else empty.
+  QString Opponent;
 
   widgets::TImage* Image1 = nullptr;
   QLabel* Label3 = nullptr;
@@ -41,6 +45,10 @@ class TfrmNew : public QDialog {
   QRadioButton* rdoPlayer2 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* edtPlayer2 = nullptr;
+  // The computer as the second player, and how well it plays (New.cpp's
+  // computer part): below the friend's name, in the group box's free room.
+  QRadioButton* rdoComputer = nullptr;
+  QComboBox* cmbStrength = nullptr;
   QPushButton* btnOK = nullptr;
 
  protected:
@@ -56,6 +64,10 @@ class TfrmNew : public QDialog {
   bool ModeKey(const QKeyEvent& event);
   void ChooseMode(bool withFriend);
   void DescribeMode();
+  void BuildComputerChoice();
+  void ShowComputerChoice();
+  void LoadOpponent();
+  bool FOpponentStored = false;  // the last game was against the computer
 };
 
 extern TfrmNew* frmNew;

@@ -824,4 +824,6 @@ def main():
             orca.stop()
 
 
-run(main)
+# check_orca_computer.py plays a game against the computer with these same parts.
+if __name__ == "__main__":
+    run(main)

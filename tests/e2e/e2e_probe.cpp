@@ -5,6 +5,7 @@
 //   e2e_probe pixels WINDOW X Y...   "R G B" of each pixel, window coordinates, one a line
 //   e2e_probe pips X Y W H...       pips counted in each box of the screen, one count a line
 //   e2e_probe names                  the stored player names, one a line
+//   e2e_probe opponent               the stored computer opponent's strength, empty for none
 //   e2e_probe scores                 the top ten, "row<TAB>name<TAB>score<TAB>date"
 //   e2e_probe today                  today's date as the top ten writes it
 //
@@ -134,6 +135,13 @@ int Names() {
   return 0;
 }
 
+int Opponent() {
+  registry::TRegistry registry(registry::KEY_READ);
+  if (!registry.OpenKeyReadOnly(kCurPlayerKey)) return fail(QStringLiteral("no CurPlayer key"));
+  out() << ReadStringValue(registry, kOpponentValue) << Qt::endl;
+  return 0;
+}
+
 int Scores() {
   registry::TRegistry registry(registry::KEY_READ);
   if (!registry.OpenKeyReadOnly(kHighScoresKey)) return fail(QStringLiteral("no HighScores key"));
@@ -153,10 +161,11 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("pips")) return PipsOnScreen(argc, argv);
   if (command == QLatin1String("names") && argc == 2) return Names();
   if (command == QLatin1String("scores") && argc == 2) return Scores();
+  if (command == QLatin1String("opponent") && argc == 2) return Opponent();
   if (command == QLatin1String("today") && argc == 2) {
     out() << HighScoreDateText() << Qt::endl;
     return 0;
   }
   return fail(QStringLiteral(
-      "usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | pips X Y W H... | names | scores | today"));
+      "usage: e2e_probe grab WINDOW FILE | pixels WINDOW X Y... | pips X Y W H... | names | opponent | scores | today"));
 }

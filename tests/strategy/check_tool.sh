@@ -14,7 +14,7 @@ export XDG_CACHE_HOME
 trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
 
 help=$("$tool" --help) || fail "--help failed (status $?)"
-for word in value simulate advise SHEET/DICE/HOLDS/ROLLS optimal good casual XDG_CACHE_HOME; do
+for word in value simulate duel advise SHEET/DICE/HOLDS/ROLLS optimal good casual XDG_CACHE_HOME; do
   grep -q -- "$word" <<<"$help" || fail "--help does not mention $word"
 done
 
@@ -37,6 +37,10 @@ refuse simulate 10
 refuse simulate ten 1
 refuse simulate 0 1
 refuse simulate 10 1 expert
+refuse duel 10 1 optimal
+refuse duel 10 1 optimal expert
+refuse duel 0 1 optimal good
+refuse duel 10 1 optimal good casual
 refuse advise
 refuse advise '-,-,10,-,-,-,-,-,-,-,-,-,-/33561/-----/1'
 refuse advise '-,-,-,-,-,-,-,-,-,-,-,-,-/33561/-----/4'

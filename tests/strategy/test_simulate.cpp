@@ -5,6 +5,7 @@
 #include <random>
 
 #include "rules/Categories.h"
+#include "strategy/Duel.h"
 #include "strategy/Simulate.h"
 
 using namespace strategy;
@@ -59,6 +60,17 @@ TEST_F(Endgame, TheWeakerStrengthsScoreLess) {
     const TSimulation weaker = Play(strength, 2);
     EXPECT_LT(weaker.mean + 3.3 * Error(weaker), expected_) << StrengthName(strength) << " mean " << weaker.mean;
   }
+}
+
+TEST_F(Endgame, DuelsAddUpAndTheStrongerSideWinsMore) {
+  std::mt19937 dice(7);
+  const auto draw = [&dice](int range) { return std::uniform_int_distribution<int>(0, range - 1)(dice); };
+  const TDuel duel = Duel(*table_, TStrength::Optimal, TStrength::Casual, kGames, 3, draw, kEndgame, kTurnsTaken);
+  EXPECT_EQ(duel.a.wins + duel.b.wins + duel.ties, kGames);
+  // In either seat, the optimal side scores what the table says it does
+  // (on its last turn it plays to win instead, which costs a little).
+  EXPECT_NEAR(duel.a.mean, expected_, 3.3 * duel.a.sd / std::sqrt(kGames));
+  EXPECT_GT(duel.a.wins, duel.b.wins) << "ties " << duel.ties;
 }
 
 }  // namespace

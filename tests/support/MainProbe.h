@@ -19,6 +19,8 @@ struct TfrmMainProbe {
   static std::unique_ptr<QMenu> AdviceMenu(TfrmMain& w) { return w.MakeAdviceMenu(); }
   // What the last die's stop says, before the roll is evaluated.
   static void AnnounceRoll(TfrmMain& w) { w.AnnounceRoll(); }
+  static TComputerOpponent* Computer(TfrmMain& w) { return w.FComputer.get(); }
+  static bool ComputerPlays(TfrmMain& w) { return w.ComputerPlays(); }
 };
 
 // Each takes whatever points at the window: a raw pointer or a MainWindowPtr.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include "support/Fixture.h"
 #include "support/MainProbe.h"
 #include "ui/Main.h"
+#include "strategy/Table.h"
+#include "ui/ComputerTable.h"
 #include "ui/New.h"
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Colors.h"
@@ -222,5 +225,37 @@ TEST_F(NewGameDialog, NewGameShowsItModallyAndFreesIt) {
   EXPECT_EQ(w->PlayerName(1), "Bob");
   EXPECT_TRUE(Ui(w).pnlOtherPlayer->isVisibleTo(w.get()));
   EXPECT_TRUE(w->findChildren<TfrmNew*>().isEmpty()) << "the dialog is freed when it closes";
+}
+}  // namespace
+
+namespace {
+TEST_F(NewGameDialog, TheComputerIsChosenWithItsStrengthAndRememberedForTheNextGame) {
+  // Choosing the computer makes its table ready: a stand-in, so that no
+  // table is built here nor written into the user's cache.
+  computer::UseTable(std::make_shared<strategy::TTable>());
+  SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
+  TfrmNew& d = Open();
+  EXPECT_FALSE(d.cmbStrength->isEnabled()) << "offered only with the computer";
+  d.rdoComputer->click();
+  EXPECT_TRUE(d.cmbStrength->isEnabled());
+  EXPECT_TRUE(d.edtPlayer2->text().isEmpty()) << "the friend's name goes, as in a game alone";
+  EXPECT_FALSE(d.edtPlayer2->isEnabled());
+  d.cmbStrength->setCurrentIndex(d.cmbStrength->findText(QStringLiteral("Casual")));
+  d.btnOK->click();
+  EXPECT_EQ(d.Player2, "Computer");
+  EXPECT_EQ(d.Opponent, "casual");
+  EXPECT_TRUE(Stored(kPlayer2Value).isEmpty());
+
+  TfrmNew& again = Open();
+  EXPECT_TRUE(again.rdoComputer->isChecked());
+  EXPECT_EQ(again.cmbStrength->currentText(), "Casual");
+  // Back to a friend: the computer is no longer the answer, nor remembered.
+  again.rdoPlayer2->click();
+  EXPECT_FALSE(again.cmbStrength->isEnabled());
+  again.edtPlayer2->setText(QStringLiteral("Bob"));
+  again.btnOK->click();
+  EXPECT_EQ(again.Player2, "Bob");
+  EXPECT_TRUE(again.Opponent.isEmpty());
+  EXPECT_FALSE(Open().rdoComputer->isChecked());
 }
 }  // namespace

@@ -45,14 +45,14 @@ void TfrmMain::MakeAdviceControls() {
 
 bool TfrmMain::AdviceAllowed() const {
   const play::TGame& game = *FGame;
-  return play::GameInProgress(game) && !game.Rolling() && game.TurnNumber() >= 1;
+  return play::GameInProgress(game) && !game.Rolling() && game.TurnNumber() >= 1 && !ComputerPlays();
 }
 
 void TfrmMain::AskAdvice() {
   TMainAdvisor& a = *FAdvisor;
   a.Follow(*FGame);
   if (FGame->GameOver()) return ShowReview();
-  if (!AdviceAllowed()) return;
+  if (!AdviceAllowed()) return AnnounceRefusal();
   a.askedThisGame = true;
   MakeAdviceControls();
   if (a.tableState == TMainAdvisor::TTableState::Absent) StartAdviceTable();

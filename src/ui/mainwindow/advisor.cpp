@@ -149,6 +149,8 @@ void TfrmMain::RecordEntry(std::uint8_t Category) {
 
 void TfrmMain::RecordChoice(const strategy::TChoice& Chosen) {
   const play::TGame& game = *FGame;
+  // The computer's play is not the player's to learn from.
+  if (IsComputer(game.CurrentPlayer())) return;
   FAdvisor->Follow(game);
   TMadeChoice made;
   made.before = strategy::PositionOf(game);

@@ -54,6 +54,7 @@ QString TfrmMain::RollText() const {
 }
 
 void TfrmMain::AnnounceRoll() {
+  if (ComputerPlays()) return AnnounceComputerRoll();
   const QString text = RollText();
   // A five of a kind opens its celebration at once, whose window would cut
   // the faces off: they are said with its entry, once it has closed.
@@ -86,6 +87,7 @@ void TfrmMain::AnnounceHoldsCleared() {
 }
 
 void TfrmMain::AnnounceEntry(const play::TEntryStep& Entry) {
+  if (IsComputer(FGame->CurrentPlayer())) return AnnounceComputerEntry(Entry);
   if (play::TwoPlayers(*FGame)) {
     widgets::Announce(this, EntryOfPlayer(Entry, FGame->CurrentPlayer()));
     return;

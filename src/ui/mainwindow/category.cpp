@@ -34,6 +34,8 @@ bool TfrmMain::Ask(play::TQuestion Question, std::uint8_t Category) {
 }
 
 void TfrmMain::TakeCategory(std::uint8_t Category) {
+  // The computer's sheet is its own to fill.
+  if (ComputerPlays()) return;
   const play::TCategoryChoice choice = play::ChooseCategory(*FGame, Category);
   if (choice.Allowed) {
     if (choice.SelectSound) PlaySelectSound();

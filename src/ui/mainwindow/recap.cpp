@@ -26,6 +26,8 @@ void TfrmMain::AnnounceRefusal() {
   QString why;
   //: screen reader, when a key does nothing because the game has ended
   if (game.GameOver()) why = tr("Game over.");
+  //: screen reader, when a key does nothing because the computer opponent is playing its turn
+  else if (ComputerPlays()) why = tr("The computer is playing.");
   //: screen reader, when a key does nothing while the dice tumble
   else if (game.Rolling()) why = tr("The dice are rolling.");
   //: screen reader, when a hold or an entry is asked for before the turn's first roll

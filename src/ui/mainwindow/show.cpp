@@ -29,6 +29,7 @@ void TfrmMain::ShowGame() {
   ShowPlayers();
   ShowDice();
   widgets::SetCaption(FUi->lblRoll, GameText("Rolls", play::RollCaption(*FGame)));
+  if (ComputerPlays()) RefuseHumanControls();
   // The sheet last: its names, and the dice's, are read from what is now shown.
   RefreshScoreSheet();
   ShowAdvice();

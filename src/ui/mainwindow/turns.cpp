@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "play/Choice.h"
 #include "play/Steps.h"
@@ -22,8 +23,10 @@
 void TfrmMain::NewGame() {
   StopDice();
   FRollForBox.clear();
+  StopComputer();
   QString player1 = PlayerName(0);
   QString player2 = PlayerName(1);
+  std::optional<QString> opponent;
   widgets::ShowModalWindow(
       frmNew, this, [this](TfrmNew& dialog) { dialog.SoundOn = !pMute; },
       [&](TfrmNew& dialog) {
@@ -31,7 +34,9 @@ void TfrmMain::NewGame() {
         if (dialog.result() != QDialog::Accepted) return;
         player1 = dialog.Player1;
         player2 = dialog.Player2;
+        opponent = dialog.Opponent;
       });
+  if (opponent) ChooseOpponent(*opponent);
 
   player1 = CutToUnits(TrimBlanks(player1), kMaxNameLength);
   player2 = CutToUnits(TrimBlanks(player2), kMaxNameLength);
@@ -46,6 +51,7 @@ void TfrmMain::StartTurn() {
   play::StartTurn(*FGame);
   ShowGame();
   AnnounceTurn();
+  PlayComputerTurn();
 }
 
 // An entry, and the turn it ends: each step is the game's, and the window
@@ -55,12 +61,24 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   const int scorer = FGame->CurrentPlayer();
   const play::TEntryStep entry = play::Enter(*FGame, Category, Value);
   ShowGame();
-  const bool boxSaysIt = entry.NamedNext >= 0;
+  // The computer's entry is seen and heard before whatever comes next covers it.
+  if (IsComputer(scorer)) {
+    AnnounceEntry(entry);
+    return LetComputerEntryShow(entry);
+  }
+  EndEntryTurn(entry);
+}
+
+void TfrmMain::EndEntryTurn(const play::TEntryStep& entry) {
+  const int scorer = FGame->CurrentPlayer();  // the turn has not passed yet
+  // The computer's turn needs nobody's leave to begin.
+  const bool boxSaysIt = entry.NamedNext >= 0 && !IsComputer(entry.NamedNext);
   if (boxSaysIt) {
     // A reader hears the box as the entry, the turn that comes and the
     // standing, in that order and once; the box shows what it always shows.
-    QString spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') +
-                     TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
+    // The computer's entry was said while it stood on the sheet.
+    QString spoken = TurnOfPlayer(entry.NamedNext, FGame->TurnNumber() + 1) + QLatin1Char(' ') + Standing();
+    if (!IsComputer(scorer)) spoken = EntryOfPlayer(entry, scorer) + QLatin1Char(' ') + spoken;
     if (!FRollForBox.isEmpty()) spoken = FRollForBox + QLatin1Char(' ') + spoken;
     FRollForBox.clear();
     // Outer frame position plus client coordinates, without allowance for the
@@ -74,7 +92,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
         tr("Player %1 - %2's Turn")
             .arg(QString::number(entry.NamedNext + 1), widgets::InItsOwnDirection(this, PlayerName(entry.NamedNext))),
         at, spoken);
-  } else {
+  } else if (!IsComputer(scorer)) {
     AnnounceEntry(entry);
   }
 
@@ -89,6 +107,7 @@ void TfrmMain::CommitScore(std::uint8_t Category, int Value) {
   // Once the box has said whose turn it is, only a player's end, whose
   // windows came between, is a reason to say it again.
   if (!boxSaysIt || finished) AnnounceTurn();
+  PlayComputerTurn();
 }
 
 bool TfrmMain::AllPlayersFinished() const { return play::AllPlayersFinished(*FGame); }
@@ -98,7 +117,8 @@ void TfrmMain::PlayerFinished() {
   if (AllPlayersFinished()) OfferReview();
   const QString name = PlayerName(FGame->CurrentPlayer());
   const int total = GrandTotal(FGame->CurrentPlayer());
-  const int place = InsertHighScore(name, total);
+  // The top ten is the players' own: the computer never enters it.
+  const int place = IsComputer(FGame->CurrentPlayer()) ? 0 : InsertHighScore(name, total);
 
   bool again = false;
   if (place > 0) {
