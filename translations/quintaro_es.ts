@@ -951,6 +951,11 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
         <extracomment>the word on the red roll button, a picture 76 px square that starts a roll: one short word, in capitals where the script has them; it is fitted to about 55 x 18 px, so a word longer than about 6 letters is drawn smaller</extracomment>
         <translation>TIRAR</translation>
     </message>
+    <message>
+        <source>The computer is playing.</source>
+        <extracomment>screen reader, when a key does nothing because the computer opponent is playing its turn</extracomment>
+        <translation>Ahora juega el ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

@@ -756,6 +756,11 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>Yakin ingin menghentikan permainan yang sedang berjalan?</translation>
     </message>
+    <message>
+        <source>The computer is playing.</source>
+        <extracomment>screen reader, when a key does nothing because the computer opponent is playing its turn</extracomment>
+        <translation>Komputer sedang bermain.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

@@ -756,6 +756,11 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>진행 중인 게임을 정말 그만둘까요?</translation>
     </message>
+    <message>
+        <source>The computer is playing.</source>
+        <extracomment>screen reader, when a key does nothing because the computer opponent is playing its turn</extracomment>
+        <translation>컴퓨터 차례예요.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>

@@ -756,6 +756,11 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <extracomment>confirmation box on New Game during a game</extracomment>
         <translation>確定要放棄目前這局遊戲嗎？</translation>
     </message>
+    <message>
+        <source>The computer is playing.</source>
+        <extracomment>screen reader, when a key does nothing because the computer opponent is playing its turn</extracomment>
+        <translation>現在輪到電腦。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>
