@@ -5,7 +5,8 @@ The computer is chosen in the new-game dialog by Shift+Tab and Space, its
 strength by Tab and Up. After Ann's first entry the computer plays by
 itself: Orca must say its rolls, any holds and its entry ("Computer: Ones
 3, total 3."), each as the game's own message, before the turn box that
-hands the dice back, and then whose turn it is. The parts are those of
+hands the dice back, which is heard as whose turn it is and the standing,
+once. The parts are those of
 the solo game's check (check_orca.py).
 
     check_orca_computer.py GAME PROBE ARTIFACT_DIR
@@ -90,16 +91,19 @@ class ComputerGame(Player):
         log(f"the computer: {len([t for t in said if t.startswith('Computer rolls')])} rolls, "
             f"{len(holds)} holds, \"{entry.text}\"")
         box = self.turn_box(30)
-        self.t.begin("the turn box", "Player 1 - Ann's Turn, answered with Enter")
-        self.orca.wait_said("the turn box", rf"Player 1 - {PLAYER}'s Turn", start, 20)
-        if [u for u in self.orca.said_since(start) if u.text.startswith("Computer:")][0].time > \
-                [u for u in self.orca.said_since(start) if f"Player 1 - {PLAYER}'s Turn" in u.text][0].time:
+        # The box is heard as the turn that comes and the standing (the
+        # computer's entry was said while it stood on the sheet), not as it shows.
+        self.t.begin("the turn box", "Ann's turn and the standing, answered with Enter")
+        turn = rf"^{PLAYER}'s turn, 2 of 13\. (?:.+ leads by \d+|Both on \d+)\.$"
+        heard = self.orca.wait_said("the turn box", turn, start, 20)
+        self.t.ours.append(heard)
+        if [u for u in self.orca.said_since(start) if u.text.startswith("Computer:")][0].time > heard.time:
             fail("the computer's entry was said after the turn box")
-        back = self.orca.mark()
+        if any(re.match(r"^Player \d - .*'s Turn", u.text) for u in self.orca.said_since(start)):
+            fail("the turn box was read as it shows, not as the turn and the standing")
         self.screen.key(box, "Return")
         self.screen.wait_gone(box)
         self.screen.focus(self.main)
-        self.t.ours.append(self.orca.wait_said("Ann's next turn", rf"^{PLAYER}'s turn, 2 of 13\.$", back, 20))
 
 
 def main():
