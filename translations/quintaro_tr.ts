@@ -927,7 +927,7 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
     <message>
         <source>Game over. A draw, %1 each.</source>
         <extracomment>screen reader at the end of a game for two that ends level; %1 is the total both have</extracomment>
-        <translation>Oyun bitti. Berabere, iki oyuncu da %1 puan.</translation>
+        <translation>Oyun bitti. Berabere, iki oyuncu da %1 puanda.</translation>
     </message>
     <message>
         <source>Game over. %1 wins, %2 to %3.</source>
