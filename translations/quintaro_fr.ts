@@ -364,16 +364,6 @@
         <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
         <translation>, nouveau score</translation>
     </message>
-    <message>
-        <source>Place %1 score: %2</source>
-        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
-        <translation>Rang %1, score&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Place %1 date: %2</source>
-        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
-        <translation>Rang %1, date&#xa0;: %2</translation>
-    </message>
 </context>
 <context>
     <name>TfrmMain</name>
