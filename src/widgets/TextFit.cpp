@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
@@ -81,6 +83,26 @@ qreal LineBaseline(const QString& text, const QFont& font) {
   return baseline;
 }
 
+// How far below the baseline the letters of the faces that stand in for the
+// label's own (Arabic, Hebrew, Han) reach: the label's face alone does not
+// know their shapes.
+qreal StandInFeet(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1 << 20);
+  layout.endLayout();
+  qreal feet = 0;
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+      feet = std::max(feet, positions[i].y() - line.ascent() + face.boundingRect(glyphs[i]).bottom());
+  }
+  return feet;
+}
+
 // A one-line box at the top was measured for the layout face's letters; a
 // face that stands in for another script (Chinese, Japanese) sets its
 // letters lower, and their feet would be cut off. The box grows down to
@@ -90,7 +112,7 @@ void GiveLettersTheirHeight(QLabel* label) {
   if (!(label->alignment() & Qt::AlignTop) || text.contains(QLatin1Char('\n'))) return;
   const qreal baseline = LineBaseline(text, label->font());
   const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(text);
-  const qreal feet = std::max(0.0, ink.bottom());
+  const qreal feet = std::max({0.0, ink.bottom(), StandInFeet(text, label->font())});
   const int needed = int(std::ceil(baseline + feet)) + 1;
   const int frame = label->height() - label->contentsRect().height();
   if (needed + frame > label->height()) label->resize(label->width(), needed + frame);
@@ -110,6 +132,7 @@ void FitLabel(QLabel* label) {
     label->adjustSize();
     if (bool(label->alignment() & Qt::AlignRight) != IsMirrored(label))
       label->move(right - label->width() + 1, label->y());
+    GiveLettersTheirHeight(label);
     return;
   }
   const QRect box = label->contentsRect();
