@@ -187,6 +187,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>LTR or RTL</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Rolls</name>
     <message>
         <source>Roll Dice</source>
@@ -275,6 +283,11 @@
         <source>The game&apos;s store is %1. If this keeps happening, move the folder %2 aside to start afresh.</source>
         <translation>بيانات اللعبة موجودة في ⁦%1⁩. إن تكرر هذا، فانقل المجلد ⁦%2⁩ إلى مكان آخر لتبدأ من جديد.</translation>
     </message>
+    <message>
+        <source>The game&apos;s store could not be read or written.</source>
+        <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -351,16 +364,6 @@
         <extracomment>screen reader, after a row&apos;s name when it is the entry just made</extracomment>
         <translation>، إدخال جديد</translation>
     </message>
-    <message>
-        <source>Place %1 score: %2</source>
-        <extracomment>screen reader name of a score in the top ten; %1 the place 1-10, %2 the score</extracomment>
-        <translation>المرتبة %1، النقاط: %2</translation>
-    </message>
-    <message>
-        <source>Place %1 date: %2</source>
-        <extracomment>screen reader name of a date in the top ten; %1 the place 1-10, %2 the date</extracomment>
-        <translation>المرتبة %1، التاريخ: %2</translation>
-    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -390,6 +393,7 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Upper section</source>
+        <extracomment>screen reader names of the score sheet&apos;s halves, with their totals, in &quot;Upper section, total: 23&quot;</extracomment>
         <translation>القسم العلوي</translation>
     </message>
     <message>
@@ -511,7 +515,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>, </source>
-        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages
+----------
+screen reader: between the dice of a list said for the computer (&quot;5, 5, 2&quot;)</extracomment>
         <translation>، </translation>
     </message>
     <message>
@@ -596,7 +602,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Game over.</source>
-        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;</extracomment>
+        <extracomment>screen reader at the game&apos;s end, before &quot;Ann&apos;s final total: 187.&quot;
+----------
+screen reader, when a key does nothing because the game has ended</extracomment>
         <translation>انتهت اللعبة.</translation>
     </message>
     <message>
@@ -761,6 +769,193 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <extracomment>screen reader, when a key does nothing because the computer opponent is playing its turn</extracomment>
         <translation>الحاسوب يلعب دوره الآن.</translation>
     </message>
+    <message>
+        <source>%1, total: %2</source>
+        <extracomment>screen reader name of a half of the score sheet; %1 is its name (&quot;Upper section&quot;), %2 its total or &quot;none&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out the best play…</source>
+        <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advise</source>
+        <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review my play</source>
+        <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roll the dice</source>
+        <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roll all five again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hold %1 and roll again</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enter %1 in %2</source>
+        <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: %1. Expected final total %2.</source>
+        <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last choice was the best.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last choice cost %1 points.</source>
+        <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s choices cost %2 points against the best play.</source>
+        <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every choice was the best.</source>
+        <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The costliest moments:</source>
+        <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
+        <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <extracomment>the word on the red roll button, a picture 76 px square that starts a roll: one short word, in capitals where the script has them; it is fitted to about 55 x 18 px, so a word longer than about 6 letters is drawn smaller</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <extracomment>screen reader when the computer holds dice; %1 is its name, %2 the held faces as digits (&quot;5, 5, 5&quot;)</extracomment>
+        <translation>%1 يحتفظ بالنرد: %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolls %2.</source>
+        <extracomment>screen reader after the computer&apos;s roll; %1 is its name, %2 the faces the roll turned up as digits (&quot;6, 2&quot;)</extracomment>
+        <translation>%1 يرمي النرد فتظهر %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, total %4.</source>
+        <extracomment>screen reader after the computer&apos;s entry; %1 is its name, %2 the category label (&quot;Three of a Kind&quot;), %3 the points entered, %4 its grand total</extracomment>
+        <translation>%1: %2 %3، المجموع %4.</translation>
+    </message>
+    <message>
+        <source>The dice are rolling.</source>
+        <extracomment>screen reader, when a key does nothing while the dice tumble</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <extracomment>screen reader, when a hold or an entry is asked for before the turn&apos;s first roll</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No roll left this turn.</source>
+        <extracomment>screen reader, when a roll or a hold is asked for after the turn&apos;s third roll</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No die is held.</source>
+        <extracomment>screen reader, when Clear All Holds is asked for with no die held</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. No other category is open.</source>
+        <extracomment>screen reader, when the category cursor cannot move; %1 is the cell (&quot;Chance: open, would score 18&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not rolled yet, %1 rolls left.</source>
+        <extracomment>screen reader on the key that repeats the dice, before the turn&apos;s first roll; %1 is the rolls left (3)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls left: %1.</source>
+        <extracomment>screen reader on the key that repeats the dice; %1 is the rolls left this turn (0-2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>screen reader, in &quot;Best: Three of a Kind 17, Chance 17.&quot;; %1 is a category label, %2 its points
+----------
+screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a category label, %2 its points</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open category scores.</source>
+        <extracomment>screen reader on the key that repeats the dice, when no open category scores anything</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: %1.</source>
+        <extracomment>screen reader on the key that repeats the dice; %1 is a list (&quot;Three of a Kind 17, Chance 17&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: upper %2, lower %3, total %4.</source>
+        <extracomment>screen reader on the totals key; %1 is the player&apos;s name, %2 the upper section with its bonus, %3 the lower section, %4 the grand total</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 scratched</source>
+        <extracomment>screen reader, in &quot;Ann: Ones scratched, total 88.&quot;; %1 is a category label (&quot;Ones&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, upper bonus %2</source>
+        <extracomment>screen reader, in &quot;Ann: Sixes 18, upper bonus 35, total 116.&quot;; %1 is the entry (&quot;Sixes 18&quot;), %2 the bonus</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, total %3.</source>
+        <extracomment>screen reader after an entry in a game for two; %1 is the player&apos;s name, %2 the entry (&quot;Large Straight 40&quot;), %3 the player&apos;s new grand total</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both on %1.</source>
+        <extracomment>screen reader between turns of a game for two, when both totals are equal; %1 is the total</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads by %2.</source>
+        <extracomment>screen reader between turns of a game for two; %1 is the leading player&apos;s name, %2 the points between them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over. A draw, %1 each.</source>
+        <extracomment>screen reader at the end of a game for two that ends level; %1 is the total both have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over. %1 wins, %2 to %3.</source>
+        <extracomment>screen reader at the end of a game for two; %1 is the winner&apos;s name, %2 the winner&apos;s total, %3 the other&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmNew</name>
@@ -828,6 +1023,51 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
         <translation>أدخل اسمًا للاعب 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>the computer opponent&apos;s name on the sheet and in what is said, about 12 characters</extracomment>
+        <translation>الحاسوب</translation>
+    </message>
+    <message>
+        <source>With Computer</source>
+        <extracomment>radio button below &quot;With Friend&quot;, Tahoma 13 px bold, about 14 characters (125 px with its circle)</extracomment>
+        <translation>مع الحاسوب</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>how well the computer plays: the best it can</extracomment>
+        <translation>خبير</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>how well the computer plays: like a good player</extracomment>
+        <translation>جيد</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <extracomment>how well the computer plays: like a casual player</extracomment>
+        <translation>هاوٍ</translation>
+    </message>
+    <message>
+        <source>Computer strength</source>
+        <extracomment>screen reader name of the list of the computer&apos;s strengths</extracomment>
+        <translation>مستوى الحاسوب</translation>
+    </message>
+    <message>
+        <source>Play Solo is chosen; Alt+F plays with a friend.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Friend is chosen; Alt+S plays solo.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Friend is chosen, Player 2: %1; Alt+S plays solo.</source>
+        <extracomment>screen reader, said as the new-game dialog opens and on Alt+S or Alt+F; %1 is the second player&apos;s name; the keys are Alt+S and Alt+F in every language</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
