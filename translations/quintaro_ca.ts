@@ -507,7 +507,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>, </source>
-        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages</extracomment>
+        <extracomment>screen reader: between the items of a spoken list (&quot;four, four, two&quot;); a comma and a space in most languages
+----------
+screen reader: between the dice of a list said for the computer (&quot;5, 5, 2&quot;)</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -835,6 +837,21 @@ the game&apos;s name, caption of its message boxes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 holds %2.</source>
+        <extracomment>screen reader when the computer holds dice; %1 is its name, %2 the held faces as digits (&quot;5, 5, 5&quot;)</extracomment>
+        <translation>%1 guarda %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolls %2.</source>
+        <extracomment>screen reader after the computer&apos;s roll; %1 is its name, %2 the faces the roll turned up as digits (&quot;6, 2&quot;)</extracomment>
+        <translation>%1 treu %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, total %4.</source>
+        <extracomment>screen reader after the computer&apos;s entry; %1 is its name, %2 the category label (&quot;Three of a Kind&quot;), %3 the points entered, %4 its grand total</extracomment>
+        <translation>%1: %2 %3, total %4.</translation>
+    </message>
+    <message>
         <source>The dice are rolling.</source>
         <extracomment>screen reader, when a key does nothing while the dice tumble</extracomment>
         <translation>Els daus estan rodant.</translation>
@@ -998,6 +1015,36 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
         <source>Require a name for Player 2</source>
         <extracomment>message box when Start is pressed with a friend but without a second name</extracomment>
         <translation>Cal un nom per al jugador 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>the computer opponent&apos;s name on the sheet and in what is said, about 12 characters</extracomment>
+        <translation>Ordinador</translation>
+    </message>
+    <message>
+        <source>With Computer</source>
+        <extracomment>radio button below &quot;With Friend&quot;, Tahoma 13 px bold, about 14 characters (125 px with its circle)</extracomment>
+        <translation>Amb l&apos;ordinador</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>how well the computer plays: the best it can</extracomment>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>how well the computer plays: like a good player</extracomment>
+        <translation>Bo</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <extracomment>how well the computer plays: like a casual player</extracomment>
+        <translation>Aficionat</translation>
+    </message>
+    <message>
+        <source>Computer strength</source>
+        <extracomment>screen reader name of the list of the computer&apos;s strengths</extracomment>
+        <translation>Nivell de l&apos;ordinador</translation>
     </message>
     <message>
         <source>Play Solo is chosen; Alt+F plays with a friend.</source>
