@@ -195,6 +195,24 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>a message&apos;s only button, as on every desktop box of the language</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Rolls</name>
     <message>
         <source>Roll Dice</source>
@@ -629,9 +647,9 @@ screen reader name of a category cell; %1 is its label (&quot;Fives&quot;), %2 i
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>the game&apos;s name, caption of its message boxes
+        <extracomment>main window caption, the game&apos;s name
 ----------
-main window caption, the game&apos;s name</extracomment>
+the game&apos;s name, caption of its message boxes</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>
