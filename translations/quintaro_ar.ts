@@ -61,27 +61,27 @@
     <message>
         <source>Count and add only ones</source>
         <extracomment>small grey description beside an upper category on the sheet, Arial 11 px, two lines in 73 x 27 px (about 12 characters a line); also read by a screen reader</extracomment>
-        <translation>مجموع الآحاد فقط</translation>
+        <translation>جمع الآحاد فقط</translation>
     </message>
     <message>
         <source>Count and add only twos</source>
-        <translation>مجموع الثنائيات فقط</translation>
+        <translation>جمع الثنائيات فقط</translation>
     </message>
     <message>
         <source>Count and add only threes</source>
-        <translation>مجموع الثلاثيات فقط</translation>
+        <translation>جمع الثلاثيات فقط</translation>
     </message>
     <message>
         <source>Count and add only fours</source>
-        <translation>مجموع الرباعيات فقط</translation>
+        <translation>جمع الرباعيات فقط</translation>
     </message>
     <message>
         <source>Count and add only fives</source>
-        <translation>مجموع الخماسيات فقط</translation>
+        <translation>جمع الخماسيات فقط</translation>
     </message>
     <message>
         <source>Count and add only sixes</source>
-        <translation>مجموع السداسيات فقط</translation>
+        <translation>جمع السداسيات فقط</translation>
     </message>
 </context>
 <context>
