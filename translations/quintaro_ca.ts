@@ -278,7 +278,7 @@
     <message>
         <source>The game&apos;s store could not be read or written.</source>
         <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;han pogut llegir ni escriure les dades del joc.</translation>
     </message>
 </context>
 <context>
@@ -515,12 +515,12 @@ screen reader: between the dice of a list said for the computer (&quot;5, 5, 2&q
     <message>
         <source>die %1</source>
         <extracomment>screen reader, in &quot;Held: die 2.&quot;; %1 is a die number 1-5</extracomment>
-        <translation>El dau %1 queda guardat</translation>
+        <translation>el dau %1</translation>
     </message>
     <message>
         <source>dice %1 and %2</source>
         <extracomment>screen reader, in &quot;Held: dice 1, 3 and 4.&quot;; %1 is a list of die numbers (&quot;1, 3&quot;), %2 the last one</extracomment>
-        <translation>Els daus %1 i %2 queden guardats</translation>
+        <translation>els daus %1 i %2</translation>
     </message>
     <message>
         <source>Roll %1: %2.</source>
@@ -530,7 +530,7 @@ screen reader: between the dice of a list said for the computer (&quot;5, 5, 2&q
     <message>
         <source>Held: %1.</source>
         <extracomment>screen reader, after &quot;Roll 2: ...&quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
-        <translation>%1.</translation>
+        <translation>Guardats: %1.</translation>
     </message>
     <message>
         <source>Die %1 held, %2.</source>
@@ -764,77 +764,77 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Working out the best play…</source>
         <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està calculant la millor jugada…</translation>
     </message>
     <message>
         <source>Advise</source>
         <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aconsella&apos;m</translation>
     </message>
     <message>
         <source>Review my play</source>
         <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la meva partida</translation>
     </message>
     <message>
         <source>roll the dice</source>
         <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tirar els daus</translation>
     </message>
     <message>
         <source>roll all five again</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tornar a tirar els cinc daus</translation>
     </message>
     <message>
         <source>hold %1 and roll again</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>guardar %1 i tornar a tirar</translation>
     </message>
     <message>
         <source>enter %1 in %2</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anotar %1 a %2</translation>
     </message>
     <message>
         <source>Best: %1. Expected final total %2.</source>
         <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El millor: %1. Total final esperat: %2.</translation>
     </message>
     <message>
         <source>Your last choice was the best.</source>
         <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La vostra última elecció ha estat la millor.</translation>
     </message>
     <message>
         <source>Your last choice cost %1 points.</source>
         <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La vostra última elecció ha costat %1 punts.</translation>
     </message>
     <message>
         <source>%1&apos;s choices cost %2 points against the best play.</source>
         <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha perdut %2 punts respecte del joc òptim.</translation>
     </message>
     <message>
         <source>Every choice was the best.</source>
         <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Totes les eleccions han estat les millors.</translation>
     </message>
     <message>
         <source>The costliest moments:</source>
         <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Els moments més costosos:</translation>
     </message>
     <message>
         <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
         <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Torn %1: heu triat %2; el millor era %3. Cost: %4 punts.</translation>
     </message>
     <message>
         <source>ROLL</source>
         <extracomment>the word on the red roll button, a picture 76 px square that starts a roll: one short word, in capitals where the script has them; it is fitted to about 55 x 18 px, so a word longer than about 6 letters is drawn smaller</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TIRA</translation>
     </message>
     <message>
         <source>%1 holds %2.</source>
@@ -1080,7 +1080,25 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR or RTL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>a message&apos;s only button, as on every desktop box of the language</extracomment>
+        <translation>D&apos;acord</translation>
     </message>
 </context>
 </TS>

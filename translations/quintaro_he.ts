@@ -278,7 +278,7 @@
     <message>
         <source>The game&apos;s store could not be read or written.</source>
         <extracomment>shown under &quot;Could not save the high score:&quot; and the like, in place of the system&apos;s English report of what failed (which names an inner value); the game&apos;s English shows that report instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לקרוא או לכתוב את נתוני המשחק.</translation>
     </message>
 </context>
 <context>
@@ -764,77 +764,77 @@ the game&apos;s name, caption of its message boxes</extracomment>
     <message>
         <source>Working out the best play…</source>
         <extracomment>over the dice and to a screen reader, while the advisor&apos;s table is made (a second or two, once)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>חישוב המהלך הטוב ביותר…</translation>
     </message>
     <message>
         <source>Advise</source>
         <extracomment>the main window&apos;s context menu: advice for the dice now (the H key)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>עצה</translation>
     </message>
     <message>
         <source>Review my play</source>
         <extracomment>the main window&apos;s context menu: the choices of this game so far against the best play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סקירת המשחק שלי</translation>
     </message>
     <message>
         <source>roll the dice</source>
         <extracomment>advice, after &quot;Best: &quot;: the choice before a turn&apos;s first roll</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הטלת הקוביות</translation>
     </message>
     <message>
         <source>roll all five again</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;: hold nothing and roll all five dice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הטלה חוזרת של כל חמש הקוביות</translation>
     </message>
     <message>
         <source>hold %1 and roll again</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is &quot;die 2&quot; or &quot;dice 1 and 2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שמירת %1 והטלה חוזרת</translation>
     </message>
     <message>
         <source>enter %1 in %2</source>
         <extracomment>advice, after &quot;Best: &quot; or &quot;you chose to &quot;; %1 is the points, %2 a category label (&quot;Full House&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>רישום %1 בקטגוריה %2</translation>
     </message>
     <message>
         <source>Best: %1. Expected final total %2.</source>
         <extracomment>advice, over the dice; %1 is the best choice (&quot;hold dice 1 and 2 and roll again&quot;), %2 the expected final total with one decimal (&quot;231.4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המהלך הטוב ביותר: %1. סכום סופי צפוי: %2.</translation>
     </message>
     <message>
         <source>Your last choice was the best.</source>
         <extracomment>advice, after &quot;Best: ... .&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הבחירה האחרונה שלך הייתה הטובה ביותר.</translation>
     </message>
     <message>
         <source>Your last choice cost %1 points.</source>
         <extracomment>advice, after &quot;Best: ... .&quot;; %1 is the expected points lost, one decimal (&quot;2.3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הבחירה האחרונה שלך עלתה %1 נקודות.</translation>
     </message>
     <message>
         <source>%1&apos;s choices cost %2 points against the best play.</source>
         <extracomment>review at a game&apos;s end; %1 is the player&apos;s name, %2 the expected points lost in all, one decimal (&quot;14.2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הבחירות של %1 עלו %2 נקודות לעומת המשחק הטוב ביותר.</translation>
     </message>
     <message>
         <source>Every choice was the best.</source>
         <extracomment>review, after &quot;Ann&apos;s choices cost 0.0 points against the best play.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כל בחירה הייתה הטובה ביותר.</translation>
     </message>
     <message>
         <source>The costliest moments:</source>
         <extracomment>review, the heading of the list of the (up to three) costliest choices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הרגעים היקרים ביותר:</translation>
     </message>
     <message>
         <source>Turn %1: you chose to %2; the best was to %3. Cost %4 points.</source>
         <extracomment>review, one costly choice; %1 is the player&apos;s turn 1-13, %2 the choice made (&quot;hold die 2 and roll again&quot;), %3 the best choice, %4 the expected points lost, one decimal (&quot;6.1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תור %1: הבחירה שלך – %2; הטוב ביותר – %3. עלות: %4 נקודות.</translation>
     </message>
     <message>
         <source>ROLL</source>
         <extracomment>the word on the red roll button, a picture 76 px square that starts a roll: one short word, in capitals where the script has them; it is fitted to about 55 x 18 px, so a word longer than about 6 letters is drawn smaller</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הטלה</translation>
     </message>
     <message>
         <source>%1 holds %2.</source>
@@ -1080,7 +1080,25 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR or RTL</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>&amp;לא</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>a message&apos;s only button, as on every desktop box of the language</extracomment>
+        <translation>אישור</translation>
     </message>
 </context>
 </TS>

@@ -624,9 +624,9 @@ screen reader, when a key does nothing because the game has ended</extracomment>
     </message>
     <message>
         <source>Quintaro</source>
-        <extracomment>the game&apos;s name, caption of its message boxes
+        <extracomment>main window caption, the game&apos;s name
 ----------
-main window caption, the game&apos;s name</extracomment>
+the game&apos;s name, caption of its message boxes</extracomment>
         <translation>Quintaro</translation>
     </message>
     <message>
@@ -1081,6 +1081,24 @@ screen reader, in &quot;Ann: Large Straight 40, total 88.&quot;; %1 is a categor
         <source>Quintaro! Five of a kind</source>
         <extracomment>screen reader name of the celebration picture; Quintaro is the game&apos;s name</extracomment>
         <translation>Quintaro！五颗骰子点数相同</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>a question&apos;s button, as on every desktop box of the language; the letter after &amp; answers it</extracomment>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>a message&apos;s only button, as on every desktop box of the language</extracomment>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,18 @@ std::optional<QByteArray> ReadProvenTranslation(const QString& path) {
   return file;
 }
 
+// The names of Qt's own file for the game's language, nearest first: Qt
+// ships Portugal's Portuguese as Brazil's only, and a territory's form may
+// be missing where the language alone is there.
+QStringList QtTranslationNames(const QString& language) {
+  const QLocale locale(language);
+  QStringList names{language};
+  if (locale.language() == QLocale::Portuguese) names << QStringLiteral("pt_BR");
+  names << QLocale::languageToCode(locale.language());
+  names.removeDuplicates();
+  return names;
+}
+
 }  // namespace
 
 std::optional<QByteArray> LoadTranslation(QTranslator& translator, const QString& path) {
@@ -125,10 +137,15 @@ TInstalledTranslations InstallTranslations(const QString& dir) {
       QCoreApplication::translate("QGuiApplication", kLayoutDirection) == QLatin1String("RTL"))
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   // Qt's own file is the system's, with no check beside it; it is still
-  // read within the bound.
+  // read within the bound. Installed after the game's, it is asked first,
+  // so its standard buttons keep Qt's words; where Qt has no file, the
+  // game's own words for them answer.
   const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  const std::optional<QByteArray> qtFile =
-      platform::ReadRegularFile(qtDir + QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"), kMaxTranslationBytes);
+  std::optional<QByteArray> qtFile;
+  for (const QString& name : QtTranslationNames(language)) {
+    qtFile = platform::ReadRegularFile(qtDir + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm"), kMaxTranslationBytes);
+    if (qtFile) break;
+  }
   auto qt = std::make_unique<QTranslator>();
   if (qtFile && qt->load(reinterpret_cast<const uchar*>(qtFile->constData()), static_cast<int>(qtFile->size()), qtDir)) {
     QCoreApplication::installTranslator(qt.get());

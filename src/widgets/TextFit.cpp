@@ -132,6 +132,7 @@ void FitLabel(QLabel* label) {
     label->adjustSize();
     if (bool(label->alignment() & Qt::AlignRight) != IsMirrored(label))
       label->move(right - label->width() + 1, label->y());
+    // Sized to the label's own face: a stand-in's letters may reach lower.
     GiveLettersTheirHeight(label);
     return;
   }

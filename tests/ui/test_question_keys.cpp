@@ -3,6 +3,7 @@
 // translations installed as the game installs them.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -66,6 +67,16 @@ TEST_F(QuestionKeys, TheTranslationsOwnLettersAndYAndNCloseTheBox) {
       {"pl",
        u"&Tak",
        {{Qt::Key_T, u"t", QMessageBox::Yes}, {Qt::Key_N, u"n", QMessageBox::No}, {Qt::Key_Y, u"y", QMessageBox::Yes}}},
+      // Qt ships no words of its own for these: the game's answer.
+      {"sv",
+       u"&Ja",
+       {{Qt::Key_J, u"j", QMessageBox::Yes}, {Qt::Key_N, u"n", QMessageBox::No}, {Qt::Key_Y, u"y", QMessageBox::Yes}}},
+      {"id",
+       u"&Ya",
+       {{Qt::Key_T, u"t", QMessageBox::No}, {Qt::Key_Y, u"y", QMessageBox::Yes}, {Qt::Key_N, u"n", QMessageBox::No}}},
+      {"pt_PT",
+       u"&Sim",
+       {{Qt::Key_S, u"s", QMessageBox::Yes}, {Qt::Key_N, u"n", QMessageBox::No}, {Qt::Key_Y, u"y", QMessageBox::Yes}}},
       {"C", u"&Yes", {{Qt::Key_Y, u"y", QMessageBox::Yes}, {Qt::Key_N, u"n", QMessageBox::No}}},
   };
   for (const TCase& c : cases) {
@@ -80,6 +91,21 @@ TEST_F(QuestionKeys, TheTranslationsOwnLettersAndYAndNCloseTheBox) {
       EXPECT_EQ(Answer(*box, k.key, QString::fromUtf16(k.letter)), k.answer);
     }
   }
+}
+
+// Where Qt has no file for Portugal's Portuguese it reads Brazil's, whose
+// words the game's file does not carry (Cancel); Swedish has none at all.
+TEST_F(QuestionKeys, QtsNearestFileStandsInForOneItLacks) {
+  {
+    qputenv("LANGUAGE", "pt_PT");
+    const TInstalledTranslations installed = InstallTranslations(GameDir() + QStringLiteral("translations"));
+    ASSERT_TRUE(installed.qt);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  }
+  qputenv("LANGUAGE", "sv");
+  const TInstalledTranslations installed = InstallTranslations(GameDir() + QStringLiteral("translations"));
+  EXPECT_FALSE(installed.qt);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
 }
 
 // A letter that answers nothing leaves the box up, and Alt with Y is not

@@ -1,6 +1,7 @@
 // The advisor in the window, against the advisor itself: a small table of
 // the game's last three turns stands in for the whole one, so that the
 // window builds it in a moment and the test can ask it the same questions.
+#include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -61,7 +62,10 @@ class WindowAdvice : public GameTest {
   // H, then the table's build on its thread, then the advice.
   void AskAndWait() {
     Press(Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Ui(w).lblAdvice->text().startsWith("Best: "); }, 120000))
+    // The advice's opening words in the language the windows are rendered in.
+    const QString best =
+        QCoreApplication::translate("TfrmMain", "Best: %1. Expected final total %2.").section(QStringLiteral("%1"), 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).lblAdvice->text().startsWith(best); }, 120000))
         << Ui(w).lblAdvice->text().toStdString();
   }
   // A roll pressed with the holds now set, coming to rest on `dice`.
