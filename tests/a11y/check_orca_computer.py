@@ -33,7 +33,8 @@ class ComputerGame(Player):
         self.orca.wait_said("the dialog", rf"^Quintaro - New Game dialog{STOP}$", 0, 30)
         self.orca.wait_said("the name field", rf"^Player 1 (?:name )?text{STOP}$", 0, 30)
         self.expect("Shift+Tab", "With Computer, not selected radio button",
-                    rf"^With Computer{STOP}$", lambda: self.screen.key(dialog, "shift+Tab"))
+                    rf"^With Computer(?:,? not selected radio button)?{STOP}$",
+                    lambda: self.screen.key(dialog, "shift+Tab"))
         self.t.begin("Space", "the computer chosen, back in the name field")
         self.screen.key(dialog, "space")
         time.sleep(0.5)
