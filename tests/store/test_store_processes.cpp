@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -26,7 +27,10 @@ namespace {
 
 // A report in a child means the store failed it; the exit code tells.
 void ExitOnAnyReport(const TStoreReports& reports) {
-  if (!reports.empty()) _exit(3);
+  if (reports.empty()) return;
+  // The parent sees only the status: what the store said is told here.
+  for (const QString& text : Texts(reports)) std::fprintf(stderr, "store report: %s\n", qPrintable(text));
+  _exit(3);
 }
 
 // Runs body(copy) in each of `copies` children, all let go at once, and
