@@ -121,8 +121,8 @@ void WhenReady(QObject* context, std::function<void(TTablePtr)> call) {
   const std::lock_guard<std::mutex> guard(load.lock);
   Start(load);
   if (!load.loading) {
-    QMetaObject::invokeMethod(context, [call = std::move(call), table = load.ready] { call(table); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [call = std::move(call), table = load.ready] { call(table); }, Qt::QueuedConnection);
     return;
   }
   TWaiter waiter;

@@ -10,14 +10,15 @@
 
 namespace {
 
+// Arabic's locale writes its own digits, with a mark of their own: beside
+// the game's ASCII digits it takes the point.
 TEST(DecimalMark, IsTheLanguagesWhereItWritesAsciiDigits) {
   const struct {
     const char* language;
     const char* mark;
   } cases[] = {
-      {"", "."},    {"de", ","},    {"fr", ","}, {"pt_BR", ","}, {"ru", ","},
-      {"ja", "."},  {"zh_TW", "."}, {"he", "."},
-      {"ar", "."},  // Arabic-Indic digits and their own mark in its locale
+      {"", "."},   {"de", ","},    {"fr", ","}, {"pt_BR", ","}, {"ru", ","},
+      {"ja", "."}, {"zh_TW", "."}, {"he", "."}, {"ar", "."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecimalMark(QString::fromLatin1(c.language)), QString::fromLatin1(c.mark)) << c.language;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <cstdlib>
+#include <new>
 
 #include "play/Choice.h"
 #include "strategy/Advice.h"
@@ -38,17 +39,20 @@ const strategy::TTable& SmallTable() {
 }
 
 std::atomic<int> tablesMade{0};
+std::atomic<bool> noMemory{false};
 
 class WindowAdvice : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     tablesMade = 0;
+    noMemory = false;
     // The run's table is forgotten, so each case counts the loads it makes.
     strategytable::UseTable(nullptr);
     source = strategytable::Source();
     strategytable::SetSource([](strategy::TTable& table) {
       ++tablesMade;
+      if (noMemory) throw std::bad_alloc();
       table.Build(kUsed);
     });
     StartGame(QStringLiteral("Ann"));
@@ -237,6 +241,22 @@ TEST_F(WindowAdvice, AWindowClosedWhileTheTableLoadsLeavesItToTheNext) {
   Press(Qt::Key_H);
   EXPECT_TRUE(Ui(w).lblAdvice->text().startsWith("Best: ")) << Ui(w).lblAdvice->text().toStdString();
   EXPECT_EQ(tablesMade, 1);
+}
+
+// Without memory for the table the advisor falls silent, as if never asked;
+// the next ask tries again.
+TEST_F(WindowAdvice, ATableThatCannotBeMadeLeavesTheAdvisorSilentTillAskedAgain) {
+  noMemory = true;
+  Settle({6, 6, 2, 3, 6}, 1);
+  Press(Qt::Key_H);
+  ASSERT_TRUE(Ui(w).lblAdvice->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Ui(w).lblAdvice->isVisible(); }, 30000));
+  EXPECT_EQ(strategytable::Ready(), nullptr);
+  EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
+
+  noMemory = false;
+  AskAndWait();
+  EXPECT_EQ(tablesMade, 2);
 }
 
 // Choosing the computer starts the load; advice asked in its game waits for
