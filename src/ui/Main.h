@@ -17,6 +17,7 @@ class QContextMenuEvent;
 class QMenu;
 namespace strategy {
 struct TChoice;
+class TTable;
 }
 struct TComputerOpponent;  // ui/mainwindow/Computer.h
 namespace play {
@@ -224,7 +225,7 @@ class TfrmMain : public QWidget, private TMainSession {
   void ShowAdvice();
   std::unique_ptr<QMenu> MakeAdviceMenu();
   void StartAdviceTable();
-  void AdviceTableBuilt();
+  void AdviceTableBuilt(std::shared_ptr<const strategy::TTable> Table);
   void RecordRoll();
   void RecordEntry(std::uint8_t Category);
   void RecordChoice(const strategy::TChoice& Chosen);

@@ -21,9 +21,9 @@
 #include "store/PlayerNames.h"
 #include "store/Text.h"
 #include "strategy/Strength.h"
-#include "ui/ComputerTable.h"
 #include "ui/Placement.h"
 #include "ui/StoreReports.h"
+#include "ui/StrategyTable.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/Controls.h"
@@ -292,7 +292,7 @@ void TfrmNew::LoadOpponent() {
 void TfrmNew::ShowComputerChoice() {
   const bool computer = rdoComputer->isChecked();
   cmbStrength->setEnabled(computer);
-  if (computer) computer::PrepareTable();
+  if (computer) strategytable::Prepare();
 }
 
 void TfrmNew::SavePlayerNames() {

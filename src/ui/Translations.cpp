@@ -7,8 +7,11 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -101,7 +104,20 @@ QStringList QtTranslationNames(const QString& language) {
   return names;
 }
 
+// The game's translations installed, in their order, each with its language;
+// one removed (its translator destroyed) no longer counts.
+std::vector<std::pair<QPointer<QTranslator>, QString>>& GameTranslations() {
+  static std::vector<std::pair<QPointer<QTranslator>, QString>> installed;
+  return installed;
+}
+
 }  // namespace
+
+QString ShownLanguage() {
+  auto& installed = GameTranslations();
+  std::erase_if(installed, [](const auto& entry) { return entry.first.isNull(); });
+  return installed.empty() ? QString() : installed.back().second;
+}
 
 std::optional<QByteArray> LoadTranslation(QTranslator& translator, const QString& path) {
   std::optional<QByteArray> file = ReadProvenTranslation(path);
@@ -126,6 +142,7 @@ TInstalledTranslations InstallTranslations(const QString& dir) {
       LoadTranslation(*game, dir + QStringLiteral("/quintaro_") + language + QStringLiteral(".qm"));
   if (!gameFile) return installed;
   QCoreApplication::installTranslator(game.get());
+  GameTranslations().emplace_back(game.get(), language);
   installed.game = std::move(game);
   installed.gameFile = std::move(*gameFile);
   installed.language = language;

@@ -49,3 +49,8 @@ std::optional<QByteArray> LoadTranslation(QTranslator& translator, const QString
 // Installs on the application object, which must exist, and removes them
 // again once the result is destroyed.
 TInstalledTranslations InstallTranslations(const QString& dir = TranslationsDir());
+
+// The language the game's texts are shown in: that of the game's translation
+// installed last and not yet removed, which Qt asks first; empty while they
+// are the game's own English.
+QString ShownLanguage();

@@ -20,6 +20,7 @@ struct TfrmMainProbe {
   // What the last die's stop says, before the roll is evaluated.
   static void AnnounceRoll(TfrmMain& w) { w.AnnounceRoll(); }
   static TComputerOpponent* Computer(TfrmMain& w) { return w.FComputer.get(); }
+  static TMainAdvisor& Advisor(TfrmMain& w) { return *w.FAdvisor; }
   static bool ComputerPlays(TfrmMain& w) { return w.ComputerPlays(); }
 };
 

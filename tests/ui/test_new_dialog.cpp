@@ -14,8 +14,8 @@
 #include "support/MainProbe.h"
 #include "ui/Main.h"
 #include "strategy/Table.h"
-#include "ui/ComputerTable.h"
 #include "ui/New.h"
+#include "ui/StrategyTable.h"
 #include "ui/mainwindow/Controls.h"
 #include "widgets/Colors.h"
 #include "widgets/Modal.h"
@@ -28,6 +28,8 @@ class NewGameDialog : public MainWindowTest {
   void TearDown() override {
     dialog.reset();
     MainWindowTest::TearDown();
+    // A stand-in table a case handed over is no later case's.
+    strategytable::UseTable(nullptr);
   }
   // The dialog as NewGame shows it, but left open for the test to look at.
   TfrmNew& Open() {
@@ -232,7 +234,7 @@ namespace {
 TEST_F(NewGameDialog, TheComputerIsChosenWithItsStrengthAndRememberedForTheNextGame) {
   // Choosing the computer makes its table ready: a stand-in, so that no
   // table is built here nor written into the user's cache.
-  computer::UseTable(std::make_shared<strategy::TTable>());
+  strategytable::UseTable(std::make_shared<strategy::TTable>());
   SavePlayerNames(QStringLiteral("Ann"), QStringLiteral("Bob"));
   TfrmNew& d = Open();
   EXPECT_FALSE(d.cmbStrength->isEnabled()) << "offered only with the computer";

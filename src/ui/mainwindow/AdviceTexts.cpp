@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "ui/DecimalMark.h"
 #include "ui/mainwindow/Advisor.h"
 #include "ui/mainwindow/CategoryLabel.h"
 
@@ -31,7 +32,7 @@ QString DiceList(const std::array<bool, kDiceCount>& held) {
 
 }  // namespace
 
-QString ExpectedPoints(double points) { return QString::number(points, 'f', 1); }
+QString ExpectedPoints(double points) { return ShownDecimal(points, 1); }
 
 QString ChoiceText(const strategy::TChoice& choice) {
   switch (choice.kind) {

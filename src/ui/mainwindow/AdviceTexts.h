@@ -10,7 +10,7 @@ struct TMadeChoice;
 
 // "hold dice 1 and 2 and roll again", "enter 25 in Full House".
 QString ChoiceText(const strategy::TChoice& choice);
-// Expected points, to one decimal.
+// Expected points, to one decimal, with the shown language's decimal mark.
 QString ExpectedPoints(double points);
 // The best choice and where it leads, then what the last choice cost.
 QString AdviceText(const strategy::TAdvice& advice, const TMadeChoice* last);

@@ -1,12 +1,12 @@
 #pragma once
-// What the main window keeps for its advisor: the table, built on a thread of
-// its own the first time advice is asked; the advice on screen and the
+// What the main window keeps for its advisor: the run's one strategy table
+// (ui/StrategyTable.h), shared with the computer opponent and asked for the
+// first time advice is; the advice on screen and the
 // position it was given for; and every choice of the game's players, kept as
 // plain positions so that a review can value the whole game even when the
 // table came late.
-#include <QThread>
+#include <QString>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,9 +46,8 @@ struct TMadeChoice {
 struct TMainAdvisor {
   enum class TTableState { Absent, Building, Ready };
   TTableState tableState = TTableState::Absent;
-  std::unique_ptr<strategy::TTable> table;
+  std::shared_ptr<const strategy::TTable> table;
   std::unique_ptr<strategy::TAdvisor> advisor;
-  std::unique_ptr<QThread> builder;
 
   // Asked for, and waiting for the table, at this point of the game.
   std::optional<TAdvicePoint> waiting;
@@ -66,14 +65,10 @@ struct TMainAdvisor {
 
   TMainAdvisor();
   ~TMainAdvisor();
+  // The run's table, now here: the advice can be given.
+  void Take(std::shared_ptr<const strategy::TTable> ready);
   // Starts over when the game is another than the one kept.
   void Follow(const play::TGame& game);
   // Values every choice not yet valued; the table must be ready.
   void Value();
 };
-
-// The table's source: the cache in the user's cache folder, else a build
-// written there. Tests hand a small table of their own.
-using TAdviceTableSource = std::function<void(strategy::TTable&)>;
-void SetAdviceTableSource(TAdviceTableSource source);
-const TAdviceTableSource& AdviceTableSource();

@@ -1,30 +1,15 @@
-// The advisor behind the window: the table, obtained off the window's thread
-// the first time a player asks, and the record of the players' choices that
-// the advice and the review value against it.
+// The advisor behind the window: the run's table, asked for the first time a
+// player asks for advice and taken when it comes, and the record of the
+// players' choices that the advice and the review value against it.
 #include "ui/mainwindow/Advisor.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "play/Roll.h"
-#include "strategy/Cache.h"
-#include "strategy/CacheFolder.h"
 #include "strategy/Table.h"
 #include "ui/Main.h"
-
-namespace {
-
-TAdviceTableSource& Source() {
-  static TAdviceTableSource source = [](strategy::TTable& table) {
-    strategy::ObtainTable(table, strategy::CacheFolder());
-  };
-  return source;
-}
-
-}  // namespace
-
-void SetAdviceTableSource(TAdviceTableSource source) { Source() = std::move(source); }
-const TAdviceTableSource& AdviceTableSource() { return Source(); }
+#include "ui/StrategyTable.h"
 
 TAdvicePoint AdvicePointOf(const play::TGame& game) {
   TAdvicePoint point;
@@ -40,12 +25,8 @@ TAdvicePoint AdvicePointOf(const play::TGame& game) {
 }
 
 TMainAdvisor::TMainAdvisor() = default;
-
-// A table still building cannot be stopped: the window waits for it, which
-// is at most the build's second or two.
-TMainAdvisor::~TMainAdvisor() {
-  if (builder) builder->wait();
-}
+// A load still going is the run's, not the window's: it is waited for at exit.
+TMainAdvisor::~TMainAdvisor() = default;
 
 void TMainAdvisor::Follow(const play::TGame& game) {
   if (game.GameSerial() == serial) return;
@@ -54,6 +35,12 @@ void TMainAdvisor::Follow(const play::TGame& game) {
   for (auto& list : choices) list.clear();
   waiting.reset();
   shownAt.reset();
+}
+
+void TMainAdvisor::Take(std::shared_ptr<const strategy::TTable> ready) {
+  table = std::move(ready);
+  advisor = std::make_unique<strategy::TAdvisor>(*table);
+  tableState = TTableState::Ready;
 }
 
 void TMainAdvisor::Value() {
@@ -91,35 +78,24 @@ void TMainAdvisor::Value() {
 
 void TfrmMain::StartAdviceTable() {
   TMainAdvisor& a = *FAdvisor;
+  // A game against the computer may have it here already: advice comes at once.
+  if (strategytable::TTablePtr table = strategytable::Ready()) return a.Take(std::move(table));
   a.tableState = TMainAdvisor::TTableState::Building;
-  // The table is made on the thread as well: its index alone is a good part of the work.
-  a.builder.reset(QThread::create([&a, source = AdviceTableSource()] {
-    try {
-      auto table = std::make_unique<strategy::TTable>();
-      source(*table);
-      a.table = std::move(table);
-    } catch (const std::exception&) {
-      a.table.reset();  // no memory for it: the advisor stays silent
-    }
-  }));
-  connect(a.builder.get(), &QThread::finished, this, &TfrmMain::AdviceTableBuilt);
-  a.builder->start(QThread::LowPriority);
+  strategytable::WhenReady(this, [this](strategytable::TTablePtr table) { AdviceTableBuilt(std::move(table)); });
 }
 
-void TfrmMain::AdviceTableBuilt() {
+void TfrmMain::AdviceTableBuilt(std::shared_ptr<const strategy::TTable> Table) {
   TMainAdvisor& a = *FAdvisor;
-  // The end of a game may have taken the table already, before this signal came.
+  // The end of a game may have taken the table already, before this call came.
   if (a.tableState != TMainAdvisor::TTableState::Building) return;
-  a.builder->wait();
-  if (!a.table) {
+  if (!Table) {
     a.reviewWaiting = false;
     a.tableState = TMainAdvisor::TTableState::Absent;
     a.waiting.reset();
     ShowAdvice();
     return;
   }
-  a.advisor = std::make_unique<strategy::TAdvisor>(*a.table);
-  a.tableState = TMainAdvisor::TTableState::Ready;
+  a.Take(std::move(Table));
   // Advice asked for a moment since gone is not forced on the player.
   const bool stillThere = a.waiting && *a.waiting == AdvicePointOf(*FGame);
   a.waiting.reset();

@@ -13,8 +13,8 @@
 #include "play/Steps.h"
 #include "play/Turns.h"
 #include "strategy/Position.h"
-#include "ui/ComputerTable.h"
 #include "ui/Main.h"
+#include "ui/StrategyTable.h"
 #include "ui/mainwindow/CategoryLabel.h"
 #include "ui/mainwindow/Computer.h"
 #include "ui/mainwindow/Controls.h"
@@ -59,7 +59,7 @@ void TfrmMain::ChooseOpponent(const QString& strength) {
   connect(timer, &QTimer::timeout, this, &TfrmMain::ComputerStep);
   FComputer->Timer = timer;
   // Asked for by the dialog already; asked again for a game begun without it.
-  computer::PrepareTable();
+  strategytable::Prepare();
 }
 
 bool TfrmMain::IsComputer(int Player) const { return FComputer && Player == 1 && play::TwoPlayers(*FGame); }
@@ -103,7 +103,7 @@ void TfrmMain::ComputerStep() {
   }
   if (!ComputerPlays()) return;
   auto again = [&opponent](int ms) { opponent.Timer->start(static_cast<int>(ms * opponent.Pace)); };
-  if (!opponent.Table) opponent.Table = computer::ReadyTable();
+  if (!opponent.Table) opponent.Table = strategytable::Ready();
   // A question the player is answering (a new game?), the dice in the air or
   // the table still on its way: look again shortly.
   if (QApplication::activeModalWidget() || !opponent.Table) return again(kWaiting);

@@ -3,6 +3,7 @@
 // player asked for advice, before the game asks about the next one.
 #include "play/Turns.h"
 #include "ui/Main.h"
+#include "ui/StrategyTable.h"
 #include "ui/mainwindow/AdviceTexts.h"
 #include "ui/mainwindow/Advisor.h"
 #include "widgets/Accessible.h"
@@ -11,12 +12,12 @@
 void TfrmMain::ShowReview() {
   TMainAdvisor& a = *FAdvisor;
   a.Follow(*FGame);
+  if (a.tableState == TMainAdvisor::TTableState::Absent) StartAdviceTable();
   if (a.tableState != TMainAdvisor::TTableState::Ready) {
     MakeAdviceControls();
     a.reviewWaiting = true;
     //: over the dice and to a screen reader, while the advisor's table is made (a second or two, once)
     a.text = tr("Working out the best play…");
-    if (a.tableState == TMainAdvisor::TTableState::Absent) StartAdviceTable();
     ShowAdvice();
     widgets::Announce(this, a.text);
     return;
@@ -37,9 +38,6 @@ void TfrmMain::OfferReview() {
   a.Follow(*FGame);
   if (!a.askedThisGame) return;
   // Asked a moment ago, the table may still be on its way: it is a second or two at most.
-  if (a.tableState == TMainAdvisor::TTableState::Building) {
-    a.builder->wait();
-    AdviceTableBuilt();
-  }
+  if (a.tableState == TMainAdvisor::TTableState::Building) AdviceTableBuilt(strategytable::Wait());
   if (a.tableState == TMainAdvisor::TTableState::Ready) ShowReview();
 }

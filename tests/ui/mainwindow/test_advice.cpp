@@ -9,13 +9,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <cstdlib>
+#include <new>
 
 #include "play/Choice.h"
 #include "strategy/Advice.h"
 #include "strategy/Table.h"
 #include "support/AccessibleEvents.h"
+#include "ui/StrategyTable.h"
 #include "ui/mainwindow/AdviceTexts.h"
 #include "ui/mainwindow/Advisor.h"
+#include "ui/mainwindow/Computer.h"
 #include "ui/mainwindow/Edit.h"
 #include "ui/mainwindow/test_game_fixture.h"
 #include "widgets/Palette.h"
@@ -36,15 +39,20 @@ const strategy::TTable& SmallTable() {
 }
 
 std::atomic<int> tablesMade{0};
+std::atomic<bool> noMemory{false};
 
 class WindowAdvice : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     tablesMade = 0;
-    source = AdviceTableSource();
-    SetAdviceTableSource([](strategy::TTable& table) {
+    noMemory = false;
+    // The run's table is forgotten, so each case counts the loads it makes.
+    strategytable::UseTable(nullptr);
+    source = strategytable::Source();
+    strategytable::SetSource([](strategy::TTable& table) {
       ++tablesMade;
+      if (noMemory) throw std::bad_alloc();
       table.Build(kUsed);
     });
     StartGame(QStringLiteral("Ann"));
@@ -53,8 +61,9 @@ class WindowAdvice : public GameTest {
     w->StartTurn();
   }
   void TearDown() override {
-    w.reset();  // a table still building is waited for
-    SetAdviceTableSource(source);
+    w.reset();
+    strategytable::UseTable(nullptr);  // a load still going is waited for
+    strategytable::SetSource(source);
     GameTest::TearDown();
   }
 
@@ -88,7 +97,7 @@ class WindowAdvice : public GameTest {
   }
 
   AccessibleEvents events;
-  TAdviceTableSource source;
+  strategytable::TSource source;
 };
 
 TEST_F(WindowAdvice, AskedAfterARollItMarksTheBestHoldsAndSaysTheirTotal) {
@@ -208,6 +217,77 @@ TEST_F(WindowAdvice, UnaskedTheWindowIsAsItWasAndNoTableIsMade) {
   EXPECT_EQ(tablesMade, 0);
   if (const char* dir = std::getenv("QUINTARO_RENDER_DIR"))
     menu->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/main-window-advice-menu.png"));
+}
+
+// The table is the run's, not the window's: a window closed while it loads
+// is not called when it comes (a sanitizer run would see the call), and the
+// next window is advised at once from the same table.
+TEST_F(WindowAdvice, AWindowClosedWhileTheTableLoadsLeavesItToTheNext) {
+  Settle({6, 6, 2, 3, 6}, 1);
+  Press(Qt::Key_H);
+  ASSERT_EQ(Ui(w).lblAdvice->text(), "Working out the best play…");
+  w.reset();
+  ASSERT_NE(strategytable::Wait(), nullptr);
+  QCoreApplication::processEvents();
+
+  w = MakeMainWindow();
+  w->show();
+  Activate();
+  StartGame(QStringLiteral("Ann"));
+  Scene(w).FScores[0] = kTenIn;
+  Scene(w).FTurnNumber = 11;
+  w->StartTurn();
+  Settle({6, 6, 2, 3, 6}, 1);
+  Press(Qt::Key_H);
+  EXPECT_TRUE(Ui(w).lblAdvice->text().startsWith("Best: ")) << Ui(w).lblAdvice->text().toStdString();
+  EXPECT_EQ(tablesMade, 1);
+}
+
+// Without memory for the table the advisor falls silent, as if never asked;
+// the next ask tries again.
+TEST_F(WindowAdvice, ATableThatCannotBeMadeLeavesTheAdvisorSilentTillAskedAgain) {
+  noMemory = true;
+  Settle({6, 6, 2, 3, 6}, 1);
+  Press(Qt::Key_H);
+  ASSERT_TRUE(Ui(w).lblAdvice->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Ui(w).lblAdvice->isVisible(); }, 30000));
+  EXPECT_EQ(strategytable::Ready(), nullptr);
+  EXPECT_TRUE(Ui(w).imgDiceRoll->isEnabled());
+
+  noMemory = false;
+  AskAndWait();
+  EXPECT_EQ(tablesMade, 2);
+}
+
+// Choosing the computer starts the load; advice asked in its game waits for
+// that same load, and the computer plays from the table the advisor holds.
+TEST_F(WindowAdvice, AgainstTheComputerTheTableIsReadOnceForBoth) {
+  OnModal([](QDialog* d) {
+    auto* dialog = qobject_cast<TfrmNew*>(d);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Player1 = QStringLiteral("Ann");
+    dialog->Player2 = QStringLiteral("Computer");
+    dialog->Opponent = QStringLiteral("optimal");
+    d->accept();
+  });
+  w->NewGame();
+  Activate();
+  TComputerOpponent* computer = TfrmMainProbe::Computer(*w);
+  ASSERT_NE(computer, nullptr);
+  computer->Pace = 0;
+  Scene(w).FScores[0] = kTenIn;
+  Scene(w).FScores[1] = kTenIn;
+  Scene(w).FTurnNumber = 21;
+  Scene(w).FCurrentPlayer = 0;
+  w->StartTurn();
+  Settle({2, 2, 5, 5, 5}, 3);
+  AskAndWait();
+  Press(Qt::Key_S);
+  ASSERT_TRUE(TfrmMainProbe::ComputerPlays(*w));
+  ASSERT_TRUE(QTest::qWaitFor([computer] { return computer->Table != nullptr; }, 30000));
+  EXPECT_EQ(tablesMade, 1);
+  EXPECT_EQ(computer->Table, TfrmMainProbe::Advisor(*w).table);
+  EXPECT_EQ(computer->Table, strategytable::Ready());
 }
 
 TEST_F(WindowAdvice, TheEndOfAGameAdvisedReviewsTheThreeCostliestChoicesInOrder) {

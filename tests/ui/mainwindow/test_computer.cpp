@@ -7,7 +7,7 @@
 #include "store/HighScoreTable.h"
 #include "strategy/Table.h"
 #include "test_game_fixture.h"
-#include "ui/ComputerTable.h"
+#include "ui/StrategyTable.h"
 #include "ui/mainwindow/Computer.h"
 
 namespace {
@@ -21,10 +21,14 @@ class ComputerTurns : public GameTest {
     table_ = table;
   }
   static void TearDownTestSuite() { table_.reset(); }
+  void TearDown() override {
+    GameTest::TearDown();
+    strategytable::UseTable(nullptr);  // the small table is these cases' alone
+  }
 
   void SetUp() override {
     GameTest::SetUp();
-    computer::UseTable(table_);
+    strategytable::UseTable(table_);
     OnModal([](QDialog* d) {
       auto* dialog = qobject_cast<TfrmNew*>(d);
       ASSERT_NE(dialog, nullptr);
