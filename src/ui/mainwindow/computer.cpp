@@ -103,7 +103,12 @@ void TfrmMain::ComputerStep() {
   }
   if (!ComputerPlays()) return;
   auto again = [&opponent](int ms) { opponent.Timer->start(static_cast<int>(ms * opponent.Pace)); };
-  if (!opponent.Table) opponent.Table = strategytable::Ready();
+  if (!opponent.Table) {
+    // A load that failed (no memory for it then) is tried again, so the
+    // computer's turn comes once the table can be had.
+    strategytable::Prepare();
+    opponent.Table = strategytable::Ready();
+  }
   // A question the player is answering (a new game?), the dice in the air or
   // the table still on its way: look again shortly.
   if (QApplication::activeModalWidget() || !opponent.Table) return again(kWaiting);

@@ -1,7 +1,9 @@
 // The computer's turns through the real window: its steps, what it leaves
 // on screen and in the store, and what the player can do meanwhile.
 #include <QPushButton>
+#include <atomic>
 #include <cstdlib>
+#include <new>
 
 #include "registry/Registry.h"
 #include "store/HighScoreTable.h"
@@ -12,12 +14,14 @@
 
 namespace {
 
+// The sheets below come to Ones and Chance at most: the table of that end of a game.
+constexpr auto kEndOfAGame = strategy::kAllUsed & ~(1u << catChance | 1u << catOnes);
+
 class ComputerTurns : public GameTest {
  protected:
   static void SetUpTestSuite() {
-    // The sheets below come to Ones and Chance at most: the table of that end of a game.
     auto table = std::make_shared<strategy::TTable>();
-    table->Build(strategy::kAllUsed & ~(1u << catChance | 1u << catOnes));
+    table->Build(kEndOfAGame);
     table_ = table;
   }
   static void TearDownTestSuite() { table_.reset(); }
@@ -139,6 +143,34 @@ TEST_F(ComputerTurns, TheTurnComesBackToThePlayerAsAnyTurnChangeAndANewGameStops
   EXPECT_EQ(TfrmMainProbe::Computer(*w), nullptr);
   QTest::qWait(50);
   EXPECT_EQ(Game(w).RollsTaken(), 0) << "nothing of the computer's turn is left running";
+}
+
+// A table that could not be had when the game began (no memory for it then)
+// is loaded again while the computer waits for it, and its turn then comes.
+TEST_F(ComputerTurns, ATableThatCouldNotBeMadeIsLoadedAgainAndTheComputerThenPlays) {
+  struct TSourceKept {
+    strategytable::TSource source = strategytable::Source();
+    ~TSourceKept() { strategytable::SetSource(source); }
+  } kept;
+  static std::atomic<int> loads;
+  loads = 0;
+  strategytable::UseTable(nullptr);
+  TfrmMainProbe::Computer(*w)->Table.reset();
+  strategytable::SetSource([](strategy::TTable& table) {
+    if (++loads == 1) throw std::bad_alloc();
+    table.Build(kEndOfAGame);
+  });
+  strategytable::Prepare();
+  ASSERT_EQ(strategytable::Wait(), nullptr);
+
+  ChanceLeft(25);
+  OnModal([](QDialog* d) { d->reject(); });  // Ann's place in the top ten
+  Settle({6, 6, 6, 6, 5}, 3);
+  dialogs.Expect(Kind::Question, "Would you like to play again?", Answer::No);
+  w->edtChanceClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game(w).GameOver(); }, 30000)) << loads << " loads";
+  EXPECT_EQ(loads, 2);
+  EXPECT_GE(Game(w).Scores()[1][catChance], 5);
 }
 
 }  // namespace
