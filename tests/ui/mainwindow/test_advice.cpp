@@ -262,16 +262,7 @@ TEST_F(WindowAdvice, ATableThatCannotBeMadeLeavesTheAdvisorSilentTillAskedAgain)
 // Choosing the computer starts the load; advice asked in its game waits for
 // that same load, and the computer plays from the table the advisor holds.
 TEST_F(WindowAdvice, AgainstTheComputerTheTableIsReadOnceForBoth) {
-  OnModal([](QDialog* d) {
-    auto* dialog = qobject_cast<TfrmNew*>(d);
-    ASSERT_NE(dialog, nullptr);
-    dialog->Player1 = QStringLiteral("Ann");
-    dialog->Player2 = QStringLiteral("Computer");
-    dialog->Opponent = QStringLiteral("optimal");
-    d->accept();
-  });
-  w->NewGame();
-  Activate();
+  StartGame(QStringLiteral("Ann"), QStringLiteral("Computer"), QStringLiteral("optimal"));
   TComputerOpponent* computer = TfrmMainProbe::Computer(*w);
   ASSERT_NE(computer, nullptr);
   computer->Pace = 0;

@@ -33,16 +33,7 @@ class ComputerTurns : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     strategytable::UseTable(table_);
-    OnModal([](QDialog* d) {
-      auto* dialog = qobject_cast<TfrmNew*>(d);
-      ASSERT_NE(dialog, nullptr);
-      dialog->Player1 = QStringLiteral("Ann");
-      dialog->Player2 = QStringLiteral("Computer");
-      dialog->Opponent = QStringLiteral("optimal");
-      d->accept();
-    });
-    w->NewGame();
-    Activate();
+    StartGame(QStringLiteral("Ann"), QStringLiteral("Computer"), QStringLiteral("optimal"));
     ASSERT_NE(TfrmMainProbe::Computer(*w), nullptr);
     // No pause between its steps; the dice still tumble on their own timers.
     TfrmMainProbe::Computer(*w)->Pace = 0;
@@ -130,14 +121,7 @@ TEST_F(ComputerTurns, TheTurnComesBackToThePlayerAsAnyTurnChangeAndANewGameStops
   w->edtOneClick();
   ASSERT_TRUE(ComputerPlays());
   dialogs.Expect(Kind::Confirmation, "Do you really want to quit the current game?", Answer::Yes);
-  OnModal([](QDialog* d) {
-    auto* dialog = qobject_cast<TfrmNew*>(d);
-    ASSERT_NE(dialog, nullptr);
-    dialog->Player1 = QStringLiteral("Ann");
-    dialog->Player2 = QString();
-    dialog->Opponent = QString();
-    d->accept();
-  });
+  ExpectNewGameDialog(QStringLiteral("Ann"), QString());
   w->btnNewClick();
   EXPECT_FALSE(play::TwoPlayers(Game(w)));
   EXPECT_EQ(TfrmMainProbe::Computer(*w), nullptr);

@@ -30,17 +30,19 @@ class GameTest : public MainWindowTest {
   }
 
   // The new-game dialog, answered as its Start button would: it hands back the names.
-  void ExpectNewGameDialog(const QString& player1, const QString& player2) {
-    OnModal([player1, player2](QDialog* d) {
+  // `opponent` is the computer's strength ("optimal", ...) in a game against it.
+  void ExpectNewGameDialog(const QString& player1, const QString& player2, const QString& opponent = QString()) {
+    OnModal([player1, player2, opponent](QDialog* d) {
       auto* dialog = qobject_cast<TfrmNew*>(d);
       ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
       dialog->Player1 = player1;
       dialog->Player2 = player2;
+      dialog->Opponent = opponent;
       d->accept();
     });
   }
-  void StartGame(const QString& player1, const QString& player2 = QString()) {
-    ExpectNewGameDialog(player1, player2);
+  void StartGame(const QString& player1, const QString& player2 = QString(), const QString& opponent = QString()) {
+    ExpectNewGameDialog(player1, player2, opponent);
     w->NewGame();
     Activate();
   }
