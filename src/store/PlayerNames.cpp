@@ -8,6 +8,19 @@
 
 using registry::TRegistry;
 
+namespace {
+
+// The key the names and the opponent live under, opened to be written; a
+// store that cannot be opened says so once.
+bool OpenNamesForWriting(TRegistry& Registry, TStoreReports& Reports) {
+  Registry.RootKey = registry::HKEY_CURRENT_USER;
+  if (Registry.OpenKey(kCurPlayerKey, true)) return true;
+  if (!ReportedReadOnly(Registry, Reports)) Reports.push_back(OpenFailure(TStoreFailure::NamesNotSaved, Registry));
+  return false;
+}
+
+}  // namespace
+
 void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
   TRegistry Registry(registry::KEY_READ);
   Registry.RootKey = registry::HKEY_CURRENT_USER;
@@ -27,12 +40,8 @@ void LoadPlayerNames(QString& Player1Text, QString& Player2Text) {
 TStoreReports SavePlayerNames(const QString& Player1Text, const QString& Player2Text) {
   TStoreReports Reports;
   TRegistry Registry;
-  Registry.RootKey = registry::HKEY_CURRENT_USER;
   try {
-    if (!Registry.OpenKey(kCurPlayerKey, true)) {
-      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back(OpenFailure(TStoreFailure::NamesNotSaved, Registry));
-      return Reports;
-    }
+    if (!OpenNamesForWriting(Registry, Reports)) return Reports;
     Registry.WriteString(kPlayer1Value, TrimBlanks(Player1Text));
     Registry.WriteString(kPlayer2Value, TrimBlanks(Player2Text));
     Registry.CloseKey();
@@ -57,12 +66,8 @@ QString LoadOpponent() {
 TStoreReports SaveOpponent(const QString& Strength) {
   TStoreReports Reports;
   TRegistry Registry;
-  Registry.RootKey = registry::HKEY_CURRENT_USER;
   try {
-    if (!Registry.OpenKey(kCurPlayerKey, true)) {
-      if (!ReportedReadOnly(Registry, Reports)) Reports.push_back(OpenFailure(TStoreFailure::NamesNotSaved, Registry));
-      return Reports;
-    }
+    if (!OpenNamesForWriting(Registry, Reports)) return Reports;
     Registry.WriteString(kOpponentValue, Strength);
     Registry.CloseKey();
   } catch (const registry::ERegistryException& E) {

@@ -5,18 +5,6 @@
 
 namespace strategy {
 
-namespace {
-
-int KeepOfHolds(const TDice& dice, const std::array<bool, kDiceCount>& held) {
-  int faces[kDiceCount];
-  int n = 0;
-  for (int i = 0; i < kDiceCount; ++i)
-    if (held[i]) faces[n++] = dice[i];
-  return KeepOf(faces, n);
-}
-
-}  // namespace
-
 TAdvisor::TAdvisor(const TTable& table, bool turnOnly)
     : table_(table), turnOnly_(turnOnly), turn_(table.Rules(), table.Index()) {}
 

@@ -100,4 +100,12 @@ int KeepOf(const int* faces, int n) {
   return Keeps().Index(c);
 }
 
+int KeepOfHolds(const TDice& dice, const std::array<bool, kDiceCount>& held) {
+  int faces[kDiceCount];
+  int n = 0;
+  for (int i = 0; i < kDiceCount; ++i)
+    if (held[static_cast<std::size_t>(i)]) faces[n++] = dice[static_cast<std::size_t>(i)];
+  return KeepOf(faces, n);
+}
+
 }  // namespace strategy

@@ -38,5 +38,7 @@ const TKeeps& Keeps();
 // The keep (or roll) of the given dice; the faces must be 1..6.
 int KeepOf(const int* faces, int n);
 inline int RollOf(const TDice& dice) { return KeepOf(dice.data(), kDiceCount) - kFirstRoll; }
+// The keep of the dice a player holds.
+int KeepOfHolds(const TDice& dice, const std::array<bool, kDiceCount>& held);
 
 }  // namespace strategy

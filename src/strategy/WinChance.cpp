@@ -7,14 +7,6 @@ namespace strategy {
 
 namespace {
 
-int KeepOfHolds(const TDice& dice, const std::array<bool, kDiceCount>& held) {
-  int faces[kDiceCount];
-  int n = 0;
-  for (int i = 0; i < kDiceCount; ++i)
-    if (held[i]) faces[n++] = dice[i];
-  return KeepOf(faces, n);
-}
-
 // Chances computed along different paths may differ in the last bits.
 constexpr double kSameChance = 1e-12;
 
