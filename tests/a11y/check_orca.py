@@ -773,7 +773,11 @@ def other_orcas():
     return found
 
 
-def main():
+def play_under_orca(make_player, finish):
+    """Takes the machine's Orca lock, starts Orca and the game, and has the
+    player made by make_player(orca, game, screen, transcript) play; then
+    finish(player) runs the checks on what was said. The transcript is
+    written and the game and Orca stopped whatever happens."""
     for program, package in (("orca", "orca"), ("speech-dispatcher", "speech-dispatcher")):
         if not shutil.which(program):
             print(f"SKIP: {program} is not installed (Debian's {package}; scripts/setup-deps installs it)")
@@ -806,12 +810,9 @@ def main():
             log("Orca is speaking")
             with open(os.path.join(ARTIFACTS, "game.log"), "w") as game_log:
                 game = subprocess.Popen([GAME], stdout=game_log, stderr=subprocess.STDOUT, env=game_environment())
-                player = (PairPlayer if PAIR else Player)(orca, game, Screen(game.pid), transcript)
+                player = make_player(orca, game, Screen(game.pid), transcript)
                 player.play()
-                player.check_no_role_name()
-                player.check_nothing_cut()
-                player.check_no_dump()
-                player.measure_speech()
+                finish(player)
             log(f"{len(transcript.moments)} moments checked, {len(orca.log.said)} utterances")
         except CheckFailed:
             subprocess.run([PROBE, "grab", "root", os.path.join(ARTIFACTS, "failure.png")], timeout=20)
@@ -822,6 +823,16 @@ def main():
                 game.kill()
                 game.wait()
             orca.stop()
+
+
+def main():
+    def finish(player):
+        player.check_no_role_name()
+        player.check_nothing_cut()
+        player.check_no_dump()
+        player.measure_speech()
+
+    play_under_orca(PairPlayer if PAIR else Player, finish)
 
 
 # check_orca_computer.py plays a game against the computer with these same parts.

@@ -11,17 +11,11 @@ the solo game's check (check_orca.py).
 
     check_orca_computer.py GAME PROBE ARTIFACT_DIR
 """
-import fcntl
-import os
 import re
-import shutil
-import subprocess
-import sys
 import time
 
-from atspi_client import CheckFailed, fail, log, run
-from check_orca import (ARTIFACTS, BUTTON, GAME, LABELS, LOCK, PLAYER, PROBE, SKIP, STOP, Orca, Player, Screen,
-                        Transcript, game_environment, other_orcas, score)
+from atspi_client import fail, log, run
+from check_orca import LABELS, PLAYER, STOP, Player, play_under_orca, score
 
 DIGITS = r"[1-6](?:, [1-6])*"
 
@@ -108,49 +102,11 @@ class ComputerGame(Player):
 
 
 def main():
-    for program, package in (("orca", "orca"), ("speech-dispatcher", "speech-dispatcher")):
-        if not shutil.which(program):
-            print(f"SKIP: {program} is not installed (Debian's {package}; scripts/setup-deps installs it)")
-            sys.exit(SKIP)
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    home = os.environ["HOME"]
-    with open(LOCK, "w") as lock:
-        deadline = time.monotonic() + 600
-        while True:
-            try:
-                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                break
-            except BlockingIOError:
-                if time.monotonic() > deadline:
-                    fail("another Orca check held the machine for ten minutes")
-                time.sleep(1)
-        patience = time.monotonic() + 150
-        while other_orcas():
-            if time.monotonic() > patience:
-                fail(f"another Orca of this user is running (pid {', '.join(map(str, other_orcas()))})")
-            time.sleep(1)
-        orca = Orca(home)
-        game = None
-        transcript = Transcript(orca)
-        try:
-            orca.start()
-            log("Orca is speaking")
-            with open(os.path.join(ARTIFACTS, "game.log"), "w") as game_log:
-                game = subprocess.Popen([GAME], stdout=game_log, stderr=subprocess.STDOUT, env=game_environment())
-                player = ComputerGame(orca, game, Screen(game.pid), transcript)
-                player.play()
-                player.check_no_role_name()
-                player.check_nothing_cut()
-            log(f"{len(transcript.moments)} moments checked, {len(orca.log.said)} utterances")
-        except CheckFailed:
-            subprocess.run([PROBE, "grab", "root", os.path.join(ARTIFACTS, "failure.png")], timeout=20)
-            raise
-        finally:
-            transcript.write()
-            if game and game.poll() is None:
-                game.kill()
-                game.wait()
-            orca.stop()
+    def finish(player):
+        player.check_no_role_name()
+        player.check_nothing_cut()
+
+    play_under_orca(ComputerGame, finish)
 
 
 run(main)

@@ -11,11 +11,9 @@ set -euo pipefail
 program=$1 probe=$2 artifacts=$3
 limit=120 window_manager=none
 
-for tool in Xvfb xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
-done
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
+need_tools Xvfb xdotool xprop xwininfo
 start_session
 
 start_game "$program"

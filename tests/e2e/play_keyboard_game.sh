@@ -15,11 +15,9 @@ program=$1 probe=$2 artifacts=$3
 limit=${QUINTARO_E2E_LIMIT:-300}
 player="Kim Keys"
 
-for tool in Xvfb xdotool xprop openbox; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
-done
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
+need_tools Xvfb xdotool xprop openbox
 start_session
 
 # The main window has the focus, as a desktop gives it to the window the

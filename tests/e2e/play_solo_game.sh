@@ -15,11 +15,9 @@ build=$1 probe=$2 bindir=$3 desktop_file=$4 artifacts=$5
 limit=${QUINTARO_E2E_LIMIT:-600}
 player="Ann Tester"
 
-for tool in Xvfb xdotool xprop xwininfo openbox cmake; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
-done
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh"
+need_tools Xvfb xdotool xprop xwininfo openbox cmake
 start_session
 
 # Holds dice 1 and 2 by clicking their pictures, checks that their hold bars

@@ -8,6 +8,14 @@
 # shellcheck source=xserver.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 
+# Before anything starts: each of the programs named must be there.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup-deps installs it)" >&2; exit 1; }
+  done
+}
+
 cleanup() {
   local status=$?
   # Every step runs, whichever of the processes has already gone.

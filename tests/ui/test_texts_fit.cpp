@@ -68,16 +68,21 @@ void ExpectDesignedSize(const QWidget* widget) {
   EXPECT_GE(widget->font().pixelSize(), widgets::DesignedPixelSize(widget)) << Describe(widget) << " was shrunk";
 }
 
+// A label's text as it draws it, in black on white, so its ink can be found.
+void CopyInBlackOnWhite(const QLabel& label, QLabel& copy) {
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setTextFormat(Qt::PlainText);
+  copy.setText(label.text());
+  copy.setStyleSheet(QStringLiteral("color: black; background: white"));
+}
+
 // The lowest row a label's letters reach when the label has room below them,
 // as Qt lays the line out: with the line's baseline set by every face that
 // draws a letter of it, not only by the label's own.
 int InkBottom(const QLabel* label) {
   QLabel copy;
-  copy.setFont(label->font());
-  copy.setAlignment(label->alignment());
-  copy.setTextFormat(Qt::PlainText);
-  copy.setText(label->text());
-  copy.setStyleSheet(QStringLiteral("color: black; background: white"));
+  CopyInBlackOnWhite(*label, copy);
   copy.setGeometry(0, 0, label->width(), label->height() + 40);
   const QImage ink = copy.grab().toImage();
   for (int y = ink.height() - 1; y >= 0; --y)
@@ -91,11 +96,7 @@ int InkBottom(const QLabel* label) {
 int InkAbove(const QLabel* label) {
   constexpr int kRoom = 40;
   QLabel copy;
-  copy.setFont(label->font());
-  copy.setAlignment(label->alignment());
-  copy.setTextFormat(Qt::PlainText);
-  copy.setText(label->text());
-  copy.setStyleSheet(QStringLiteral("color: black; background: white"));
+  CopyInBlackOnWhite(*label, copy);
   const QMargins margins = label->contentsMargins();
   copy.setContentsMargins(margins.left(), margins.top() + kRoom, margins.right(), margins.bottom());
   copy.setGeometry(0, 0, label->width(), label->height() + kRoom);
